@@ -1,0 +1,92 @@
+#include "model/data.h"
+
+#include <algorithm>
+
+namespace tabulon {
+
+TData::TData(TNastaveni& nastaveni, TRozhrani rozhrani, NovyProblem_t)
+    : nastaveni_(nastaveni), rozhrani_(rozhrani) {
+    NovaData();
+}
+
+namespace {
+void VyprazdniPredmet(TPredmet& p) {
+    p.Nazev.Nastav("");
+    p.Uc = 0;
+    p.Delka = 1;
+    p.Tydne = 1;
+}
+}  // namespace
+
+void TData::NovaData() {
+    auto& v = Vstup;
+    v.PocSk = 1;
+    v.PocUc = 0;
+    v.PocTr = 1;
+
+    auto& g = v.Skupina(1);
+    g.Nazev.Nastav("Skupina 1");
+    g.ZacVyucDen = 1;
+    g.ZacVyucHod = 1;
+    g.KonVyucDen = 5;
+    g.KonVyucHod = 8;
+    g.Prestavka = 0;
+    g.PrestavOd = 5;
+    g.Penal1 = g.Penal2 = g.Penal3 = g.Penal4 = g.Penal5 = 0;
+    g.PripustMaxHod = 8;
+    g.PripustMinHod = 1;
+    g.PripustDira = 2;
+    g.PripustDiraZac = 2;
+    g.PripustOpakPrDen = 2;
+
+    auto& t = v.Trida(1);
+    t.Nazev.Nastav("T\xF8\xED" "da 1");  // "Třída 1" in cp1250
+    t.Sk = 1;
+    for (int s = -1; s <= kPosledniSlot; ++s) {
+        VyprazdniPredmet(t.Predmet(s));
+        if (s >= kPrvniPevny) {
+            t.Predmet(s).Den = 0;
+            t.Predmet(s).Hod = 0;
+        }
+    }
+
+    v.PrerusitPo = 40;
+    v.PocOpak = 5;
+    v.PocCyklu = 250;
+    v.PocJed = 100;
+    v.PocElit = 1;
+    v.PrvdKriz = 50;
+    v.PrvdMutHorni = 100;
+    v.PrvdMutDolni = 25;
+    v.PrvdMutDef = 65;
+    v.PrvdMutKlasik = 5;
+
+    KapacitaSk[1] = 40;
+    PocDnu = 5;
+    PocHod = 8;
+    PocPoli = 40;
+}
+
+void TData::Normalizuj() {
+    for (int t = 1; t <= std::min<int>(Vstup.PocTr, kMaxTrid); ++t) {
+        VyprazdniPredmet(Vstup.Trida(t).Predmet(-1));
+        VyprazdniPredmet(Vstup.Trida(t).Predmet(0));
+    }
+    if (Vstup.PocElit == 0) Vstup.PocElit = 1;
+    SpoctiRozmery();
+}
+
+void TData::SpoctiRozmery() {
+    PocDnu = 0;
+    PocHod = 0;
+    for (int g = 1; g <= std::min<int>(Vstup.PocSk, kMaxSkupin); ++g) {
+        const auto& s = Vstup.Skupina(g);
+        PocDnu = std::max(PocDnu, s.KonVyucDen);
+        PocHod = std::max(PocHod, s.KonVyucHod);
+        KapacitaSk[static_cast<std::size_t>(g)] = static_cast<std::uint8_t>(
+            (s.KonVyucHod - s.ZacVyucHod + 1) * (s.KonVyucDen - s.ZacVyucDen + 1));
+    }
+    PocPoli = static_cast<std::uint8_t>(PocDnu * PocHod);
+}
+
+}  // namespace tabulon

@@ -1,0 +1,90 @@
+#pragma once
+// Where the core meets the user. The core never shows a box, a file dialog or
+// a caption itself: it calls these interfaces. The window implements them
+// with Qt, the command-line tool with the console, tests with scripted fakes.
+// Every text crossing these interfaces is UTF-8.
+#include <optional>
+#include <string>
+
+namespace tabulon {
+
+enum class DruhZpravy {
+    Chyba,            // error icon, OK
+    Varovani,         // warning icon, OK
+    Informace,        // information icon, OK
+    Potvrzeni,        // confirmation, Yes / No
+    PotvrzeniStorno,  // confirmation, Yes / No / Cancel
+    Prosta,           // plain box, OK
+};
+
+enum class Odpoved { Ok, Ano, Ne, Storno };
+
+class IZpravy {
+public:
+    virtual ~IZpravy() = default;
+    virtual Odpoved Zobraz(DruhZpravy druh, const std::string& text) = 0;
+};
+
+struct TVybranySoubor {
+    std::string Jmeno;  // full path as chosen
+    int Filtr = 1;      // 1-based index into the filter list
+};
+
+class IVyberSouboru {
+public:
+    virtual ~IVyberSouboru() = default;
+    // filtry: "Popis|maska|Popis|maska..." as the program's filter lists are
+    // written; filtr: the preselected filter (1-based); jmeno: initial name.
+    // Nothing on cancel.
+    virtual std::optional<TVybranySoubor> Otevrit(const std::string& filtry, int filtr,
+                                                  const std::string& jmeno) = 0;
+    virtual std::optional<TVybranySoubor> Ulozit(const std::string& filtry, int filtr,
+                                                 const std::string& jmeno) = 0;
+};
+
+class IOkno {
+public:
+    virtual ~IOkno() = default;
+    virtual void NastavTitulek(const std::string& titulek) = 0;
+    virtual void NastavBanner(const std::string& text) = 0;
+    virtual void NastavStav(const std::string& text) = 0;  // status-bar panel 1
+    virtual void ZpracujUdalosti() = 0;                    // let pending events run
+};
+
+// Do-nothing implementations for headless use: boxes answer OK / No, dialogs
+// are cancelled, the window is absent.
+class TicheZpravy final : public IZpravy {
+public:
+    Odpoved Zobraz(DruhZpravy druh, const std::string&) override {
+        return (druh == DruhZpravy::Potvrzeni || druh == DruhZpravy::PotvrzeniStorno) ? Odpoved::Ne
+                                                                                     : Odpoved::Ok;
+    }
+};
+
+class TichyVyber final : public IVyberSouboru {
+public:
+    std::optional<TVybranySoubor> Otevrit(const std::string&, int, const std::string&) override { return std::nullopt; }
+    std::optional<TVybranySoubor> Ulozit(const std::string&, int, const std::string&) override { return std::nullopt; }
+};
+
+class ZadneOkno final : public IOkno {
+public:
+    void NastavTitulek(const std::string&) override {}
+    void NastavBanner(const std::string&) override {}
+    void NastavStav(const std::string&) override {}
+    void ZpracujUdalosti() override {}
+};
+
+// The interfaces one object works with. Null members fall back to the quiet
+// implementations above, so the core never has to test for them.
+struct TRozhrani {
+    IZpravy* Zpravy = nullptr;
+    IVyberSouboru* Vyber = nullptr;
+    IOkno* Okno = nullptr;
+
+    IZpravy& Z() const;
+    IVyberSouboru& V() const;
+    IOkno& O() const;
+};
+
+}  // namespace tabulon

@@ -1,0 +1,52 @@
+#include "model/cp1250.h"
+
+#include <gtest/gtest.h>
+
+namespace tabulon {
+namespace {
+
+struct ZnakPripad {
+    const char* utf8;
+    unsigned char cp;
+};
+
+// The bytes every Czech file depends on.
+TEST(Cp1250, CzechLettersBothDirections) {
+    const ZnakPripad pripady[] = {
+        {"ř", 0xF8}, {"ž", 0x9E}, {"Ť", 0x8D}, {"ě", 0xEC}, {"–", 0x96}, {"š", 0x9A},
+        {"Š", 0x8A}, {"č", 0xE8}, {"Č", 0xC8}, {"ů", 0xF9}, {"Ů", 0xD9}, {"ú", 0xFA},
+        {"á", 0xE1}, {"í", 0xED}, {"é", 0xE9}, {"ý", 0xFD}, {"ň", 0xF2}, {"ď", 0xEF},
+        {"Ž", 0x8E}, {"€", 0x80}, {"\xC2\xA0", 0xA0},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.utf8);
+        const std::string cp(1, static_cast<char>(p.cp));
+        EXPECT_EQ(Utf8NaCp1250(p.utf8), cp);
+        EXPECT_EQ(Cp1250NaUtf8(cp), p.utf8);
+    }
+}
+
+TEST(Cp1250, EveryDefinedByteRoundTrips) {
+    for (int b = 0; b < 256; ++b) {
+        if (b == 0x81 || b == 0x83 || b == 0x88 || b == 0x90 || b == 0x98) continue;
+        const std::string cp(1, static_cast<char>(b));
+        EXPECT_EQ(Utf8NaCp1250(Cp1250NaUtf8(cp)), cp) << "byte " << b;
+    }
+}
+
+TEST(Cp1250, UnmappableAndBrokenInputBecomesQuestionMark) {
+    EXPECT_EQ(Utf8NaCp1250("a\xE2\x82\xBD" "b"), "a?b");         // rouble sign
+    EXPECT_EQ(Utf8NaCp1250("\xF0\x9F\x98\x80"), "?");            // emoji
+    EXPECT_EQ(Utf8NaCp1250("x\xC5"), "x?");                      // cut sequence
+    EXPECT_EQ(Utf8NaCp1250("\xFFz"), "?z");                      // not UTF-8 at all
+    EXPECT_EQ(Cp1250NaUtf8("\x81"), "\xEF\xBF\xBD");             // undefined byte
+}
+
+TEST(Cp1250, LowerCaseIncludesCzechLetters) {
+    EXPECT_EQ(Cp1250NaUtf8(MalaPismenaCp1250(Utf8NaCp1250("ČTVRTEK Úterý ŘÍJEN ŠŤÁVA Ž Ů Ď Ň"))),
+              "čtvrtek úterý říjen šťáva ž ů ď ň");
+    EXPECT_EQ(MalaPismenaCp1250("\xD7"), "\xD7");  // multiplication sign stays
+}
+
+}  // namespace
+}  // namespace tabulon
