@@ -1,0 +1,54 @@
+#pragma once
+// Bounds shared by the preparation and the checks. The loaders validate the
+// record, but these few clamps cost nothing and keep every index in range
+// whatever the record holds.
+#include <algorithm>
+
+#include "model/data.h"
+
+namespace tabulon::detail {
+
+struct TRozmery {
+    int Tridy;   // classes 1..Tridy
+    int Ucitele; // teachers 1..Ucitele
+    int Dnu;     // day rows, at most 7
+    int Hod;     // hour columns, at most 14
+    int Poli;    // Dnu * Hod, at most 98
+};
+
+inline TRozmery Rozmery(const TData& d) {
+    TRozmery r{};
+    r.Tridy = std::min<int>(d.Vstup.PocTr, kMaxTrid);
+    r.Ucitele = std::min<int>(d.Vstup.PocUc, kMaxUcitelu);
+    r.Dnu = std::min<int>(d.PocDnu, kMaxDnu);
+    r.Hod = std::min<int>(d.PocHod, kMaxHodin);
+    r.Poli = r.Dnu * r.Hod;
+    return r;
+}
+
+// The group of class t, or an empty group (no days, no lunch) when the class
+// names a group that does not exist.
+inline const TSkupina& SkupinaTridy(const TData& d, int t) {
+    static const TSkupina kZadna{};
+    const int sk = d.Vstup.Trida(t).Sk;
+    if (sk < 1 || sk > std::min<int>(d.Vstup.PocSk, kMaxSkupin)) return kZadna;
+    return d.Vstup.Skupina(sk);
+}
+
+inline int KapacitaTridy(const TData& d, int t) {
+    const int sk = d.Vstup.Trida(t).Sk;
+    if (sk < 1 || sk > std::min<int>(d.Vstup.PocSk, kMaxSkupin)) return 0;
+    return d.KapacitaSk[static_cast<std::size_t>(sk)];
+}
+
+// The group really has a lunch break: switched on and its hour inside the
+// group's teaching hours. Lunch cells are laid only then.
+inline bool PrestavkaPlatna(const TSkupina& g) {
+    return g.Prestavka != 0 && g.PrestavOd >= g.ZacVyucHod && g.PrestavOd <= g.KonVyucHod;
+}
+
+inline bool Pouzitelny(const TPredmet& p) {
+    return p.Uc != 0 && p.Den != 0 && p.Hod != 0 && p.Tydne >= 1;
+}
+
+}  // namespace tabulon::detail
