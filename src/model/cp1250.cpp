@@ -115,4 +115,19 @@ std::string MalaPismenaCp1250(std::string_view cp) {
     return out;
 }
 
+char VelkePismenoCp1250(char c) {
+    const auto b = static_cast<std::uint8_t>(c);
+    if (b >= 'a' && b <= 'z') return static_cast<char>(b - 32);
+    if (b >= 0xE0 && b <= 0xFE && b != 0xF7) return static_cast<char>(b - 32);
+    for (const auto& [velke, male] : kVelkaMala)
+        if (b == male) return static_cast<char>(velke);
+    return c;
+}
+
+std::string VelkaPismenaCp1250(std::string_view cp) {
+    std::string out(cp);
+    for (char& c : out) c = VelkePismenoCp1250(c);
+    return out;
+}
+
 }  // namespace tabulon

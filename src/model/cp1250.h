@@ -17,4 +17,9 @@ std::string Utf8NaCp1250(std::string_view utf8);
 char MalePismenoCp1250(char c);
 std::string MalaPismenaCp1250(std::string_view cp);
 
+// Upper-casing of cp1250 text, the inverse of the above ("ß" has no
+// single-letter capital and stays).
+char VelkePismenoCp1250(char c);
+std::string VelkaPismenaCp1250(std::string_view cp);
+
 }  // namespace tabulon

@@ -48,5 +48,20 @@ TEST(Cp1250, LowerCaseIncludesCzechLetters) {
     EXPECT_EQ(MalaPismenaCp1250("\xD7"), "\xD7");  // multiplication sign stays
 }
 
+TEST(Cp1250, UpperCaseIncludesCzechLettersAndInvertsLowerCase) {
+    EXPECT_EQ(Cp1250NaUtf8(VelkaPismenaCp1250(Utf8NaCp1250("čtvrtek Úterý říjen šťáva ž ů ď ň ľ ź ą ł 1.a"))),
+              "ČTVRTEK ÚTERÝ ŘÍJEN ŠŤÁVA Ž Ů Ď Ň Ľ Ź Ą Ł 1.A");
+    for (const char* zustava : {"\xF7", "\xDF", "\xFF", "\xB5"})  // division sign, sharp s, dot above, micro
+        EXPECT_EQ(VelkaPismenaCp1250(zustava), zustava);
+    // Every byte that lower-cases to something else upper-cases back to itself.
+    for (int b = 0; b < 256; ++b) {
+        const char c = static_cast<char>(b);
+        const char m = MalePismenoCp1250(c);
+        if (m != c) {
+            EXPECT_EQ(VelkePismenoCp1250(m), c) << "byte " << b;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tabulon
