@@ -1,0 +1,111 @@
+#include "checks/kontroly_startu.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace tabulon {
+namespace {
+
+// Records every box and answers the questions from a script.
+class ScriptedZpravy : public IZpravy {
+public:
+    explicit ScriptedZpravy(std::deque<Odpoved> odpovedi = {}) : odpovedi_(std::move(odpovedi)) {}
+    Odpoved Zobraz(DruhZpravy druh, const std::string& text) override {
+        boxy.push_back({druh, text});
+        if (druh != DruhZpravy::Potvrzeni) return Odpoved::Ok;
+        if (odpovedi_.empty()) return Odpoved::Ne;
+        const Odpoved o = odpovedi_.front();
+        odpovedi_.pop_front();
+        return o;
+    }
+    struct Box {
+        DruhZpravy druh;
+        std::string text;
+    };
+    std::vector<Box> boxy;
+
+private:
+    std::deque<Odpoved> odpovedi_;
+};
+
+// One 5 x 8 class; each flag adds one kind of fault.
+struct Start {
+    TNastaveni n;
+    TData d{n, {}, NovyProblem};
+    TPriprava p;
+
+    Start(bool preplnena, bool pretizeny, bool prekryv) {
+        for (int i = 1; i <= 7; ++i) n.NazvyDnu[static_cast<std::size_t>(i)] = "Den";
+        d.Vstup.PocUc = 1;
+        d.Vstup.Ucitel(1).Nastav("Novak");
+        auto& tr = d.Vstup.Trida(1);
+        auto bezny = [&](int s, int uc, int tydne) {
+            tr.Predmet(s).Uc = static_cast<std::uint8_t>(uc);
+            tr.Predmet(s).Tydne = static_cast<std::uint8_t>(tydne);
+        };
+        if (preplnena) bezny(1, 1, 41);
+        if (pretizeny) {
+            d.Vstup.PocTr = 2;
+            d.Vstup.Trida(2) = tr;
+            d.Vstup.Trida(2).Predmet(1).Uc = 1;
+            d.Vstup.Trida(2).Predmet(1).Tydne = 30;
+            bezny(2, 1, 20);
+        }
+        if (prekryv) {
+            for (int s : {21, 22}) {
+                auto& f = tr.Predmet(s);
+                f.Uc = 1; f.Den = 1; f.Hod = 2; f.Delka = 1; f.Tydne = 1;
+            }
+        }
+    }
+};
+
+TEST(KontrolyStartu, OrderAnswersAndResults) {
+    struct Pripad {
+        const char* nazev;
+        bool preplnena, pretizeny, prekryv, upozornit;
+        std::deque<Odpoved> odpovedi;
+        VysledekKontrol vysledek;
+        std::vector<DruhZpravy> boxy;
+        std::vector<const char*> zacatky;  // each box's text starts so
+    };
+    const auto Ch = DruhZpravy::Chyba;
+    const auto Po = DruhZpravy::Potvrzeni;
+    const char* kTridy = "Chyba! Pro následující třídy";
+    const char* kUcitele = "Varování! Následující vyučující";
+    const char* kPevne = "Tyto pevně definované předměty se překrývají";
+    const Pripad pripady[] = {
+        {"clean", false, false, false, true, {}, VysledekKontrol::VPoradku, {}, {}},
+        {"overfull class refuses before any warning", true, true, true, true, {}, VysledekKontrol::Odmitnuto,
+         {Ch}, {kTridy}},
+        {"overfull class refuses with warnings off", true, false, false, false, {}, VysledekKontrol::Odmitnuto,
+         {Ch}, {kTridy}},
+        {"both warnings accepted", false, true, true, true, {Odpoved::Ano, Odpoved::Ano},
+         VysledekKontrol::Varovani, {Po, Po}, {kUcitele, kPevne}},
+        {"teachers refused: fixed subjects not asked", false, true, true, true, {Odpoved::Ne},
+         VysledekKontrol::Zruseno, {Po}, {kUcitele}},
+        {"fixed subjects refused", false, false, true, true, {Odpoved::Ne}, VysledekKontrol::Zruseno, {Po},
+         {kPevne}},
+        {"warnings off", false, true, true, false, {}, VysledekKontrol::VPoradku, {}, {}},
+    };
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        Start s(c.preplnena, c.pretizeny, c.prekryv);
+        s.n.UpozornitNaChyby = c.upozornit;
+        ScriptedZpravy z(c.odpovedi);
+        EXPECT_EQ(KontrolyStartu(s.d, s.n, s.p, z), c.vysledek);
+        ASSERT_EQ(z.boxy.size(), c.boxy.size());
+        for (std::size_t i = 0; i < z.boxy.size(); ++i) {
+            EXPECT_EQ(z.boxy[i].druh, c.boxy[i]);
+            EXPECT_EQ(z.boxy[i].text.rfind(c.zacatky[i], 0), 0u) << z.boxy[i].text;
+        }
+        // The preparation always ran.
+        EXPECT_EQ(s.p.PocetPredmetu[1], (c.preplnena ? 1 : 0) + (c.pretizeny ? 1 : 0));
+    }
+}
+
+}  // namespace
+}  // namespace tabulon
