@@ -1,0 +1,20 @@
+#pragma once
+// Evaluation: hard conflicts (one teacher in two classes at one hour), the
+// soft penalties of each class day, and the fitness the GA minimises. All
+// figures are unsigned 16-bit and wrap around.
+#include "ga/jedinec.h"
+#include "ga/kontext.h"
+#include "model/data.h"
+
+namespace tabulon {
+
+// Konflikty := hard weights, Tezke; true when there is a hard conflict.
+bool SpoctiTezke(TJedinec& j, const TKontextGA& k);
+// Lehke := the soft charges, each also added to Konflikty of its class day.
+void SpoctiLehke(TJedinec& j, const TKontextGA& k);
+// Full evaluation: Konflikty, Tezke, Lehke, Fit.
+void Ohodnot(TJedinec& j, const TKontextGA& k);
+// Marks every cell whose lesson clashes with at least one other class.
+void OznacKonflikty(const TChromozom& r, TZnacky& znacky, const TData& d);
+
+}  // namespace tabulon

@@ -1,0 +1,64 @@
+#include "ga/kontext.h"
+
+#include <algorithm>
+
+namespace tabulon {
+
+TKontextGA::TKontextGA(const TData& d, const TNastaveni& n, const TPriprava& p, TNahoda& r)
+    : Data(d), Nastaveni(n), Priprava(p), Nahoda(r) {
+    const TVstupniData& v = d.Vstup;
+    PocTr = std::clamp<int>(v.PocTr, 0, kMaxTrid);
+    PocDnu = std::clamp<int>(d.PocDnu, 0, kMaxDnu);
+    PocHod = std::clamp<int>(d.PocHod, 0, kMaxHodin);
+    PocPoli = PocDnu * PocHod;
+    PocJed = std::clamp<int>(v.PocJed, 1, 1000);
+    PocElit = std::clamp<int>(v.PocElit, 1, PocJed);
+
+    VahaPenal1 = n.VahaTezkych();
+    VahaPenal2 = n.VahaPenal2;
+    StartKonfl = n.StartKonfl;
+    PocPokusuTr = n.PocPokusuTr;
+    PocPokusuMut = n.PocPokusuMut;
+
+    for (int k = 1; k <= PocPoli; ++k) DenPole[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>((k - 1) / PocHod + 1);
+
+    const int pocSk = std::clamp<int>(v.PocSk, 0, kMaxSkupin);
+    for (int t = 1; t <= PocTr; ++t) {
+        const auto ti = static_cast<std::size_t>(t);
+        const TTrida& tr = v.Trida(t);
+        TOkno o;  // empty unless the class has a valid group
+        if (tr.Sk >= 1 && tr.Sk <= pocSk) {
+            Sk[ti] = tr.Sk;
+            const TSkupina& g = v.Skupina(tr.Sk);
+            o.ZacDen = static_cast<std::uint8_t>(std::max<int>(g.ZacVyucDen, 1));
+            o.KonDen = static_cast<std::uint8_t>(std::min<int>(g.KonVyucDen, PocDnu));
+            o.ZacHod = static_cast<std::uint8_t>(std::max<int>(g.ZacVyucHod, 1));
+            o.KonHod = static_cast<std::uint8_t>(std::min<int>(g.KonVyucHod, PocHod));
+            o.Prestavka = g.Prestavka != 0;
+        }
+        Okno[ti] = o;
+
+        auto& uc = Ucitel[ti];
+        auto& dl = Delka[ti];
+        uc.fill(0);
+        dl.fill(1);
+        for (int b = 0; b < 256; ++b) {
+            const auto hodnota = static_cast<std::int8_t>(static_cast<std::uint8_t>(b));
+            if (hodnota >= -1 && hodnota <= kPosledniSlot) {
+                const TPredmet& pr = tr.Predmet(hodnota);
+                // Teacher numbers beyond the shift width share one code; the
+                // input checks never let them through.
+                int u = std::min<int>(pr.Uc, kLekceBezUcitele - 1);
+                if (hodnota > 0 && u == 0) u = kLekceBezUcitele;
+                if (hodnota <= 0) u = 0;
+                uc[static_cast<std::size_t>(b)] = static_cast<std::uint8_t>(u);
+                dl[static_cast<std::size_t>(b)] =
+                    static_cast<std::uint8_t>(hodnota <= 0 ? 1 : std::max<int>(pr.Delka, 1));
+            } else if (hodnota > 0) {
+                uc[static_cast<std::size_t>(b)] = kLekceBezUcitele;
+            }
+        }
+    }
+}
+
+}  // namespace tabulon

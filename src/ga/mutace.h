@@ -1,0 +1,43 @@
+#pragma once
+// The three mutation passes of a generation: the two-day repair, the one-day
+// repair and the classic day swap. Every mutation rearranges the lessons of
+// one class inside its teaching window, keeps each lesson whole inside one
+// day and never moves a lunch cell or a fixed lesson.
+#include <cstdint>
+
+#include "ga/jedinec.h"
+#include "ga/kontext.h"
+#include "ga/populace.h"
+
+namespace tabulon {
+
+enum class DruhMutace { DvaDny, Den, Klasicka };
+
+struct TStavGenerace {
+    std::uint8_t PrvdOpravne = 100;
+    bool Zlepseno = false;      // Populace[1] improved during this generation
+    std::int32_t Soucet = 0;    // sum of Fit of the non-elite after the classic pass
+};
+
+// The repair probability of generation g (1..PocCyklu), in percent.
+std::uint8_t SpoctiPrvdOpravne(int generace, const TVstupniData& v);
+
+// Worst class day (ties at random); true when its weight is not 0. Only days
+// inside each class's teaching window are ever chosen.
+bool NejhorsiDen(const TJedinec& x, int& c, int& d, const TKontextGA& k);
+// As NejhorsiDen over the days without a fixed lesson; false when no class
+// has such a day or the worst has weight 0.
+bool NejhorsiVolnyDen(const TJedinec& x, int& c, int& d, const TKontextGA& k);
+
+void PreskupDvaDny(TJedinec& x, int c, int d, const TKontextGA& k);
+void PreskupDen(TJedinec& x, int c, int d, const TKontextGA& k);
+void PromichejDen(TJedinec& x, int c, int d, const TKontextGA& k);
+void ProhodDny(TJedinec& x, int c, int d, const TKontextGA& k);
+void KlasickaMutace(TJedinec& x, const TKontextGA& k);
+
+// One pass over Populace[PocElit + 1..PocJed].
+void Mutace(DruhMutace druh, TPopulace& p, TStavGenerace& s, const TKontextGA& k);
+// One whole generation g: SetridElity, Turnaj, Krizeni, PrvdOpravne for g, the three passes.
+void Generace(TPopulace& p, TStavGenerace& s, int g, const TKontextGA& k);
+
+}  // namespace tabulon

@@ -1,0 +1,302 @@
+#include "ga/hodnoceni.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../support/parove.h"
+#include "../support/ulohy.h"
+#include "ga/konstrukce.h"
+
+namespace tabulon {
+namespace {
+
+using testy::TParametry;
+using testy::TUloha;
+
+// Classes 1..n of one group, one day of 8 hours; slot 1 of every class is
+// taught by teacher 1, slot 2 by the class's own teacher, fixed slot 21 by
+// teacher 1.
+std::unique_ptr<TUloha> Den(int trid, int dnu = 1, int hodin = 8) {
+    auto u = std::make_unique<TUloha>();
+    u->Ucitele(30);
+    u->Skupina(1, 1, dnu, 1, hodin);
+    for (int t = 1; t <= trid; ++t) {
+        TTrida& tr = u->Trida(t, 1);
+        TUloha::Predmet(tr, 1, 1, 1, 1);
+        TUloha::Predmet(tr, 2, 10 + t, 1, 1);
+        TUloha::Predmet(tr, 3, 10 + t, 2, 1);
+        TUloha::Predmet(tr, 21, 1, 1, 1, 1, 1);
+    }
+    return u;
+}
+
+// "1.2.." -> slot values per hour of day 1; 'P' lunch, 'F' fixed slot 21.
+void Radek(TJedinec& j, int t, const std::string& s, int den = 1, int hodin = 8) {
+    for (std::size_t h = 0; h < s.size(); ++h) {
+        const char c = s[h];
+        const std::int8_t v = c == '.' ? 0 : c == 'P' ? -1 : c == 'F' ? 21 : static_cast<std::int8_t>(c - '0');
+        j.Rozvrh[t][(den - 1) * hodin + static_cast<int>(h) + 1] = v;
+    }
+}
+
+TEST(Ohodnot, TwoClassesShareATeacherAtOneHour) {
+    auto u = Den(3);
+    u->Hotovo();
+    TJedinec j;
+    Radek(j, 1, "1.......");
+    Radek(j, 2, "1.......");
+    Radek(j, 3, ".1......");
+    Ohodnot(j, *u->k);
+    EXPECT_EQ(j.Tezke, 10);
+    EXPECT_EQ(j.Lehke, 1000);
+    EXPECT_EQ(j.Fit, 1010);
+    EXPECT_EQ(j.Tezke / u->n.VahaTezkych(), 1);
+    EXPECT_EQ(j.Konflikty[1][1], 10);
+    EXPECT_EQ(j.Konflikty[2][1], 10);
+    EXPECT_EQ(j.Konflikty[3][1], 0);
+}
+
+TEST(Ohodnot, HardConflictTable) {
+    struct Pripad {
+        const char* nazev;
+        const char* r1;
+        const char* r2;
+        const char* r3;
+        int tezke;
+        int k1, k2, k3;
+    };
+    const Pripad pripady[] = {
+        {"three classes, one teacher, one cell", "1.......", "1.......", "1.......", 30, 20, 20, 20},
+        {"two fixed lessons never clash", "F.......", "F.......", "........", 0, 0, 0, 0},
+        {"fixed and ordinary do clash", "F.......", "1.......", "........", 10, 10, 10, 0},
+        {"two fixed and one ordinary: two pairs", "F.......", "F.......", "1.......", 20, 10, 10, 20},
+        {"different teachers", "2.......", "2.......", "3.......", 0, 0, 0, 0},
+        {"lunch and free cells are nobody's", "PP......", "..1.....", "P.......", 0, 0, 0, 0},
+        {"two clashing hours of one day add up", "11......", "11......", "........", 20, 20, 20, 0},
+    };
+    for (const auto& p : pripady) {
+        auto u = Den(3);
+        u->Hotovo();
+        TJedinec j;
+        Radek(j, 1, p.r1);
+        Radek(j, 2, p.r2);
+        Radek(j, 3, p.r3);
+        Ohodnot(j, *u->k);
+        EXPECT_EQ(j.Tezke, p.tezke) << p.nazev;
+        EXPECT_EQ(j.Konflikty[1][1], p.k1) << p.nazev;
+        EXPECT_EQ(j.Konflikty[2][1], p.k2) << p.nazev;
+        EXPECT_EQ(j.Konflikty[3][1], p.k3) << p.nazev;
+        EXPECT_EQ(j.Lehke, p.tezke ? 1000 : 0) << p.nazev;
+        TZnacky z, zRef;
+        OznacKonflikty(j.Rozvrh, z, u->d);
+        reference::ParoveOznac(j.Rozvrh, zRef, u->d);
+        EXPECT_EQ(z, zRef) << p.nazev;
+        EXPECT_EQ(z[1][1], p.k1 != 0) << p.nazev;
+    }
+}
+
+TEST(Ohodnot, ClashFreeWithoutPenaltiesIsPerfect) {
+    auto u = Den(2);
+    u->Hotovo();
+    TJedinec j;
+    Radek(j, 1, "1.2.33..");
+    Radek(j, 2, ".1.2.33.");
+    Ohodnot(j, *u->k);
+    EXPECT_EQ(j.Fit, 0);
+    TZnacky z;
+    z[1][1] = true;
+    OznacKonflikty(j.Rozvrh, z, u->d);
+    for (const auto& r : z)
+        for (bool b : r) EXPECT_FALSE(b);
+}
+
+TEST(SpoctiLehke, PenaltyTable) {
+    struct Pripad {
+        const char* nazev;
+        int penale;  // which penalty is on
+        int tolerance;
+        const char* den;  // hours 1..8 of day 1
+        int lehke;
+        int zacHod = 1;
+    };
+    const Pripad pripady[] = {
+        {"too many: 5 lessons, tolerance 3", 1, 3, "12.1.2.1", 2},
+        {"too many: fixed lessons count, lunch does not", 1, 2, "F1P2....", 1},
+        {"too few: 2 lessons, tolerance 3", 2, 3, "1.2.....", 1},
+        {"too few: empty day is not charged", 2, 3, "........", 0},
+        {"too few: lunch alone is no lesson", 2, 3, "...P....", 0},
+        {"gaps: L . L . L, tolerance 1", 3, 1, "1.2.1...", 1},
+        {"gaps: L ... L, tolerance 2", 3, 2, "1...2...", 1},
+        {"gaps: lesson then only free hours", 3, 0, "1.......", 0},
+        {"gaps: before the first lesson nothing counts", 3, 0, "...1.2..", 1},
+        {"gaps: lunch is not free", 3, 0, "1..P....", 2},
+        {"gaps: each gap over tolerance resets", 3, 1, "1..2..1.", 2},
+        {"late start: first lesson at hour 4, tolerance 2", 4, 2, "...1....", 1},
+        {"late start: first lesson at hour 3", 4, 2, "..1.....", 0},
+        {"late start: empty day", 4, 2, "........", 0},
+        {"late start: lunch ends the count", 4, 0, "..P.....", 2},
+        {"late start counts from the window's first hour", 4, 0, "....1...", 2, 3},
+        {"repeat: double filling four cells, tolerance 1", 5, 1, "33.33...", 2},
+        {"repeat: three cells of a double are one lesson", 5, 1, "333.....", 0},
+        {"repeat: three singles, tolerance 1", 5, 1, "1.1.1...", 4},
+        {"repeat: fixed lessons are not counted", 5, 0, "FF......", 0},
+    };
+    for (const auto& p : pripady) {
+        auto u = Den(1);
+        TSkupina& g = u->d.Vstup.Skupina(1);
+        g.ZacVyucHod = static_cast<std::uint8_t>(p.zacHod);
+        switch (p.penale) {
+            case 1: g.Penal1 = 1; g.PripustMaxHod = static_cast<std::uint8_t>(p.tolerance); break;
+            case 2: g.Penal2 = 1; g.PripustMinHod = static_cast<std::uint8_t>(p.tolerance); break;
+            case 3: g.Penal3 = 1; g.PripustDira = static_cast<std::uint8_t>(p.tolerance); break;
+            case 4: g.Penal4 = 1; g.PripustDiraZac = static_cast<std::uint8_t>(p.tolerance); break;
+            case 5: g.Penal5 = 1; g.PripustOpakPrDen = static_cast<std::uint8_t>(p.tolerance); break;
+        }
+        u->Hotovo();
+        TJedinec j;
+        Radek(j, 1, p.den);
+        Ohodnot(j, *u->k);
+        EXPECT_EQ(j.Tezke, 0) << p.nazev;
+        EXPECT_EQ(j.Lehke, p.lehke) << p.nazev;
+        EXPECT_EQ(j.Fit, p.lehke) << p.nazev;
+        EXPECT_EQ(j.Konflikty[1][1], p.lehke) << p.nazev;
+        TJedinec ref;
+        ref.Rozvrh = j.Rozvrh;
+        reference::ParoveOhodnot(ref, u->d, u->n);
+        EXPECT_EQ(ref.Lehke, p.lehke) << p.nazev;
+    }
+}
+
+TEST(SpoctiLehke, LateStartLooksPastTheWindowToTheEndOfTheDay) {
+    // Window hours 1..4 of 8, a fixed lesson at hour 7 outside the window
+    // ends the count at 6 free cells.
+    auto u = Den(1);
+    TSkupina& g = u->d.Vstup.Skupina(1);
+    u->Skupina(2, 1, 1, 1, 8);  // keeps PocHod at 8
+    g.KonVyucHod = 4;
+    g.Penal4 = 1;
+    g.PripustDiraZac = 1;
+    u->Hotovo();
+    TJedinec j;
+    Radek(j, 1, "......F.");
+    Ohodnot(j, *u->k);
+    EXPECT_EQ(j.Lehke, 5);
+}
+
+TEST(Ohodnot, ZeroHardWeightCountsAsOne) {
+    auto u = Den(2);
+    u->n.VahaPenal1 = 0;
+    u->Hotovo();
+    TJedinec j;
+    Radek(j, 1, "1.......");
+    Radek(j, 2, "1.......");
+    Ohodnot(j, *u->k);
+    EXPECT_EQ(j.Tezke, 1);
+    EXPECT_EQ(j.Fit, 1001);
+}
+
+TEST(Ohodnot, SixteenBitFiguresWrapAround) {
+    // 25 classes, one teacher in all 98 cells of every class: each class day
+    // collects 24 x 14 x 255 = 85680, which wraps to 20144.
+    auto u = std::make_unique<TUloha>();
+    u->Ucitele(1);
+    u->Skupina(1, 1, 7, 1, 14);
+    for (int t = 1; t <= 25; ++t) TUloha::Predmet(u->Trida(t, 1), 1, 1, 1, 98);
+    u->n.VahaPenal1 = 255;
+    u->n.StartKonfl = 65000;
+    u->Hotovo();
+    TJedinec j;
+    for (int t = 1; t <= 25; ++t)
+        for (int c = 1; c <= 98; ++c) j.Rozvrh[t][c] = 1;
+    Ohodnot(j, *u->k);
+    EXPECT_EQ(j.Konflikty[5][3], 20144);
+    const std::uint16_t soucet = static_cast<std::uint16_t>(25 * 7 * 20144);
+    EXPECT_EQ(j.Tezke, soucet / 2);
+    EXPECT_EQ(j.Fit, static_cast<std::uint16_t>(soucet / 2 + 65000));
+    TJedinec ref;
+    ref.Rozvrh = j.Rozvrh;
+    reference::ParoveOhodnot(ref, u->d, u->n);
+    EXPECT_EQ(ref.Fit, j.Fit);
+    EXPECT_EQ(ref.Konflikty, j.Konflikty);
+}
+
+// The fast evaluation gives exactly the pairwise results.
+void PorovnejSReferenci(TJedinec& j, const TUloha& u, const std::string& popis) {
+    TJedinec ref;
+    ref.Rozvrh = j.Rozvrh;
+    Ohodnot(j, *u.k);
+    reference::ParoveOhodnot(ref, u.d, u.n);
+    ASSERT_EQ(j.Tezke, ref.Tezke) << popis;
+    ASSERT_EQ(j.Lehke, ref.Lehke) << popis;
+    ASSERT_EQ(j.Fit, ref.Fit) << popis;
+    ASSERT_EQ(j.Konflikty, ref.Konflikty) << popis;
+    TZnacky z, zRef;
+    OznacKonflikty(j.Rozvrh, z, u.d);
+    reference::ParoveOznac(j.Rozvrh, zRef, u.d);
+    ASSERT_EQ(z, zRef) << popis;
+    // SpoctiLehke alone, whatever the hard step found.
+    TJedinec a, b;
+    a.Rozvrh = b.Rozvrh = j.Rozvrh;
+    SpoctiLehke(a, *u.k);
+    reference::ParoveLehke(b, u.d, u.n);
+    ASSERT_EQ(a.Lehke, b.Lehke) << popis;
+    ASSERT_EQ(a.Konflikty, b.Konflikty) << popis;
+}
+
+TEST(Ohodnot, MatchesThePairwiseDefinitionOnRandomCandidates) {
+    const TParametry druhy[] = {
+        {},
+        {.Skupin = 7, .Trid = 25, .Ucitelu = 50, .Dnu = 7, .Hodin = 14},
+        {.Skupin = 2, .Trid = 12, .Ucitelu = 5, .Dnu = 5, .Hodin = 8},  // many clashes
+        {.Skupin = 1, .Trid = 3, .Ucitelu = 40, .Dnu = 5, .Hodin = 6},  // few clashes
+    };
+    for (std::size_t i = 0; i < std::size(druhy); ++i) {
+        for (std::uint64_t seminko = 1; seminko <= 5; ++seminko) {
+            auto u = testy::NahodnaUloha(druhy[i], seminko);
+            // Fixed lessons all taught by teacher 1 make fixed/fixed and
+            // fixed/ordinary pairs common.
+            for (int t = 1; t <= u->d.Vstup.PocTr; ++t)
+                for (int s = kPrvniPevny; s <= kPosledniSlot; ++s)
+                    if (u->d.Vstup.Trida(t).Predmet(s).Uc) u->d.Vstup.Trida(t).Predmet(s).Uc = 1;
+            u->Hotovo(seminko);
+            for (int n = 0; n < 30; ++n) {
+                TJedinec j;
+                SestavJedince(j, *u->k);
+                ASSERT_EQ(j.Chyba, "");
+                PorovnejSReferenci(j, *u, "problem " + std::to_string(i) + " seed " + std::to_string(seminko));
+                // Clash-free rows: keep only class 1 and blank the others'
+                // lessons, so the soft path runs too.
+                TJedinec jen1;
+                jen1.Rozvrh = j.Rozvrh;
+                for (int t = 2; t <= u->d.Vstup.PocTr; ++t)
+                    for (int c = 1; c <= kMaxPoli; ++c)
+                        if (jen1.Rozvrh[t][c] > 0) jen1.Rozvrh[t][c] = 0;
+                PorovnejSReferenci(jen1, *u, "one class, problem " + std::to_string(i));
+            }
+        }
+    }
+}
+
+TEST(Ohodnot, LessonWithoutTeacherFollowsThePairwiseRule) {
+    // Not something the engine builds, but the fast count must still agree:
+    // such a lesson has teacher 0, the teacher of every free and lunch cell.
+    auto u = Den(3);
+    u->Hotovo();
+    TJedinec j;
+    Radek(j, 1, "5...F...");
+    Radek(j, 2, "P.......");
+    Radek(j, 3, "1...1...");
+    u->d.Vstup.Trida(1).Predmet(21).Uc = 0;
+    TKontextGA k(u->d, u->n, u->p, u->r);
+    TJedinec ref;
+    ref.Rozvrh = j.Rozvrh;
+    Ohodnot(j, k);
+    reference::ParoveOhodnot(ref, u->d, u->n);
+    EXPECT_EQ(j.Tezke, ref.Tezke);
+    EXPECT_EQ(j.Konflikty, ref.Konflikty);
+    EXPECT_GT(j.Tezke, 0);
+}
+
+}  // namespace
+}  // namespace tabulon
