@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "model/nastaveni.h"
 #include "model/rozhrani.h"
@@ -43,22 +44,43 @@ public:
     void Normalizuj();
     void SpoctiRozmery();
 
-    // Input files. The names are UTF-8 paths.
+    // Input files. The names are UTF-8 paths. A failed read leaves the live
+    // record as it was and says why in ChybaNacteni.
     bool NactiDat(const std::string& jmeno);
     bool NactiIni(const std::string& jmeno);
+    // By the program's extension rule: exactly ".ini" -> NactiIni, else NactiDat.
+    bool NactiVstup(const std::string& jmeno);
     bool UlozDat(const std::string& jmeno);
     bool UlozIni(const std::string& jmeno, bool ga, bool skupiny, bool ucitele, bool tridy);
     bool UlozVstup(const std::string& jmeno, bool ga, bool skupiny, bool ucitele, bool tridy);
     bool OtevriVstup(std::string& jmeno);
     bool UlozVstupJako(std::string& jmeno);
 
+    // Why the last read failed, UTF-8, for a box: empty when the file was
+    // missing, unreadable or of a wrong version (the caller's version
+    // message covers those), else the file's fault (not an INI text, values
+    // outside the limits of the problem record).
+    std::string ChybaNacteni;
+
+    // "Tabulon 3.1 - " and the file's name without folder.
+    static std::string Titulek(const std::string& jmeno);
+
     TNastaveni& Nastaveni() const { return nastaveni_; }
     const TRozhrani& Rozhrani() const { return rozhrani_; }
     void NastavRozhrani(TRozhrani r) { rozhrani_ = r; }
 
 private:
+    bool Neuspech(std::string duvod);
+
     TNastaveni& nastaveni_;
     TRozhrani rozhrani_;
 };
+
+// The subject parser of the .ini reader: value of key Pr<s> -> slot s.
+// False (and p untouched) for a value with a missing, empty or non-numeric
+// field, or a number that does not fit its byte.
+bool NactiPredmet(std::string_view hodnota, int s, TPredmet& p);
+// The value written for slot s: 4 fields for slots 1..20, 6 for 21..25.
+std::string ZapisPredmet(const TPredmet& p, int s);
 
 }  // namespace tabulon

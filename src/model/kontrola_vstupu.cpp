@@ -1,0 +1,97 @@
+#include "model/kontrola_vstupu.h"
+
+#include <algorithm>
+
+#include "model/cp1250.h"
+
+namespace tabulon {
+namespace {
+
+std::uint8_t DoRozsahu(std::uint8_t v, std::uint8_t od, std::uint8_t po) { return std::clamp(v, od, po); }
+
+bool V(int x, int od, int po) { return x >= od && x <= po; }
+
+std::string Cislo(int x) { return std::to_string(x); }
+
+std::string Trida(const TVstupniData& v, int t) {
+    return "Třída " + Cislo(t) + " (" + Cp1250NaUtf8(v.Trida(t).Nazev.Text()) + ")";
+}
+
+std::string Predmet(const TVstupniData& v, int t, int s) {
+    return Trida(v, t) + ", předmět " + Cislo(s) + " (" + Cp1250NaUtf8(v.Trida(t).Predmet(s).Nazev.Text()) + ")";
+}
+
+}  // namespace
+
+void UpravVstup(TVstupniData& v) {
+    if (v.PocElit == 0) v.PocElit = 1;
+    if (V(v.PocSk, 1, kMaxSkupin))
+        for (int g = 1; g <= v.PocSk; ++g) {
+            auto& s = v.Skupina(g);
+            if (!s.Prestavka) s.PrestavOd = DoRozsahu(s.PrestavOd, 1, kMaxHodin);
+        }
+    if (V(v.PocTr, 1, kMaxTrid))
+        for (int t = 1; t <= v.PocTr; ++t)
+            for (int s = 1; s <= kPosledniSlot; ++s) {
+                auto& p = v.Trida(t).Predmet(s);
+                if (p.Uc != 0) continue;
+                p.Delka = DoRozsahu(p.Delka, 1, kMaxHodin);
+                p.Tydne = DoRozsahu(p.Tydne, 1, kMaxHodin);
+            }
+}
+
+std::string OverVstup(const TVstupniData& v) {
+    if (!V(v.PocSk, 1, kMaxSkupin))
+        return "Počet skupin tříd je " + Cislo(v.PocSk) + ", smí být 1 až 7.";
+    if (!V(v.PocUc, 0, kMaxUcitelu))
+        return "Počet vyučujících je " + Cislo(v.PocUc) + ", smí být nejvýše 50.";
+    if (!V(v.PocTr, 1, kMaxTrid))
+        return "Počet tříd je " + Cislo(v.PocTr) + ", smí být 1 až 25.";
+    if (!V(v.PocJed, 1, 1000))
+        return "Počet jedinců je " + Cislo(v.PocJed) + ", smí být 1 až 1000.";
+    if (!V(v.PocElit, 1, std::min<int>(v.PocJed, 500)))
+        return "Počet elitních jedinců je " + Cislo(v.PocElit) +
+               ", smí být 1 až 500 a nesmí překročit počet jedinců.";
+
+    for (int g = 1; g <= v.PocSk; ++g) {
+        const auto& s = v.Skupina(g);
+        const std::string kdo = "Skupina " + Cislo(g) + " (" + Cp1250NaUtf8(s.Nazev.Text()) + ")";
+        if (!V(s.ZacVyucDen, 1, kMaxDnu) || !V(s.KonVyucDen, s.ZacVyucDen, kMaxDnu))
+            return kdo + ": vyučovací dny " + Cislo(s.ZacVyucDen) + " až " + Cislo(s.KonVyucDen) +
+                   " musí ležet mezi 1 a 7 a začátek nesmí být po konci.";
+        if (!V(s.ZacVyucHod, 1, kMaxHodin) || !V(s.KonVyucHod, s.ZacVyucHod, kMaxHodin))
+            return kdo + ": vyučovací hodiny " + Cislo(s.ZacVyucHod) + " až " + Cislo(s.KonVyucHod) +
+                   " musí ležet mezi 1 a 14 a začátek nesmí být po konci.";
+        if (!V(s.PrestavOd, 1, kMaxHodin))
+            return kdo + ": polední přestávka začíná " + Cislo(s.PrestavOd) +
+                   ". hodinou, smí začínat 1. až 14. hodinou.";
+    }
+
+    for (int t = 1; t <= v.PocTr; ++t) {
+        const auto& tr = v.Trida(t);
+        if (!V(tr.Sk, 1, v.PocSk))
+            return Trida(v, t) + " patří do skupiny " + Cislo(tr.Sk) + ", která neexistuje.";
+        for (int s = 1; s <= kPosledniSlot; ++s) {
+            const auto& p = tr.Predmet(s);
+            if (p.Uc > v.PocUc)
+                return Predmet(v, t, s) + ": vyučující " + Cislo(p.Uc) + " neexistuje.";
+            if (!V(p.Delka, 1, kMaxHodin))
+                return Predmet(v, t, s) + ": délka hodiny je " + Cislo(p.Delka) + ", smí být 1 až 14.";
+            if (!V(p.Tydne, 1, kMaxHodin))
+                return Predmet(v, t, s) + ": počet hodin týdně je " + Cislo(p.Tydne) + ", smí být 1 až 14.";
+            if (s >= kPrvniPevny) {
+                if (p.Den > kMaxDnu)
+                    return Predmet(v, t, s) + ": den výuky je " + Cislo(p.Den) + ", smí být 1 až 7.";
+                if (p.Hod > kMaxHodin)
+                    return Predmet(v, t, s) + ": hodina výuky je " + Cislo(p.Hod) + ", smí být 1 až 14.";
+            }
+        }
+    }
+    return {};
+}
+
+std::string ZpravaNeplatnaData(const std::string& duvod) {
+    return "Vstupní soubor obsahuje neplatná data:\r\n" + duvod;
+}
+
+}  // namespace tabulon

@@ -1,0 +1,32 @@
+#pragma once
+// The limits a loaded problem must keep. Counts and indices from a file index
+// fixed arrays here and in every run, so a file outside them is refused
+// before it reaches the live record.
+//
+// After UpravVstup and an empty OverVstup, for the meaningful entries:
+//   1 <= PocSk <= 7, PocUc <= 50, 1 <= PocTr <= 25;
+//   each group 1 <= ZacVyucDen <= KonVyucDen <= 7, 1 <= ZacVyucHod <= KonVyucHod <= 14,
+//     1 <= PrestavOd <= 14;
+//   each class 1 <= Sk <= PocSk; in every slot 1..25, Uc <= PocUc and
+//     1 <= Delka, Tydne <= 14; in slots 21..25, Den <= 7 and Hod <= 14;
+//   1 <= PocJed <= 1000, 1 <= PocElit <= min(PocJed, 500).
+#include <string>
+
+#include "model/vstupni_data.h"
+
+namespace tabulon {
+
+// Repairs that change nothing a run or a dialog relies on: PrestavOd of a
+// group without a lunch break, and Delka / Tydne of a slot without a teacher,
+// are brought into 1..14; PocElit 0 becomes 1. Counts are read only where
+// they are within their limits.
+void UpravVstup(TVstupniData& v);
+
+// Empty when the record keeps the limits above; otherwise a Czech (UTF-8)
+// description of the first value outside them.
+std::string OverVstup(const TVstupniData& v);
+
+// The box text that refuses a file for the reason OverVstup gave.
+std::string ZpravaNeplatnaData(const std::string& duvod);
+
+}  // namespace tabulon

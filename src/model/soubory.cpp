@@ -1,0 +1,71 @@
+#include "model/soubory.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <fstream>
+#include <system_error>
+
+namespace tabulon {
+
+StavCteni NactiSoubor(const std::filesystem::path& cesta, std::size_t maxBajtu, std::string& obsah) {
+    obsah.clear();
+    std::error_code ec;
+    const auto stav = std::filesystem::status(cesta, ec);
+    if (ec || !std::filesystem::exists(stav)) return StavCteni::Chybi;
+    if (std::filesystem::is_directory(stav)) return StavCteni::NelzeCist;
+    std::ifstream f(cesta, std::ios::binary);
+    if (!f) return StavCteni::NelzeCist;
+    // Read in pieces rather than trusting the reported size (pipes, /proc).
+    char buf[65536];
+    while (f) {
+        f.read(buf, sizeof buf);
+        const auto n = static_cast<std::size_t>(f.gcount());
+        if (obsah.size() + n > maxBajtu) {
+            obsah.clear();
+            return StavCteni::PrilisVelky;
+        }
+        obsah.append(buf, n);
+    }
+    if (f.bad()) {
+        obsah.clear();
+        return StavCteni::NelzeCist;
+    }
+    return StavCteni::Ok;
+}
+
+bool ZapisBezpecne(const std::filesystem::path& cesta, std::string_view obsah) {
+    const auto slozka = cesta.has_parent_path() ? cesta.parent_path() : std::filesystem::path(".");
+    std::string vzor = (slozka / ("." + cesta.filename().string() + ".XXXXXX")).string();
+    const int fd = ::mkstemp(vzor.data());
+    if (fd < 0) return false;
+    bool ok = true;
+    const char* p = obsah.data();
+    std::size_t zbyva = obsah.size();
+    while (ok && zbyva > 0) {
+        const auto n = ::write(fd, p, zbyva);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ok = false;
+        } else {
+            p += n;
+            zbyva -= static_cast<std::size_t>(n);
+        }
+    }
+    // mkstemp creates 0600: keep the old file's permissions, else the usual ones.
+    if (ok) {
+        struct stat st {};
+        const mode_t prava = ::stat(cesta.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644;
+        ::fchmod(fd, prava);
+    }
+    if (ok && ::fsync(fd) != 0) ok = false;
+    if (::close(fd) != 0) ok = false;
+    if (ok && std::rename(vzor.c_str(), cesta.c_str()) != 0) ok = false;
+    if (!ok) ::unlink(vzor.c_str());
+    return ok;
+}
+
+}  // namespace tabulon

@@ -1,0 +1,119 @@
+#include "model/ini_soubor.h"
+
+#include <gtest/gtest.h>
+
+#include "pomocne_soubory.h"
+
+namespace tabulon {
+namespace {
+
+using test::DocasnaSlozka;
+using test::Precti;
+using test::Zapis;
+
+TEST(IniSoubor, SettingKeysKeepsEveryOtherLineAndMatchesNamesWithoutCase) {
+    IniSoubor ini;
+    ASSERT_EQ(ini.NactiText("; comment\n"
+                            "[Pocty]\n"
+                            "verze = 3.0\n"
+                            "PocSk=2\n"
+                            "\n"
+                            "[UCITELE]\r\n"
+                            "Uc1=Nov\xE1k\r\n"
+                            "# note\r\n"
+                            "Uc2=Dvo\xF8\xE1k\r\n"
+                            "\r\n"
+                            "[Jine]\n"
+                            "x=1\n"),
+              IniSoubor::Stav::Ok);
+    EXPECT_EQ(ini.Cti("POCTY", "VERZE", ""), "3.0");
+    EXPECT_EQ(ini.CtiText("ucitele", "uc2", ""), "Dvořák");
+
+    ini.Zapis("POCTY", "Verze", "3.1");    // in place, own spelling of the key kept
+    ini.ZapisCislo("pocty", "PocTr", 4);    // new key: after the last key of the section
+    ini.ZapisText("UCITELE", "Uc3", "Černá");
+    ini.ZapisCislo("VOLBY_GA", "PocJed", 100);  // new section: at the end
+    EXPECT_EQ(ini.Obsah(),
+              "; comment\r\n"
+              "[Pocty]\r\n"
+              "verze =3.1\r\n"
+              "PocSk=2\r\n"
+              "PocTr=4\r\n"
+              "\r\n"
+              "[UCITELE]\r\n"
+              "Uc1=Nov\xE1k\r\n"
+              "# note\r\n"
+              "Uc2=Dvo\xF8\xE1k\r\n"
+              "Uc3=\xC8" "ern\xE1\r\n"
+              "\r\n"
+              "[Jine]\r\n"
+              "x=1\r\n"
+              "\r\n"
+              "[VOLBY_GA]\r\n"
+              "PocJed=100\r\n");
+}
+
+TEST(IniSoubor, FirstSectionAndFirstKeyWinAndLineBreaksInValuesAreBlanked) {
+    IniSoubor ini;
+    ASSERT_EQ(ini.NactiText("[A]\nk=1\nK=2\n[a]\nk=3\n"), IniSoubor::Stav::Ok);
+    EXPECT_EQ(ini.CtiCislo("A", "k", 0), 1);
+    ini.Zapis("A", "k", "x\r\ny");
+    EXPECT_EQ(ini.Cti("a", "K", ""), "x  y");
+    EXPECT_EQ(ini.Obsah(), "[A]\r\nk=x  y\r\nK=2\r\n[a]\r\nk=3\r\n");
+}
+
+TEST(IniSoubor, IntegersAreDecimalOrTheDefault) {
+    const std::pair<const char*, std::int64_t> pripady[] = {
+        {"12", 12}, {"-3", -3}, {"+4", 4}, {"  7  ", 7}, {"2147483647", 2147483647},
+        {"-2147483648", -2147483648LL}, {"2147483648", -1}, {"0x10", -1}, {"$10", -1},
+        {"1.5", -1}, {"", -1}, {"12a", -1}, {"-", -1}, {"1 2", -1},
+    };
+    for (const auto& [text, ocekavano] : pripady) {
+        IniSoubor ini;
+        ASSERT_EQ(ini.NactiText(std::string("[S]\nk=") + text + "\n"), IniSoubor::Stav::Ok);
+        EXPECT_EQ(ini.CtiCislo("S", "k", -1), ocekavano) << '"' << text << '"';
+    }
+    IniSoubor ini;
+    EXPECT_EQ(ini.CtiCislo("S", "chybi", 42), 42);
+    EXPECT_TRUE(ini.CtiBool("S", "chybi", true));
+}
+
+TEST(IniSoubor, FilesThatAreNotIniTextsAreRefusedAndLeaveNoContent) {
+    DocasnaSlozka tmp;
+    Zapis(tmp / "bin.ini", std::string("[POCTY]\nVerze=3.1\n\0\x01\x02", 21));
+    Zapis(tmp / "radek.ini", "[POCTY]\nVerze=" + std::string(IniSoubor::kMaxRadek, 'x') + "\n");
+    Zapis(tmp / "10mb.ini", "[POCTY]\nVerze=3" + std::string(10 * 1024 * 1024, '1') + "\n");
+
+    IniSoubor ini;
+    EXPECT_EQ(ini.Nacti(tmp / "bin.ini"), IniSoubor::Stav::NeniText);
+    EXPECT_FALSE(ini.MaSekci("POCTY"));
+    EXPECT_EQ(ini.Nacti(tmp / "radek.ini"), IniSoubor::Stav::PrilisDlouhyRadek);
+    EXPECT_FALSE(ini.MaSekci("POCTY"));
+    const auto s = ini.Nacti(tmp / "10mb.ini");
+    EXPECT_TRUE(s == IniSoubor::Stav::PrilisVelky || s == IniSoubor::Stav::PrilisDlouhyRadek);
+    EXPECT_EQ(ini.Nacti(tmp / "chybi.ini"), IniSoubor::Stav::Chybi);
+    EXPECT_EQ(ini.Nacti(tmp.Cesta()), IniSoubor::Stav::NelzeCist);
+    EXPECT_EQ(ini.Obsah(), "");
+}
+
+TEST(IniSoubor, AFailedSaveLeavesTheOldFileAndNoTemporaryFile) {
+    DocasnaSlozka tmp;
+    IniSoubor ini;
+    ini.Zapis("S", "k", "v");
+
+    // The target is a folder: the final rename fails.
+    std::filesystem::create_directory(tmp.Cesta() / "slozka.ini");
+    EXPECT_FALSE(ini.Uloz(tmp.Cesta() / "slozka.ini"));
+    EXPECT_TRUE(std::filesystem::is_directory(tmp.Cesta() / "slozka.ini"));
+    EXPECT_FALSE(ini.Uloz(tmp.Cesta() / "chybi" / "x.ini"));
+    int souboru = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(tmp.Cesta())) ++souboru;
+    EXPECT_EQ(souboru, 1);
+
+    Zapis(tmp / "a.ini", "[S]\nk=stare\n");
+    ASSERT_TRUE(ini.Uloz(tmp.Cesta() / "a.ini"));
+    EXPECT_EQ(Precti(tmp / "a.ini"), "[S]\r\nk=v\r\n");
+}
+
+}  // namespace
+}  // namespace tabulon

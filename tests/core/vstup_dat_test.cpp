@@ -1,0 +1,133 @@
+// The .dat input file: byte-exact records, version check, broken files.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "model/data.h"
+#include "pomocne_soubory.h"
+#include "ukazka_dat.h"
+
+namespace tabulon {
+namespace {
+
+using test::Bajty;
+using test::DocasnaSlozka;
+using test::NaplnUkazku;
+using test::Precti;
+using test::Zapis;
+
+// Fills everything the counts hide (and the pads, and name bytes past their
+// length) with noise: the file must carry it unchanged.
+void ZasumMimoPocty(TVstupniData& v) {
+    std::mt19937 r(7);
+    auto sum = [&](void* p, std::size_t n) {
+        auto* b = static_cast<unsigned char*>(p);
+        for (std::size_t i = 0; i < n; ++i) b[i] = static_cast<unsigned char>(r());
+    };
+    sum(&v.Pad9, 1);
+    sum(&v.Pad13, 1);
+    sum(&v.Pad25, 1);
+    sum(&v.Skupina(v.PocSk + 1), sizeof(TSkupina) * (kMaxSkupin - v.PocSk));
+    sum(&v.Ucitel(v.PocUc + 1), sizeof(TNazev) * (kMaxUcitelu - v.PocUc));
+    sum(&v.Trida(v.PocTr + 1), sizeof(TTrida) * (kMaxTrid - v.PocTr));
+    sum(v.Ucitel(1).Znaky.data() + v.Ucitel(1).Delka, 25 - v.Ucitel(1).Delka);
+}
+
+TEST(VstupDat, WrittenFileIsTheRecordAndReadsBackToIdenticalBytes) {
+    DocasnaSlozka tmp;
+    TNastaveni n;
+    TData a(n, {}, NovyProblem);
+    NaplnUkazku(a);
+    ZasumMimoPocty(a.Vstup);
+    ASSERT_TRUE(a.UlozVstup(tmp / "a.dat", false, false, false, false));
+    EXPECT_EQ(a.Vstup.Verze.Str(), "3.1");
+    const auto soubor = Precti(tmp / "a.dat");
+    ASSERT_EQ(soubor.size(), 23220u);
+    EXPECT_EQ(soubor, Bajty(a.Vstup));
+
+    TData b(n, {}, NovyProblem);
+    ASSERT_TRUE(b.NactiDat(tmp / "a.dat"));
+    ASSERT_TRUE(b.UlozDat(tmp / "b.dat"));
+    EXPECT_EQ(Precti(tmp / "b.dat"), soubor);
+    EXPECT_EQ(b.PocDnu, 6);
+    EXPECT_EQ(b.PocHod, 8);
+    EXPECT_EQ(b.KapacitaSk[2], 42);
+}
+
+TEST(VstupDat, TheLastWholeRecordCountsAndATailIsIgnored) {
+    DocasnaSlozka tmp;
+    TNastaveni n;
+    TData d(n, {}, NovyProblem);
+    NaplnUkazku(d);
+    d.Vstup.Verze.Nastav("3.1");
+    const auto prvni = Bajty(d.Vstup);
+    d.Vstup.PocTr = 1;
+    d.Vstup.PocElit = 0;  // repaired on reading
+    d.Vstup.Trida(1).Predmet(0).Uc = 3;  // sentinels are reset on reading
+    const auto druhy = Bajty(d.Vstup);
+    Zapis(tmp / "x.dat", prvni + druhy + "abc");
+
+    TData e(n, {}, NovyProblem);
+    ASSERT_TRUE(e.NactiDat(tmp / "x.dat"));
+    EXPECT_EQ(e.Vstup.PocTr, 1);
+    EXPECT_EQ(e.Vstup.PocElit, 1);
+    EXPECT_EQ(e.Vstup.Trida(1).Predmet(0).Uc, 0);
+}
+
+TEST(VstupDat, VersionMustBeginWithThree) {
+    DocasnaSlozka tmp;
+    TNastaveni n;
+    const std::pair<const char*, bool> pripady[] = {
+        {"3.1", true}, {"3.0", true}, {"3x", true}, {"3", true}, {"2.1", false}, {"", false}, {"31", true}, {"x3", false},
+    };
+    for (const auto& [verze, prijmout] : pripady) {
+        TData zdroj(n, {}, NovyProblem);
+        NaplnUkazku(zdroj);
+        zdroj.Vstup.Verze.Nastav(verze);
+        Zapis(tmp / "v.dat", Bajty(zdroj.Vstup));
+        TData d(n, {}, NovyProblem);
+        const auto pred = Bajty(d.Vstup);
+        EXPECT_EQ(d.NactiDat(tmp / "v.dat"), prijmout) << verze;
+        if (!prijmout) {
+            EXPECT_EQ(Bajty(d.Vstup), pred) << verze;
+            EXPECT_EQ(d.ChybaNacteni, "") << verze;
+        }
+    }
+}
+
+TEST(VstupDat, MissingEmptyAndTruncatedFilesAreRefusedWithoutTouchingTheData) {
+    DocasnaSlozka tmp;
+    TNastaveni n;
+    TData zdroj(n, {}, NovyProblem);
+    NaplnUkazku(zdroj);
+    zdroj.Vstup.Verze.Nastav("3.1");
+    const auto cely = Bajty(zdroj.Vstup);
+    Zapis(tmp / "prazdny.dat", "");
+    Zapis(tmp / "kratky.dat", cely.substr(0, 23219));
+    Zapis(tmp / "bajt.dat", "3");
+
+    TData d(n, {}, NovyProblem);
+    const auto pred = Bajty(d.Vstup);
+    for (const char* jmeno : {"chybi.dat", "prazdny.dat", "kratky.dat", "bajt.dat", ""}) {
+        EXPECT_FALSE(d.NactiDat(tmp / jmeno)) << jmeno;
+        EXPECT_EQ(Bajty(d.Vstup), pred) << jmeno;
+    }
+}
+
+TEST(VstupDat, AFailedWriteReportsAndLeavesTheOldFile) {
+    DocasnaSlozka tmp;
+    TNastaveni n;
+    test::FalesneZpravy zpravy;
+    TData d(n, {&zpravy, nullptr, nullptr}, NovyProblem);
+    std::filesystem::create_directory(tmp.Cesta() / "slozka.dat");
+    d.VstupUlozen = false;
+    EXPECT_FALSE(d.UlozVstup(tmp / "slozka.dat", true, true, true, true));
+    EXPECT_FALSE(d.VstupUlozen);
+    ASSERT_EQ(zpravy.zpravy.size(), 1u);
+    EXPECT_EQ(zpravy.zpravy[0].druh, DruhZpravy::Chyba);
+    EXPECT_EQ(zpravy.zpravy[0].text, "Soubor se nepodařilo uložit.");
+    EXPECT_TRUE(std::filesystem::is_directory(tmp.Cesta() / "slozka.dat"));
+}
+
+}  // namespace
+}  // namespace tabulon
