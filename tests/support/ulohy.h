@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "checks/kontroly.h"
 #include "checks/priprava.h"
 #include "ga/konstrukce.h"
 #include "ga/kontext.h"
@@ -15,46 +16,10 @@
 
 namespace tabulon::testy {
 
-// The class preparation (lunch cells only inside the window).
+// The class preparation every run starts from.
 inline void Priprav(const TData& d, TPriprava& p) {
     p = TPriprava{};
-    const auto& v = d.Vstup;
-    for (int t = 1; t <= v.PocTr; ++t) {
-        const TTrida& tr = v.Trida(t);
-        const TSkupina& g = v.Skupina(tr.Sk);
-        for (int s = 1; s <= kPosledniBezny; ++s) {
-            if (tr.Predmet(s).Uc == 0) continue;
-            ++p.PocetPredmetu[t];
-            p.HodinyTridy[t] = static_cast<std::int16_t>(p.HodinyTridy[t] + tr.Predmet(s).Delka * tr.Predmet(s).Tydne);
-        }
-        if (g.Prestavka && g.PrestavOd >= g.ZacVyucHod && g.PrestavOd <= g.KonVyucHod) {
-            for (int den = g.ZacVyucDen; den <= g.KonVyucDen; ++den) {
-                p.ObsazeniTridy[t][(den - 1) * d.PocHod + g.PrestavOd] = kPrestavkaSablona;
-                ++p.PrestavkyTridy[t];
-            }
-        }
-        for (int s = kPrvniPevny; s <= kPosledniSlot; ++s) {
-            const TPredmet& pr = tr.Predmet(s);
-            if (pr.Uc == 0 || pr.Den == 0 || pr.Hod == 0 || pr.Tydne < 1) continue;
-            for (int e = 1; e <= pr.Tydne; ++e) {
-                const int den = pr.Den + e - 1;
-                if (den > d.PocDnu) break;
-                const int j = (den - 1) * d.PocHod + pr.Hod;
-                if (j > den * d.PocHod) continue;
-                const int posledni = std::min(j + pr.Delka - 1, den * d.PocHod);
-                for (int c = j; c <= posledni; ++c) {
-                    ++p.HodinPevnych;
-                    if (den >= g.ZacVyucDen && den <= g.KonVyucDen && c >= (den - 1) * d.PocHod + g.ZacVyucHod &&
-                        c <= (den - 1) * d.PocHod + g.KonVyucHod)
-                        ++p.HodinyTridy[t];
-                    if (p.ObsazeniTridy[t][c] == kPrestavkaSablona) --p.PrestavkyTridy[t];
-                    p.ObsazeniTridy[t][c] = static_cast<std::uint8_t>(s);
-                }
-                p.DnyPevnych[t][den] = 1;
-            }
-        }
-        p.VolnoTridy[t] = static_cast<std::int16_t>(d.KapacitaSk[tr.Sk] - p.HodinyTridy[t] - p.PrestavkyTridy[t]);
-    }
+    SpoctiHodinyTrid(d, p);
 }
 
 // One problem with its settings, preparation, generator and context.
