@@ -1,0 +1,26 @@
+#pragma once
+// The program settings file config.ini in the program's folder.
+#include <filesystem>
+
+#include "model/nastaveni.h"
+
+namespace tabulon {
+
+// config.ini in n.SlozkaProgramu.
+std::filesystem::path CestaKonfigu(const TNastaveni& n);
+
+// Resets the window's run-state flags, then reads every key (a missing file
+// or key gives the default), resolves the three relative default file names
+// into the program's folder and splits the labels. Never fails.
+void NactiKonfig(TNastaveni& n, TStavProgramu& stav, const std::filesystem::path& soubor);
+void NactiKonfig(TNastaveni& n, TStavProgramu& stav);
+
+// Writes every key, keeping the file's other lines. Errors are ignored.
+void UlozKonfig(const TNastaveni& n, const std::filesystem::path& soubor);
+void UlozKonfig(const TNastaveni& n);
+
+// ZahlDny -> NazvyDnu[1..7], ZahlHod -> NazvyHod[1..14]: pieces between "|",
+// each cut to 10 characters; missing pieces give empty labels.
+void RozdelZahlavi(TNastaveni& n);
+
+}  // namespace tabulon
