@@ -1,0 +1,96 @@
+// Start-up: the named file, else the sample problem, else a new problem.
+#include <gtest/gtest.h>
+
+#include "model/cesty.h"
+#include "model/data.h"
+#include "pomocne_soubory.h"
+#include "ukazka_dat.h"
+
+namespace tabulon {
+namespace {
+
+using test::DocasnaSlozka;
+using test::FalesneOkno;
+using test::FalesneZpravy;
+
+struct Start {
+    DocasnaSlozka slozka;  // the program's folder
+    FalesneZpravy zpravy;
+    FalesneOkno okno;
+    TNastaveni n;
+    Start() { n.SlozkaProgramu = slozka.Cesta(); }
+    void Uloz(const std::string& jmeno, int pocTr) {
+        TNastaveni m;
+        TData d(m, {}, NovyProblem);
+        test::NaplnUkazku(d);
+        d.Vstup.PocTr = static_cast<std::uint8_t>(pocTr);
+        std::filesystem::create_directories(std::filesystem::path(slozka / jmeno).parent_path());
+        ASSERT_TRUE(d.UlozVstup(slozka / jmeno, true, true, true, true));
+    }
+    int PocTr(const std::string& jmenoVNastaveni) {
+        n.JmSoubVstup = jmenoVNastaveni;
+        TData d(n, {&zpravy, nullptr, &okno});
+        EXPECT_TRUE(zpravy.zpravy.empty());
+        EXPECT_TRUE(d.VstupUlozen);
+        EXPECT_TRUE(d.VystupUlozen);
+        return d.Vstup.PocTr;
+    }
+};
+
+TEST(Start, TheNamedFileIsReadWhenItExists) {
+    Start s;
+    s.Uloz("moje.ini", 2);
+    s.Uloz("data/vzor.dat", 1);
+    EXPECT_EQ(s.PocTr(s.slozka / "moje.ini"), 2);
+    EXPECT_EQ(s.n.JmSoubVstup, s.slozka / "moje.ini");
+    EXPECT_EQ(s.okno.titulek, "Tabulon 3.1 - moje.ini");
+}
+
+TEST(Start, AMissingFileFallsBackToTheSampleDatThenIni) {
+    Start s;
+    s.Uloz("data/vzor.ini", 2);
+    EXPECT_EQ(s.PocTr(s.slozka / "chybi.dat"), 2);
+    EXPECT_EQ(s.n.JmSoubVstup, (s.slozka.Cesta() / "data/vzor.ini").string());
+    EXPECT_EQ(s.okno.titulek, "Tabulon 3.1 - vzor.ini");
+
+    s.Uloz("data/vzor.dat", 1);
+    EXPECT_EQ(s.PocTr(s.slozka / "chybi.ini"), 1);
+    EXPECT_EQ(s.n.JmSoubVstup, (s.slozka.Cesta() / "data/vzor.dat").string());
+}
+
+TEST(Start, NothingReadableGivesANewProblemNamedAfterTheExtension) {
+    const std::tuple<const char*, bool, const char*> pripady[] = {
+        // the name in the settings, whether it exists (as a broken file), the name used then
+        {"chybi.ini", false, "novy_rozvrh.ini"},
+        {"chybi.dat", false, "novy_rozvrh.dat"},
+        {"chybi", false, "novy_rozvrh"},
+        {"zly.dat", true, "novy_rozvrh.dat"},  // exists but unreadable: no fallback to the sample
+    };
+    for (const auto& [jmeno, existuje, novy] : pripady) {
+        Start s;
+        if (existuje) {
+            test::Zapis(s.slozka / jmeno, "kratky");
+            s.Uloz("data/vzor.dat", 2);
+        }
+        EXPECT_EQ(s.PocTr(s.slozka / jmeno), 1) << jmeno;
+        EXPECT_EQ(s.n.JmSoubVstup, (s.slozka.Cesta() / "data" / novy).string()) << jmeno;
+        EXPECT_EQ(s.okno.titulek, std::string("Tabulon 3.1 - ") + novy) << jmeno;
+    }
+}
+
+TEST(Start, TheShippedSampleLoadsFromTheBuiltProgramsFolder) {
+    TNastaveni n;
+    n.SlozkaProgramu = std::filesystem::path(TABULON_CLI).parent_path();
+    n.JmSoubVstup = "";
+    TData d(n, {});
+    EXPECT_EQ(JmenoBezSlozky(n.JmSoubVstup), "vzor.dat");
+    EXPECT_EQ(d.Vstup.PocTr, 8);
+}
+
+TEST(Start, TheProgramsFolderIsTheExecutablesFolder) {
+    // core_tests is built next to tabulon-cli.
+    EXPECT_TRUE(std::filesystem::equivalent(SlozkaSpustitelneho(), std::filesystem::path(TABULON_CLI).parent_path()));
+}
+
+}  // namespace
+}  // namespace tabulon
