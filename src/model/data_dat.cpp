@@ -1,6 +1,8 @@
 // The .dat input file: the problem record's raw byte image.
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <system_error>
 
 #include "model/cesty.h"
 #include "model/data.h"
@@ -16,19 +18,21 @@ bool TData::Neuspech(std::string duvod) {
 
 bool TData::NactiDat(const std::string& jmeno) {
     ChybaNacteni.clear();
-    std::ifstream f(CestaZUtf8(jmeno), std::ios::binary);
-    if (!f) return false;
+    // Only regular files: a device or a pipe has no last record to find.
+    const auto cesta = CestaZUtf8(jmeno);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(cesta, ec)) return false;
+    const auto velikost = std::filesystem::file_size(cesta, ec);
+    if (ec || velikost < sizeof(TVstupniData)) return false;
 
-    // Whole records one after another; the last one read counts, a tail
-    // shorter than a record is ignored.
+    // The file is a sequence of whole records and the last one counts: seek
+    // straight to it. A tail shorter than a record is ignored.
+    std::ifstream f(cesta, std::ios::binary);
+    const auto posledni = (velikost / sizeof(TVstupniData) - 1) * sizeof(TVstupniData);
     TVstupniData kandidat;
-    TVstupniData buf;
-    bool nacten = false;
-    while (f.read(reinterpret_cast<char*>(&buf), sizeof buf)) {
-        kandidat = buf;
-        nacten = true;
-    }
-    if (!nacten || f.bad()) return false;
+    if (!f || !f.seekg(static_cast<std::streamoff>(posledni)) ||
+        !f.read(reinterpret_cast<char*>(&kandidat), sizeof kandidat))
+        return false;
 
     const auto verze = kandidat.Verze.Text();
     if (verze.empty() || verze.front() != '3') return false;

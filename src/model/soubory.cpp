@@ -37,7 +37,17 @@ StavCteni NactiSoubor(const std::filesystem::path& cesta, std::size_t maxBajtu, 
     return StavCteni::Ok;
 }
 
-bool ZapisBezpecne(const std::filesystem::path& cesta, std::string_view obsah) {
+bool ZapisBezpecne(const std::filesystem::path& cil, std::string_view obsah) {
+    std::error_code ec;
+    // A link is followed, so the rename replaces the file it names, not the link.
+    auto cesta = cil;
+    if (std::filesystem::is_symlink(cil, ec)) {
+        cesta = std::filesystem::weakly_canonical(cil, ec);
+        if (ec) return false;
+    }
+    // Only a regular file may be replaced: never a device, a pipe or a folder.
+    const auto stav = std::filesystem::status(cesta, ec);
+    if (std::filesystem::exists(stav) && !std::filesystem::is_regular_file(stav)) return false;
     const auto slozka = cesta.has_parent_path() ? cesta.parent_path() : std::filesystem::path(".");
     std::string vzor = (slozka / ("." + cesta.filename().string() + ".XXXXXX")).string();
     const int fd = ::mkstemp(vzor.data());

@@ -1,6 +1,7 @@
 #include "model/ini_soubor.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "pomocne_soubory.h"
 
@@ -108,11 +109,23 @@ TEST(IniSoubor, AFailedSaveLeavesTheOldFileAndNoTemporaryFile) {
     EXPECT_FALSE(ini.Uloz(tmp.Cesta() / "chybi" / "x.ini"));
     int souboru = 0;
     for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(tmp.Cesta())) ++souboru;
-    EXPECT_EQ(souboru, 1);
+    EXPECT_EQ(souboru, 1);  // no temporary file left behind
+
+    // Not a regular file: never replaced.
+    ASSERT_EQ(::mkfifo((tmp / "roura.ini").c_str(), 0600), 0);
+    EXPECT_FALSE(ini.Uloz(tmp.Cesta() / "roura.ini"));
+    EXPECT_TRUE(std::filesystem::is_fifo(tmp.Cesta() / "roura.ini"));
 
     Zapis(tmp / "a.ini", "[S]\nk=stare\n");
     ASSERT_TRUE(ini.Uloz(tmp.Cesta() / "a.ini"));
     EXPECT_EQ(Precti(tmp / "a.ini"), "[S]\r\nk=v\r\n");
+
+    // Through a link: the file it names is replaced, the link stays.
+    std::filesystem::create_symlink(tmp.Cesta() / "a.ini", tmp.Cesta() / "odkaz.ini");
+    ini.Zapis("S", "k", "w");
+    ASSERT_TRUE(ini.Uloz(tmp.Cesta() / "odkaz.ini"));
+    EXPECT_TRUE(std::filesystem::is_symlink(tmp.Cesta() / "odkaz.ini"));
+    EXPECT_EQ(Precti(tmp / "a.ini"), "[S]\r\nk=w\r\n");
 }
 
 }  // namespace

@@ -112,6 +112,11 @@ TEST(VstupDat, MissingEmptyAndTruncatedFilesAreRefusedWithoutTouchingTheData) {
         EXPECT_FALSE(d.NactiDat(tmp / jmeno)) << jmeno;
         EXPECT_EQ(Bajty(d.Vstup), pred) << jmeno;
     }
+    // Not regular files: a device without end, a folder.
+    EXPECT_FALSE(d.NactiDat("/dev/zero"));
+    EXPECT_FALSE(d.NactiIni("/dev/zero"));
+    EXPECT_FALSE(d.NactiDat(tmp.Cesta().string()));
+    EXPECT_EQ(Bajty(d.Vstup), pred);
 }
 
 TEST(VstupDat, AFailedWriteReportsAndLeavesTheOldFile) {
