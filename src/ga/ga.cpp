@@ -1,0 +1,332 @@
+#include "ga/ga.h"
+
+#include <algorithm>
+
+#include "ga/stavove_texty.h"
+#include "ga/test_behu.h"
+
+namespace tabulon {
+namespace {
+
+using Hodiny = std::chrono::steady_clock;
+
+std::uint64_t SeminkoZHodin() {
+    return static_cast<std::uint64_t>(Hodiny::now().time_since_epoch().count()) ^
+           static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+// While a parked worker is waited for with a callback, the callback runs this often.
+constexpr auto kKrokCekani = std::chrono::milliseconds(10);
+
+}  // namespace
+
+TGA::TGA(const TData& d, const TNastaveni& n, const TPriprava& p, IPozorovatelBehu& pozorovatel,
+         TTest* test, TVolbyHledani volby)
+    : TGA(d, n, std::make_unique<TMotorGA>(d, n, p, volby.Seminko ? *volby.Seminko : SeminkoZHodin()),
+          pozorovatel, test, volby.TabulkyPrazdne) {}
+
+TGA::TGA(const TData& d, const TNastaveni& n, std::unique_ptr<IMotorGA> motor,
+         IPozorovatelBehu& pozorovatel, TTest* test, bool tabulkyPrazdne)
+    : data_(d),
+      nastaveni_(n),
+      motor_(std::move(motor)),
+      pozorovatel_(pozorovatel),
+      test_(test),
+      populace_(std::make_unique<TPopulace>()),
+      prubehReseni_(n.PrubehReseni),
+      prodleva_(n.Prodleva),
+      zobrazitInfo_(n.ZobrazitInfo),
+      tabulkyPrazdne_(tabulkyPrazdne) {
+    stav_.reserve(256);
+    vlakno_ = std::thread([this] { Telo(); });
+}
+
+TGA::~TGA() {
+    if (vlakno_.joinable()) Stop();
+}
+
+// ---------------------------------------------------------------- controls
+
+void TGA::PozadejPauzu() {
+    {
+        std::lock_guard z(zamek_);
+        if (skonceno_) return;
+        pauza_ = true;
+        pauzaPozadana_.store(true);
+    }
+    podminka_.notify_all();  // a worker in the display delay parks there
+}
+
+bool TGA::Pauza(const TObsluha& mezitim) {
+    PozadejPauzu();
+    Cekej([this] { return zaparkovano_ || skonceno_; }, mezitim);
+    std::lock_guard z(zamek_);
+    return zaparkovano_;
+}
+
+bool TGA::Zaparkovano() const {
+    std::lock_guard z(zamek_);
+    return zaparkovano_;
+}
+
+void TGA::Pokracuj() {
+    {
+        std::lock_guard z(zamek_);
+        pauza_ = false;
+        pauzaPozadana_.store(false);
+        // Running again from now on, even before the worker has woken up:
+        // a Stop right after this must not take it for parked.
+        zaparkovano_ = false;
+    }
+    podminka_.notify_all();
+}
+
+void TGA::PozadejStop() {
+    {
+        std::lock_guard z(zamek_);
+        if (zaparkovano_) {
+            zahodit_ = true;
+        } else {
+            // A pause asked for but not yet reached gives way to the stop.
+            pauza_ = false;
+            pauzaPozadana_.store(false);
+        }
+        ukoncit_.store(true);
+    }
+    podminka_.notify_all();
+}
+
+void TGA::Stop(const TObsluha& mezitim) {
+    PozadejStop();
+    Cekej([this] { return skonceno_; }, mezitim);
+    if (vlakno_.joinable()) vlakno_.join();
+}
+
+bool TGA::Skonceno() const {
+    std::lock_guard z(zamek_);
+    return skonceno_;
+}
+
+void TGA::CekejNaKonec(const TObsluha& mezitim) {
+    Cekej([this] { return skonceno_; }, mezitim);
+    if (vlakno_.joinable()) vlakno_.join();
+}
+
+bool TGA::CekejNaKonec(std::chrono::milliseconds doba) {
+    std::unique_lock z(zamek_);
+    return podminka_.wait_for(z, doba, [this] { return skonceno_; });
+}
+
+void TGA::Cekej(const std::function<bool()>& hotovo, const TObsluha& mezitim) {
+    std::unique_lock z(zamek_);
+    if (!mezitim) {
+        podminka_.wait(z, hotovo);
+        return;
+    }
+    while (!podminka_.wait_for(z, kKrokCekani, hotovo)) {
+        z.unlock();
+        mezitim();
+        z.lock();
+    }
+}
+
+void TGA::NastavZobrazeni(bool prubehReseni, std::int32_t prodleva, bool zobrazitInfo) {
+    prubehReseni_.store(prubehReseni);
+    prodleva_.store(prodleva);
+    zobrazitInfo_.store(zobrazitInfo);
+}
+
+void TGA::NastavTabulkyPrazdne(bool prazdne) { tabulkyPrazdne_.store(prazdne); }
+
+bool TGA::PrevezmiPrvniho() {
+    const TJedinec& prvni = populace_->Populace[1];
+    if (!prvniPlatny_ || prvni.Fit >= fitNejlepsiho_) return false;
+    nejlepsi_.Rozvrh = prvni.Rozvrh;
+    nejlepsi_.Konflikty = prvni.Konflikty;
+    nejlepsi_.Tezke = prvni.Tezke;
+    nejlepsi_.Lehke = prvni.Lehke;
+    nejlepsi_.Fit = prvni.Fit;
+    fitNejlepsiho_ = prvni.Fit;
+    return true;
+}
+
+// ------------------------------------------------------------ worker side
+
+void TGA::Parkuj(std::unique_lock<std::mutex>& z) {
+    zaparkovano_ = true;
+    podminka_.notify_all();
+    podminka_.wait(z, [this] { return !zaparkovano_ || zahodit_; });
+    if (zahodit_) throw TZahozeno{};
+}
+
+void TGA::BezpecnyBod() {
+    if (!pauzaPozadana_.load()) return;
+    std::unique_lock z(zamek_);
+    if (pauza_) Parkuj(z);
+}
+
+// The display delay: ends at the deadline, or at once on a stop; a pause
+// parks the worker here.
+void TGA::CekejProdlevu(Hodiny::time_point termin) {
+    std::unique_lock z(zamek_);
+    while (!ukoncit_.load()) {
+        if (pauza_) {
+            Parkuj(z);
+            continue;
+        }
+        if (Hodiny::now() >= termin) return;
+        podminka_.wait_until(z, termin);
+    }
+}
+
+void TGA::Telo() {
+    try {
+        Hledej();
+    } catch (const TZahozeno&) {
+        // Stopped while parked: nothing more may happen.
+    }
+    {
+        std::lock_guard z(zamek_);
+        skonceno_ = true;
+        zaparkovano_ = false;
+    }
+    podminka_.notify_all();
+}
+
+void TGA::Hledej() {
+    const TVstupniData& v = data_.Vstup;
+    const std::uint8_t vaha = nastaveni_.VahaTezkych();
+    const int pocOpak = v.PocOpak;
+    const int pocCyklu = v.PocCyklu;
+    const int pocJed = std::clamp<int>(v.PocJed, 1, kMaxJedincu);
+    const int prerusitPo = v.PrerusitPo;
+
+    casStart_ = Hodiny::now();
+    // The delay is taken once; whether to wait is decided at each improvement.
+    const auto zpozdeni = std::chrono::milliseconds(std::max<std::int32_t>(prodleva_.load(), 0));
+    auto termin = casStart_ + zpozdeni;
+    dokonceno_.store(false);
+    stavGenerace_ = TStavGenerace{};
+
+    // The holder of the search's best is evaluated, so whatever is shown of
+    // it is true; the comparisons still start from StartFit.
+    motor_->Sestav(nejlepsi_);
+    nejlepsi_.Chyba.clear();
+    motor_->Ohodnot(nejlepsi_);
+    fitNejlepsiho_ = nastaveni_.StartFit;
+
+    if (test_ && nastaveni_.Testovat) test_->ZapisSouhrn();
+
+    genZlepseni_ = 1;
+    int beh = 1;
+    TJedinec& prvni = populace_->Populace[1];
+    while (beh <= pocOpak) {
+        VytvorPopulaci(beh);
+        if (!chyba_.empty()) break;
+
+        stavGenerace_.Zlepseno = false;
+        Restart.store(false);
+        int stagnace = 0;
+        int generaci = 0;
+        for (int g = 1; g <= pocCyklu; ++g) {
+            BezpecnyBod();
+            ++stagnace;
+            motor_->Generace(*populace_, stavGenerace_, g);
+            generaci = g;
+            if (test_) test_->NastavPrumer(g, static_cast<std::uint16_t>(ZaokrouhliPodil(stavGenerace_.Soucet, pocJed)));
+            pozorovatel_.UkazPrubeh(static_cast<int>(ZaokrouhliPodil(100LL * g, pocCyklu)));
+            if (stavGenerace_.Zlepseno) {
+                stavGenerace_.Zlepseno = false;
+                stagnace = 1;
+                genZlepseni_ = static_cast<std::uint16_t>(g);
+                TextGenerace(stav_, beh, g, prvni, vaha);
+                if (prubehReseni_.load()) {
+                    if (prodleva_.load() > 0 && !tabulkyPrazdne_.load()) CekejProdlevu(termin);
+                    if (prubehReseni_.load()) {
+                        pozorovatel_.ZobrazPrvniho(prvni);
+                        tabulkyPrazdne_.store(false);
+                    }
+                    termin = Hodiny::now() + zpozdeni;
+                }
+                pozorovatel_.UkazStav(stav_);
+            }
+            if (prvni.Fit == 0 || ukoncit_.load() || Restart.load() || stagnace == prerusitPo) break;
+        }
+
+        if (prvni.Fit < fitNejlepsiho_) {
+            nejlepsi_.Rozvrh = prvni.Rozvrh;
+            motor_->Ohodnot(nejlepsi_);
+            fitNejlepsiho_ = nejlepsi_.Fit;
+            nejBeh_ = static_cast<std::uint8_t>(beh);
+            nejGen_ = genZlepseni_;
+            dobaReseni_ = std::chrono::duration_cast<std::chrono::milliseconds>(Hodiny::now() - casStart_);
+        }
+        if (test_ && nastaveni_.Testovat) {
+            test_->NastavPrumer(0, static_cast<std::uint16_t>(generaci));
+            test_->ZapisBeh(beh, prvni.Fit);
+        }
+        UvolniPopulaci();
+
+        if (fitNejlepsiho_ == 0 || ukoncit_.load()) break;
+        if (!Restart.load()) ++beh;
+    }
+
+    dokonceno_.store(true);
+    pozorovatel_.NastavKlid();
+
+    if (!chyba_.empty()) {
+        stav_ = kStavNelzeSestavit;
+        pozorovatel_.UkazStav(stav_);
+        pozorovatel_.UkazChybu(chyba_);
+        stav_.clear();
+        pozorovatel_.UkazStav(stav_);
+        return;
+    }
+    pozorovatel_.UkazPrubeh(0);
+    pozorovatel_.ZobrazNejlepsiho(nejlepsi_);
+    TextVysledku(stav_, nejlepsi_, vaha);
+    pozorovatel_.UkazStav(stav_);
+    if (zobrazitInfo_.load()) pozorovatel_.UkazInfo();
+}
+
+void TGA::VytvorPopulaci(int beh) {
+    (void)beh;
+    const int pocJed = std::clamp<int>(data_.Vstup.PocJed, 1, kMaxJedincu);
+    auto& pop = populace_->Populace;
+    chyba_.clear();
+    stav_ = kStavVytvarimPopulaci;
+    pozorovatel_.UkazStav(stav_);
+
+    // Position 1 still holds the previous run's best: a valid timetable to
+    // fall back on should no new one be built.
+    if (populaceUzByla_) zaloha_ = pop[1].Rozvrh;
+
+    for (int i = 1; i <= pocJed; ++i) {
+        TJedinec& x = pop[static_cast<std::size_t>(i)];
+        motor_->Sestav(x);
+        if (!x.Chyba.empty()) {
+            if (i > 1) {
+                x.Rozvrh = pop[static_cast<std::size_t>(i - 1)].Rozvrh;
+            } else if (!populaceUzByla_) {
+                // The first population of the search: nothing to go on with.
+                chyba_ = x.Chyba;
+                return;
+            } else {
+                for (int pokus = 1; pokus < kPokusuPrvnihoJedince && !x.Chyba.empty(); ++pokus)
+                    motor_->Sestav(x);
+                if (!x.Chyba.empty()) x.Rozvrh = zaloha_;
+            }
+            x.Chyba.clear();
+        }
+        motor_->Ohodnot(x);
+        if (i == 1) prvniPlatny_ = true;
+        BezpecnyBod();
+    }
+    populaceUzByla_ = true;
+}
+
+// The individuals live as long as the search (allocated once); a run only
+// leaves them to be rebuilt by the next one.
+void TGA::UvolniPopulaci() {}
+
+}  // namespace tabulon

@@ -1,0 +1,149 @@
+#pragma once
+// TGA: one search — PocOpak independent runs of the genetic algorithm on a
+// worker thread of its own, keeping the best candidate over all runs.
+//
+// The worker starts in the constructor. The controls (Pauza, Pokracuj,
+// Restart, Stop) are for one controlling thread. The worker reports through
+// IPozorovatelBehu and never holds a lock while it does, so an observer may
+// block on the controlling thread; that thread must then keep serving it
+// while it waits: Pauza and Stop take a callback they call every few
+// milliseconds while waiting (the window lets its events run there).
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "checks/priprava.h"
+#include "ga/jedinec.h"
+#include "ga/motor.h"
+#include "ga/mutace.h"
+#include "ga/populace.h"
+#include "ga/pozorovatel.h"
+#include "model/data.h"
+#include "model/nastaveni.h"
+
+namespace tabulon {
+
+class TTest;
+
+// How many constructions individual 1 of a later run gets before the run
+// falls back to the previous run's best (a search must not hang on them).
+inline constexpr int kPokusuPrvnihoJedince = 200;
+
+struct TVolbyHledani {
+    std::optional<std::uint64_t> Seminko;  // the clock when empty
+    bool TabulkyPrazdne = true;            // the grids show no timetable
+};
+
+class TGA {
+public:
+    // The real engine on the problem d with its preparation p. The problem,
+    // preparation and settings must stay unchanged until the object is gone;
+    // test (the run report) may be null.
+    TGA(const TData& d, const TNastaveni& n, const TPriprava& p, IPozorovatelBehu& pozorovatel,
+        TTest* test = nullptr, TVolbyHledani volby = {});
+    // Any engine (tests).
+    TGA(const TData& d, const TNastaveni& n, std::unique_ptr<IMotorGA> motor,
+        IPozorovatelBehu& pozorovatel, TTest* test = nullptr, bool tabulkyPrazdne = true);
+    // A worker still running is stopped (as Stop) and waited for.
+    ~TGA();
+
+    TGA(const TGA&) = delete;
+    TGA& operator=(const TGA&) = delete;
+
+    using TObsluha = std::function<void()>;
+
+    // Parks the worker at its next safe point (between two individuals of a
+    // new population, between generations, in the display delay) and returns
+    // once it is parked: true; false when the worker ended instead.
+    bool Pauza(const TObsluha& mezitim = {});
+    void PozadejPauzu();           // the same without waiting
+    bool Zaparkovano() const;
+    void Pokracuj();               // Start while paused
+    // Request to run the current run again, polled after each generation.
+    std::atomic<bool> Restart{false};
+    // Stop. A parked worker is discarded: it runs no further step and calls
+    // nothing. A running one is asked to end: it finishes its generation and
+    // its end of run (drawing, status, info) and is waited for.
+    void Stop(const TObsluha& mezitim = {});
+    void PozadejStop();            // the same without waiting
+    bool Skonceno() const;         // the worker body has returned
+    // Waits for the worker body to return by itself (and joins it).
+    void CekejNaKonec(const TObsluha& mezitim = {});
+    // Waits up to doba for the worker body to return; true if it has.
+    bool CekejNaKonec(std::chrono::milliseconds doba);
+
+    // Display settings the window may change during a search.
+    void NastavZobrazeni(bool prubehReseni, std::int32_t prodleva, bool zobrazitInfo);
+    void NastavTabulkyPrazdne(bool prazdne);
+
+    // Read only while the worker is parked or has ended.
+    bool Dokonceno() const { return dokonceno_.load(); }
+    const TJedinec& Prvni() const { return populace_->Populace[1]; }
+    const TJedinec& Nejlepsi() const { return nejlepsi_; }
+    std::uint8_t NejBeh() const { return nejBeh_; }
+    std::uint16_t NejGen() const { return nejGen_; }
+    std::chrono::milliseconds DobaReseni() const { return dobaReseni_; }
+    const std::string& Chyba() const { return chyba_; }
+    // Stop of a paused search: Populace[1] replaces Nejlepsi when it is
+    // better (Rozvrh and the figures; NejBeh, NejGen, DobaReseni stay).
+    bool PrevezmiPrvniho();
+
+private:
+    struct TZahozeno {};  // unwinds a discarded worker
+
+    void Telo();
+    void Hledej();
+    void VytvorPopulaci(int beh);
+    void UvolniPopulaci();
+    void BezpecnyBod();
+    void Parkuj(std::unique_lock<std::mutex>& zamek);
+    void CekejProdlevu(std::chrono::steady_clock::time_point termin);
+    void Cekej(const std::function<bool()>& hotovo, const TObsluha& mezitim);
+    void Spust();
+
+    const TData& data_;
+    const TNastaveni& nastaveni_;
+    std::unique_ptr<IMotorGA> motor_;
+    IPozorovatelBehu& pozorovatel_;
+    TTest* test_;
+
+    std::unique_ptr<TPopulace> populace_;
+    TJedinec nejlepsi_;
+    std::uint16_t fitNejlepsiho_ = 0;  // StartFit until a run's best is taken
+    TChromozom zaloha_{};              // the previous run's best, for a failed rebuild
+    bool populaceUzByla_ = false;  // a population was built in this search
+    bool prvniPlatny_ = false;     // Populace[1] holds an evaluated candidate
+    TStavGenerace stavGenerace_;
+    std::uint8_t nejBeh_ = 0;
+    std::uint16_t nejGen_ = 0;
+    std::uint16_t genZlepseni_ = 1;
+    std::chrono::steady_clock::time_point casStart_;
+    std::chrono::milliseconds dobaReseni_{0};
+    std::string stav_;
+    std::string chyba_;
+
+    std::atomic<bool> prubehReseni_;
+    std::atomic<std::int32_t> prodleva_;
+    std::atomic<bool> zobrazitInfo_;
+    std::atomic<bool> tabulkyPrazdne_;
+
+    std::atomic<bool> dokonceno_{false};
+    std::atomic<bool> ukoncit_{false};
+    std::atomic<bool> pauzaPozadana_{false};  // fast path of BezpecnyBod
+    mutable std::mutex zamek_;
+    std::condition_variable podminka_;
+    bool pauza_ = false;       // under zamek_
+    bool zaparkovano_ = false; // under zamek_
+    bool zahodit_ = false;     // under zamek_
+    bool skonceno_ = false;    // under zamek_
+    std::thread vlakno_;
+};
+
+}  // namespace tabulon

@@ -1,0 +1,17 @@
+#include "ga/motor.h"
+
+#include "ga/hodnoceni.h"
+#include "ga/konstrukce.h"
+
+namespace tabulon {
+
+TMotorGA::TMotorGA(const TData& d, const TNastaveni& n, const TPriprava& p, std::uint64_t seminko)
+    : nahoda_(seminko), kontext_(d, n, p, nahoda_) {}
+
+void TMotorGA::Sestav(TJedinec& j) { SestavJedince(j, kontext_); }
+
+void TMotorGA::Ohodnot(TJedinec& j) { tabulon::Ohodnot(j, kontext_); }
+
+void TMotorGA::Generace(TPopulace& p, TStavGenerace& s, int g) { tabulon::Generace(p, s, g, kontext_); }
+
+}  // namespace tabulon

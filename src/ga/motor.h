@@ -1,0 +1,41 @@
+#pragma once
+// The operators a search drives: construction, evaluation and one whole
+// generation. TMotorGA is the real engine; tests put a scripted one in its
+// place to reach states (a failing construction in a later run, an exact
+// improvement pattern) that random candidates reach only by chance.
+#include <cstdint>
+#include <memory>
+
+#include "checks/priprava.h"
+#include "ga/jedinec.h"
+#include "ga/kontext.h"
+#include "ga/mutace.h"
+#include "ga/nahoda.h"
+#include "ga/populace.h"
+#include "model/data.h"
+#include "model/nastaveni.h"
+
+namespace tabulon {
+
+class IMotorGA {
+public:
+    virtual ~IMotorGA() = default;
+    virtual void Sestav(TJedinec& j) = 0;   // Rozvrh + Chyba; no evaluation
+    virtual void Ohodnot(TJedinec& j) = 0;
+    virtual void Generace(TPopulace& p, TStavGenerace& s, int g) = 0;
+};
+
+// The engine of one search: its own random generator, seeded once.
+class TMotorGA final : public IMotorGA {
+public:
+    TMotorGA(const TData& d, const TNastaveni& n, const TPriprava& p, std::uint64_t seminko);
+    void Sestav(TJedinec& j) override;
+    void Ohodnot(TJedinec& j) override;
+    void Generace(TPopulace& p, TStavGenerace& s, int g) override;
+
+private:
+    TNahoda nahoda_;
+    TKontextGA kontext_;
+};
+
+}  // namespace tabulon

@@ -1,0 +1,586 @@
+// A real TGA on its own thread, with a scripted engine and recording observers.
+#include "ga/ga.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "ga/stavove_texty.h"
+#include "ga_skript.h"
+
+namespace tabulon {
+namespace {
+
+using testy::TPredavac;
+using testy::TSkriptMotor;
+using testy::TZapisovac;
+using testy::TZnameni;
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+
+const std::string kVytvarim = kStavVytvarimPopulaci;
+
+class BehGA : public ::testing::Test {
+protected:
+    BehGA() : motorVlastni_(std::make_unique<TSkriptMotor>()), motor(*motorVlastni_) {
+        auto& v = d.Vstup;
+        v.PocOpak = 1;
+        v.PocCyklu = 3;
+        v.PocJed = 4;
+        v.PrerusitPo = 0;
+    }
+
+    TGA& Spust(IPozorovatelBehu& pozorovatel, bool tabulkyPrazdne = true) {
+        ga = std::make_unique<TGA>(d, n, std::move(motorVlastni_), pozorovatel, nullptr, tabulkyPrazdne);
+        return *ga;
+    }
+    TGA& Spust() { return Spust(o); }
+
+    // Counts the generations of each run (a new run begins at generation 1).
+    void PocitejGenerace(std::function<void(TPopulace&, TStavGenerace&, int beh, int g)> dalsi = {}) {
+        motor.NaGeneraci = [this, dalsi](TPopulace& p, TStavGenerace& s, int g) {
+            if (g == 1) generaciBehu.push_back(0);
+            ++generaciBehu.back();
+            if (dalsi) dalsi(p, s, static_cast<int>(generaciBehu.size()), g);
+        };
+    }
+
+    TNastaveni n;
+    TData d{n, {}, NovyProblem};
+    TZapisovac o;
+    std::unique_ptr<TSkriptMotor> motorVlastni_;
+    TSkriptMotor& motor;
+    std::vector<int> generaciBehu;  // written by the worker, read after it ended
+    std::unique_ptr<TGA> ga;
+};
+
+TEST_F(BehGA, CallsComeInTheRunsOrderAndTheBestOfAllRunsIsShownAtTheEnd) {
+    d.Vstup.PocOpak = 2;
+    PocitejGenerace([this](TPopulace& p, TStavGenerace& s, int beh, int g) {
+        if (beh == 1 && g == 2) motor.Zlepsi(p, s, 30, 0);
+        if (beh == 2 && g == 1) motor.Zlepsi(p, s, 1234, 120);
+    });
+    TGA& ga = Spust();
+    ga.CekejNaKonec();
+    EXPECT_THAT(o.Zaznam(),
+                ElementsAre("Stav " + kVytvarim, "Prubeh 33", "Prubeh 67", "Prvni 30",
+                            "Stav  1. běh   |   2. generace   |   Těžkých konfliktů: 0   |   Lehkých konfliktů: 30",
+                            "Prubeh 100", "Stav " + kVytvarim, "Prubeh 33", "Prvni 1234",
+                            "Stav  2. běh   |   1. generace   |   Těžkých konfliktů: 12", "Prubeh 67",
+                            "Prubeh 100", "Klid", "Prubeh 0", "Nejlepsi 30",
+                            "Stav  Nejlepší nalezené řešení   >>   Těžkých konfliktů: 0   |   Lehkých konfliktů: 30",
+                            "Info"));
+    EXPECT_TRUE(ga.Dokonceno());
+    EXPECT_EQ(ga.Nejlepsi().Fit, 30);
+    EXPECT_EQ(ga.NejBeh(), 1);
+    EXPECT_EQ(ga.NejGen(), 2);
+    EXPECT_THAT(generaciBehu, ElementsAre(3, 3));
+}
+
+TEST_F(BehGA, WithoutDrawingOrInfoTheStatusStillReportsEveryImprovement) {
+    n.PrubehReseni = false;
+    n.ZobrazitInfo = false;
+    PocitejGenerace([this](TPopulace& p, TStavGenerace& s, int, int g) { motor.Zlepsi(p, s, 100 - g, 0); });
+    Spust().CekejNaKonec();
+    const auto z = o.Zaznam();
+    EXPECT_EQ(std::count_if(z.begin(), z.end(), [](auto& s) { return s.rfind("Prvni", 0) == 0; }), 0);
+    EXPECT_EQ(std::count(z.begin(), z.end(), "Nejlepsi 97"), 1);
+    EXPECT_EQ(std::count(z.begin(), z.end(), "Info"), 0);
+    EXPECT_EQ(o.Stavy().size(), 1u + 3u + 1u);
+}
+
+struct TPripadZastaveni {
+    int pocCyklu;
+    int prerusitPo;
+    std::vector<int> zlepseni;  // generations that improve Populace[1]
+    int generaci;               // generations the run completes
+};
+
+class Zastaveni : public BehGA, public ::testing::WithParamInterface<TPripadZastaveni> {};
+
+TEST_P(Zastaveni, ARunEndsAfterPrerusitPoGenerationsWithoutImprovement) {
+    const auto& c = GetParam();
+    d.Vstup.PocCyklu = static_cast<std::uint16_t>(c.pocCyklu);
+    d.Vstup.PrerusitPo = static_cast<std::uint16_t>(c.prerusitPo);
+    PocitejGenerace([this, c](TPopulace& p, TStavGenerace& s, int, int g) {
+        if (std::find(c.zlepseni.begin(), c.zlepseni.end(), g) != c.zlepseni.end())
+            motor.Zlepsi(p, s, static_cast<std::uint16_t>(3000 - g), 2000);
+    });
+    Spust().CekejNaKonec();
+    EXPECT_THAT(generaciBehu, ElementsAre(c.generaci));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BehGA, Zastaveni,
+    ::testing::Values(TPripadZastaveni{250, 40, {}, 40},            // never improved: generation PrerusitPo
+                      TPripadZastaveni{250, 40, {5}, 44},           // g + PrerusitPo - 1
+                      TPripadZastaveni{250, 40, {1, 30, 69}, 108},  // each improvement restarts the count
+                      TPripadZastaveni{250, 40, {1, 40}, 79},
+                      TPripadZastaveni{60, 40, {30}, 60},           // PocCyklu comes first
+                      TPripadZastaveni{30, 0, {}, 30},              // 0 never stops early
+                      TPripadZastaveni{30, 1, {}, 1},               // 1 stops after the first
+                      TPripadZastaveni{30, 1, {1}, 1}));
+
+TEST_F(BehGA, APerfectCandidateEndsTheSearchAfterItsGeneration) {
+    d.Vstup.PocOpak = 5;
+    d.Vstup.PocCyklu = 100;
+    PocitejGenerace([this](TPopulace& p, TStavGenerace& s, int, int g) {
+        if (g == 7) motor.Zlepsi(p, s, 0, 0);
+    });
+    TGA& ga = Spust();
+    ga.CekejNaKonec();
+    EXPECT_THAT(generaciBehu, ElementsAre(7));
+    EXPECT_EQ(o.Stavy().back(), " Nejlepší nalezené řešení   >>   Těžkých konfliktů: 0   |   Lehkých konfliktů: 0");
+    EXPECT_EQ(ga.Nejlepsi().Fit, 0);
+    EXPECT_EQ(ga.NejGen(), 7);
+}
+
+TEST_F(BehGA, AllTwoHundredFiftyFiveRunsAreRun) {
+    d.Vstup.PocOpak = 255;
+    d.Vstup.PocCyklu = 1;
+    d.Vstup.PocJed = 1;
+    PocitejGenerace();
+    Spust().CekejNaKonec();
+    EXPECT_EQ(generaciBehu.size(), 255u);
+    EXPECT_EQ(o.Stavy().front(), kVytvarim);
+}
+
+TEST_F(BehGA, ProgressIsTheRoundedShareOfGenerationsHalvesToEven) {
+    d.Vstup.PocCyklu = 300;
+    PocitejGenerace();
+    Spust().CekejNaKonec();
+    std::vector<std::string> prubeh;
+    for (const auto& s : o.Zaznam())
+        if (s.rfind("Prubeh ", 0) == 0) prubeh.push_back(s.substr(7));
+    ASSERT_EQ(prubeh.size(), 301u);
+    EXPECT_EQ(prubeh[0], "0");    // 1/300
+    EXPECT_EQ(prubeh[1], "1");    // 2/300
+    EXPECT_EQ(prubeh[4], "2");    // 5/300 = 1.67
+    EXPECT_EQ(prubeh[149], "50");
+    EXPECT_EQ(prubeh[299], "100");
+    EXPECT_EQ(prubeh[300], "0");  // the end
+}
+
+// A search whose runs never get below StartFit used to report the untouched,
+// never evaluated holder of the best as having no conflict at all.
+struct TPripadNejlepsiho {
+    std::uint8_t vahaPenal1;
+    std::string text;
+};
+
+class NejlepsiBezZlepseni : public BehGA, public ::testing::WithParamInterface<TPripadNejlepsiho> {};
+
+TEST_P(NejlepsiBezZlepseni, ShowsTheTrueFiguresOfTheRandomTimetable) {
+    n.StartFit = 100;  // every candidate of the script scores 5000
+    n.VahaPenal1 = GetParam().vahaPenal1;
+    d.Vstup.PocOpak = 2;
+    TGA& ga = Spust();
+    ga.CekejNaKonec();
+    EXPECT_EQ(o.Stavy().back(), GetParam().text);
+    EXPECT_EQ(ga.Nejlepsi().Tezke, 4000);
+    EXPECT_EQ(ga.Nejlepsi().Fit, 5000);
+    EXPECT_EQ(ga.NejBeh(), 0);
+    const auto z = o.Zaznam();
+    EXPECT_EQ(std::count(z.begin(), z.end(), "Nejlepsi 5000"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BehGA, NejlepsiBezZlepseni,
+    ::testing::Values(TPripadNejlepsiho{10, " Nejlepší nalezené řešení   >>   Těžkých konfliktů: 400"},
+                      TPripadNejlepsiho{0, " Nejlepší nalezené řešení   >>   Těžkých konfliktů: 4000"}));
+
+TEST_F(BehGA, AZeroHardWeightCountsAsOneInTheRunsStatus) {
+    n.VahaPenal1 = 0;
+    PocitejGenerace([this](TPopulace& p, TStavGenerace& s, int, int g) {
+        if (g == 1) motor.Zlepsi(p, s, 1003, 3);
+    });
+    Spust().CekejNaKonec();
+    EXPECT_EQ(o.Stavy()[1], " 1. běh   |   1. generace   |   Těžkých konfliktů: 3");
+}
+
+TEST_F(BehGA, ARunOnlyReplacesTheBestWhenItIsBetter) {
+    d.Vstup.PocOpak = 3;
+    PocitejGenerace([this](TPopulace& p, TStavGenerace& s, int beh, int g) {
+        const std::uint16_t fit[] = {0, 500, 200, 300};
+        if (g == 2) motor.Zlepsi(p, s, fit[beh], 100);
+    });
+    TGA& ga = Spust();
+    ga.CekejNaKonec();
+    EXPECT_EQ(ga.Nejlepsi().Fit, 200);
+    EXPECT_EQ(ga.NejBeh(), 2);
+    EXPECT_EQ(o.Stavy().back(), " Nejlepší nalezené řešení   >>   Těžkých konfliktů: 10");
+}
+
+TEST_F(BehGA, APopulationOfRunOneThatCannotBeBuiltIsReportedAndNothingIsDrawn) {
+    d.Vstup.PocOpak = 3;
+    motor.Selze = [](int k) { return k == 2; };  // 1 is the holder of the best
+    PocitejGenerace();
+    TGA& ga = Spust();
+    ga.CekejNaKonec();
+    EXPECT_THAT(o.Zaznam(), ElementsAre("Stav " + kVytvarim, "Klid", "Stav Rozvrh nelze sestavit!",
+                                        "Chyba Chyba! Pro tř. 2.B se nepodařilo sestavit rozvrh!", "Stav "));
+    EXPECT_TRUE(ga.Dokonceno());
+    EXPECT_TRUE(generaciBehu.empty());
+    EXPECT_EQ(motor.Sestaveni.load(), 2);
+}
+
+TEST_F(BehGA, FailedCandidatesAfterTheFirstAreCopiesOfTheirPredecessor) {
+    d.Vstup.PocJed = 5;
+    motor.Selze = [](int k) { return k >= 4; };  // Nejlepsi, individuals 1 and 2 succeed
+    motor.NaGeneraci = [](TPopulace& p, TStavGenerace&, int g) {
+        if (g != 1) return;
+        for (int i = 4; i <= 5; ++i) {
+            EXPECT_EQ(p.Populace[i].Rozvrh, p.Populace[2].Rozvrh);
+            EXPECT_TRUE(p.Populace[i].Chyba.empty());
+            EXPECT_EQ(p.Populace[i].Fit, 5000);
+        }
+    };
+    Spust().CekejNaKonec();
+    EXPECT_EQ(o.Stavy().back().rfind(" Nejlepší", 0), 0u);
+}
+
+// In a later run, individual 1 used to be rebuilt until it succeeded: an
+// endless loop when it never does. It now falls back to the previous best.
+TEST_F(BehGA, ALaterRunWhoseFirstCandidateNeverBuildsDoesNotHang) {
+    d.Vstup.PocOpak = 2;
+    d.Vstup.PocJed = 3;
+    const int poBehu1 = 1 + 3;  // Nejlepsi + run 1's population
+    motor.Selze = [poBehu1](int k) { return k > poBehu1; };
+    PocitejGenerace([this](TPopulace& p, TStavGenerace& s, int beh, int g) {
+        if (beh == 1 && g == 3) motor.Zlepsi(p, s, 77, 0);
+        if (beh == 2 && g == 1) {
+            EXPECT_EQ(p.Populace[1].Fit, 77);  // the previous run's best
+            EXPECT_EQ(p.Populace[3].Rozvrh, p.Populace[1].Rozvrh);
+        }
+    });
+    TGA& ga = Spust();
+    ga.CekejNaKonec();
+    EXPECT_EQ(generaciBehu.size(), 2u);
+    EXPECT_EQ(motor.Sestaveni.load(), poBehu1 + kPokusuPrvnihoJedince + 2);
+    EXPECT_EQ(ga.Nejlepsi().Fit, 77);
+}
+
+TEST_F(BehGA, ALaterRunRetriesItsFirstCandidateUntilOneBuilds) {
+    d.Vstup.PocOpak = 2;
+    d.Vstup.PocJed = 2;
+    motor.Selze = [](int k) { return k >= 4 && k < 10; };  // run 2: 6 failures, then success
+    PocitejGenerace([](TPopulace& p, TStavGenerace&, int beh, int g) {
+        if (beh == 2 && g == 1) {
+            EXPECT_EQ(p.Populace[1].Rozvrh[2][1], 10);
+        }
+    });
+    Spust().CekejNaKonec();
+    EXPECT_EQ(motor.Sestaveni.load(), 11);
+}
+
+// ---------------------------------------------------------------- controls
+
+TEST_F(BehGA, PauseParksBetweenGenerationsAndStartResumes) {
+    d.Vstup.PocCyklu = 50;
+    TZnameni gen5, pokracuj;
+    PocitejGenerace([&](TPopulace&, TStavGenerace&, int, int g) {
+        if (g == 5) {
+            gen5.Dej();
+            pokracuj.Cekej();
+        }
+    });
+    TGA& ga = Spust();
+    gen5.Cekej();
+    ga.PozadejPauzu();
+    pokracuj.Dej();
+    ASSERT_TRUE(ga.Pauza());
+    EXPECT_EQ(motor.Generaci.load(), 5);
+    EXPECT_TRUE(ga.Zaparkovano());
+    const int zaparkovano = motor.Generaci.load();
+    const std::size_t volani = o.Pocet();
+    EXPECT_EQ(ga.Prvni().Fit, 5000);  // readable while parked
+    EXPECT_EQ(motor.Generaci.load(), zaparkovano);
+    EXPECT_EQ(o.Pocet(), volani);
+    ga.Pokracuj();
+    ga.CekejNaKonec();
+    EXPECT_THAT(generaciBehu, ElementsAre(50));
+    EXPECT_EQ(o.Zaznam().back(), "Info");
+}
+
+TEST_F(BehGA, PauseParksBetweenTheIndividualsOfANewPopulation) {
+    d.Vstup.PocJed = 40;
+    TZnameni desaty, pokracuj;
+    motor.Selze = [&](int k) {
+        if (k == 10) {
+            desaty.Dej();
+            pokracuj.Cekej();
+        }
+        return false;
+    };
+    PocitejGenerace();
+    TGA& ga = Spust();
+    desaty.Cekej();
+    ga.PozadejPauzu();
+    pokracuj.Dej();
+    ASSERT_TRUE(ga.Pauza());  // after individual 9 (construction 10)
+    EXPECT_EQ(motor.Sestaveni.load(), 10);
+    EXPECT_EQ(ga.Prvni().Fit, 5000);
+    ga.Stop();  // discarded: nothing more happens
+    EXPECT_THAT(o.Zaznam(), ElementsAre("Stav " + kVytvarim));
+    EXPECT_FALSE(ga.Dokonceno());
+    EXPECT_TRUE(generaciBehu.empty());
+}
+
+TEST_F(BehGA, StopOfAPausedSearchEndsItWithoutAnotherStepOrCall) {
+    d.Vstup.PocCyklu = 1000;
+    TZnameni gen3, pokracuj;
+    PocitejGenerace([&](TPopulace&, TStavGenerace&, int, int g) {
+        if (g == 3) {
+            gen3.Dej();
+            pokracuj.Cekej();
+        }
+    });
+    TGA& ga = Spust();
+    gen3.Cekej();
+    ga.PozadejPauzu();
+    pokracuj.Dej();
+    ASSERT_TRUE(ga.Pauza());
+    const int generaci = motor.Generaci.load();
+    const std::size_t volani = o.Pocet();
+    ga.Stop();
+    EXPECT_TRUE(ga.Skonceno());
+    EXPECT_FALSE(ga.Dokonceno());
+    EXPECT_EQ(motor.Generaci.load(), generaci);
+    EXPECT_EQ(o.Pocet(), volani);
+    EXPECT_NE(o.Zaznam().back(), "Klid");
+}
+
+TEST_F(BehGA, StopOfARunningSearchFinishesTheGenerationAndTheEndOfRun) {
+    d.Vstup.PocOpak = 5;
+    d.Vstup.PocCyklu = 10000;
+    TZnameni gen3, pokracuj;
+    PocitejGenerace([&](TPopulace& p, TStavGenerace& s, int beh, int g) {
+        if (g == 2) motor.Zlepsi(p, s, 40, 0);
+        if (beh == 1 && g == 3) {
+            gen3.Dej();
+            pokracuj.Cekej();
+        }
+    });
+    TGA& ga = Spust();
+    gen3.Cekej();
+    ga.PozadejStop();  // arrives during generation 3
+    pokracuj.Dej();
+    ga.Stop();
+    EXPECT_THAT(generaciBehu, ElementsAre(3));
+    EXPECT_TRUE(ga.Dokonceno());
+    const auto z = o.Zaznam();
+    ASSERT_GE(z.size(), 5u);
+    EXPECT_THAT(std::vector<std::string>(z.end() - 5, z.end()),
+                ElementsAre("Klid", "Prubeh 0", "Nejlepsi 40",
+                            "Stav  Nejlepší nalezené řešení   >>   Těžkých konfliktů: 0   |   Lehkých konfliktů: 40",
+                            "Info"));
+    EXPECT_EQ(ga.NejBeh(), 1);
+}
+
+TEST_F(BehGA, PauseAndStopOfAFinishedSearchChangeNothing) {
+    PocitejGenerace();
+    TGA& ga = Spust();
+    ASSERT_TRUE(ga.CekejNaKonec(std::chrono::hours(1)));
+    const auto z = o.Zaznam();
+    EXPECT_FALSE(ga.Pauza());
+    ga.Pokracuj();
+    ga.Restart = true;
+    ga.Stop();
+    ga.Stop();
+    EXPECT_EQ(o.Zaznam(), z);
+    EXPECT_TRUE(ga.Dokonceno());
+}
+
+TEST_F(BehGA, RestartRepeatsTheRunUnderItsNumber) {
+    d.Vstup.PocOpak = 3;
+    d.Vstup.PocCyklu = 20;
+    TGA* gaUk = nullptr;
+    TZnameni beh3gen2;
+    TZnameni pokracuj;
+    PocitejGenerace([&](TPopulace& p, TStavGenerace& s, int beh, int g) {
+        if (beh == 3 && g == 2) {
+            beh3gen2.Dej();
+            pokracuj.Cekej();
+        }
+        if (beh == 4 && g == 1) motor.Zlepsi(p, s, 10, 0);
+    });
+    TGA& ga = Spust();
+    gaUk = &ga;
+    beh3gen2.Cekej();
+    gaUk->Restart = true;  // seen after this generation
+    pokracuj.Dej();
+    ga.CekejNaKonec();
+    EXPECT_THAT(generaciBehu, ElementsAre(20, 20, 2, 20));
+    const auto stavy = o.Stavy();
+    EXPECT_EQ(std::count(stavy.begin(), stavy.end(), kVytvarim), 4);
+    EXPECT_NE(std::find(stavy.begin(), stavy.end(), " 3. běh   |   1. generace   |   Těžkých konfliktů: 0   |   Lehkých konfliktů: 10"),
+              stavy.end());
+    EXPECT_EQ(ga.NejBeh(), 3);
+}
+
+TEST_F(BehGA, RestartWhilePausedHappensAfterResuming) {
+    d.Vstup.PocOpak = 1;
+    d.Vstup.PocCyklu = 30;
+    TZnameni gen4, pokracuj;
+    PocitejGenerace([&](TPopulace&, TStavGenerace&, int beh, int g) {
+        if (beh == 1 && g == 4) {
+            gen4.Dej();
+            pokracuj.Cekej();
+        }
+    });
+    TGA& ga = Spust();
+    gen4.Cekej();
+    ga.PozadejPauzu();
+    pokracuj.Dej();
+    ASSERT_TRUE(ga.Pauza());  // at the start of generation 5
+    ga.Restart = true;
+    ga.Pokracuj();
+    ga.CekejNaKonec();
+    EXPECT_THAT(generaciBehu, ElementsAre(5, 30));
+}
+
+TEST_F(BehGA, StopOfAPausedSearchMayTakeTheBetterCurrentBest) {
+    d.Vstup.PocOpak = 2;
+    d.Vstup.PocCyklu = 1000;
+    TZnameni beh2, pokracuj;
+    PocitejGenerace([&](TPopulace& p, TStavGenerace& s, int beh, int g) {
+        if (beh == 1 && g == 1) motor.Zlepsi(p, s, 300, 100);
+        if (beh == 2 && g == 1) {
+            motor.Zlepsi(p, s, 20, 0);
+            beh2.Dej();
+            pokracuj.Cekej();
+        }
+    });
+    d.Vstup.PrerusitPo = 2;
+    TGA& ga = Spust();
+    beh2.Cekej();
+    ga.PozadejPauzu();
+    pokracuj.Dej();
+    ASSERT_TRUE(ga.Pauza());
+    EXPECT_EQ(ga.Nejlepsi().Fit, 300);
+    EXPECT_TRUE(ga.PrevezmiPrvniho());
+    EXPECT_EQ(ga.Nejlepsi().Fit, 20);
+    EXPECT_EQ(ga.Nejlepsi().Lehke, 20);
+    EXPECT_EQ(ga.NejBeh(), 1);  // the figures of the solution found before
+    EXPECT_FALSE(ga.PrevezmiPrvniho());
+    ga.Stop();
+}
+
+// --------------------------------------------------------- the display delay
+
+class Prodleva : public BehGA {
+protected:
+    Prodleva() {
+        n.Prodleva = 3'600'000;  // an hour: the test would hang if a stop did not end it
+        n.PrubehReseni = true;
+        d.Vstup.PocCyklu = 5;
+        // Gen 1 draws at once; gen 2's drawing must wait for the deadline.
+        PocitejGenerace([this](TPopulace& p, TStavGenerace& s, int, int g) {
+            if (g <= 2) motor.Zlepsi(p, s, static_cast<std::uint16_t>(100 - g), 0);
+        });
+        o.PoVolani = [this](const std::string& s) {
+            if (s == "Prubeh 40") uCekani.Dej();  // generation 2 is about to wait
+        };
+    }
+    TZnameni uCekani;
+};
+
+TEST_F(Prodleva, TheFirstDrawingOnEmptyGridsComesAtOnceAndStopEndsTheWait) {
+    TGA& ga = Spust(o, /*tabulkyPrazdne=*/true);
+    uCekani.Cekej();
+    ga.Stop();
+    EXPECT_THAT(o.Zaznam(),
+                ElementsAre("Stav " + kVytvarim, "Prubeh 20", "Prvni 99",
+                            "Stav  1. běh   |   1. generace   |   Těžkých konfliktů: 0   |   Lehkých konfliktů: 99",
+                            "Prubeh 40", "Prvni 98",
+                            "Stav  1. běh   |   2. generace   |   Těžkých konfliktů: 0   |   Lehkých konfliktů: 98",
+                            "Klid", "Prubeh 0", "Nejlepsi 98",
+                            "Stav  Nejlepší nalezené řešení   >>   Těžkých konfliktů: 0   |   Lehkých konfliktů: 98",
+                            "Info"));
+}
+
+TEST_F(Prodleva, ADrawingOntoAShownTimetableWaitsAndPauseParksInTheWait) {
+    TZnameni gen1;
+    PocitejGenerace([&](TPopulace& p, TStavGenerace& s, int, int g) {
+        if (g == 1) motor.Zlepsi(p, s, 50, 0);
+    });
+    o.PoVolani = [&](const std::string& s) {
+        if (s == "Prubeh 20") gen1.Dej();
+    };
+    TGA& ga = Spust(o, /*tabulkyPrazdne=*/false);
+    gen1.Cekej();
+    ASSERT_TRUE(ga.Pauza());
+    ga.Pokracuj();
+    ASSERT_TRUE(ga.Pauza());
+    EXPECT_EQ(o.Zaznam().back(), "Prubeh 20");  // still waiting to draw
+    ga.Stop();                                  // parked: discarded in the wait
+    EXPECT_EQ(o.Zaznam().back(), "Prubeh 20");
+    EXPECT_FALSE(ga.Dokonceno());
+}
+
+TEST_F(Prodleva, TurningTheDrawingOffDuringTheSearchSkipsTheWait) {
+    TZnameni vypnuto;
+    PocitejGenerace([&](TPopulace& p, TStavGenerace& s, int, int g) {
+        if (g == 1) vypnuto.Cekej();
+        if (g <= 2) motor.Zlepsi(p, s, static_cast<std::uint16_t>(100 - g), 0);
+    });
+    TGA& ga = Spust(o, /*tabulkyPrazdne=*/false);
+    ga.NastavZobrazeni(false, 3'600'000, false);
+    vypnuto.Dej();
+    ga.CekejNaKonec();
+    const auto z = o.Zaznam();
+    EXPECT_EQ(std::count_if(z.begin(), z.end(), [](auto& s) { return s.rfind("Prvni", 0) == 0; }), 0);
+    EXPECT_EQ(z.back(), "Stav  Nejlepší nalezené řešení   >>   Těžkých konfliktů: 0   |   Lehkých konfliktů: 98");
+}
+
+// ------------------------------------------- an observer that blocks on us
+
+TEST_F(BehGA, AnObserverThatHandsItsCallsToTheControllingThreadDoesNotDeadlock) {
+    d.Vstup.PocOpak = 3;
+    d.Vstup.PocCyklu = 200;
+    PocitejGenerace([this](TPopulace& p, TStavGenerace& s, int beh, int g) {
+        if (g % 7 == 0) motor.Zlepsi(p, s, static_cast<std::uint16_t>(4000 - 1000 * beh - g), 0);
+    });
+    TPredavac predavac;
+    TGA& ga = Spust(predavac);
+    const auto obsluz = [&] { predavac.Obsluz(); };
+    for (int i = 0; i < 5 && !ga.Skonceno(); ++i) {
+        ga.Pauza(obsluz);
+        ga.Pokracuj();
+    }
+    ga.Stop(obsluz);  // running: its end of run goes through the handover
+    EXPECT_EQ(predavac.Zaznam().back().rfind("Info", 0), 0u);
+}
+
+TEST_F(BehGA, DestroyingARunningOrPausedSearchEndsItsWorker) {
+    d.Vstup.PocCyklu = 10000;
+    d.Vstup.PocOpak = 255;
+    TZnameni bezi;
+    PocitejGenerace([&](TPopulace&, TStavGenerace&, int, int g) {
+        if (g == 2) bezi.Dej();
+    });
+    Spust();
+    bezi.Cekej();
+    ga.reset();  // running: asked to end
+    EXPECT_EQ(o.Zaznam().back(), "Info");
+
+    TSkriptMotor* m2 = new TSkriptMotor;
+    TZnameni bezi2, pokracuj;
+    m2->NaGeneraci = [&](TPopulace&, TStavGenerace&, int g) {
+        if (g == 2) {
+            bezi2.Dej();
+            pokracuj.Cekej();
+        }
+    };
+    TZapisovac o2;
+    auto ga2 = std::make_unique<TGA>(d, n, std::unique_ptr<IMotorGA>(m2), o2);
+    bezi2.Cekej();
+    ga2->PozadejPauzu();
+    pokracuj.Dej();
+    ASSERT_TRUE(ga2->Pauza());
+    const std::size_t volani = o2.Pocet();
+    ga2.reset();  // paused: discarded
+    EXPECT_EQ(o2.Pocet(), volani);
+}
+
+}  // namespace
+}  // namespace tabulon

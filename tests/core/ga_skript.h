@@ -1,0 +1,179 @@
+#pragma once
+// Scripted stand-ins for driving a real TGA on its thread: an engine whose
+// candidates carry their figures in their chromosome, and observers that
+// record every call (one of them hands each call to the controlling thread
+// and waits, as the window does).
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "ga/ga.h"
+
+namespace tabulon::testy {
+
+// The figures of a scripted candidate live in cells 1..4 of row 1.
+inline void Zakoduj(TChromozom& r, std::uint16_t fit, std::uint16_t tezke) {
+    r[1][1] = static_cast<std::int8_t>(fit & 0xFF);
+    r[1][2] = static_cast<std::int8_t>(fit >> 8);
+    r[1][3] = static_cast<std::int8_t>(tezke & 0xFF);
+    r[1][4] = static_cast<std::int8_t>(tezke >> 8);
+}
+inline std::uint16_t Cti16(const TChromozom& r, int k) {
+    return static_cast<std::uint16_t>(static_cast<std::uint8_t>(r[1][k]) |
+                                      (static_cast<std::uint8_t>(r[1][k + 1]) << 8));
+}
+
+class TSkriptMotor final : public IMotorGA {
+public:
+    // The n-th construction (1 = the search's Nejlepsi) fails when this says so.
+    std::function<bool(int n)> Selze = [](int) { return false; };
+    // A generation: may change Populace[1] (improve) and the state.
+    std::function<void(TPopulace&, TStavGenerace&, int g)> NaGeneraci;
+    std::uint16_t StartovniFit = 5000;    // what a new candidate scores
+    std::uint16_t StartovniTezke = 4000;
+    std::atomic<int> Sestaveni{0};
+    std::atomic<int> Generaci{0};
+
+    void Sestav(TJedinec& j) override {
+        const int n = ++Sestaveni;
+        j.Rozvrh = TChromozom{};
+        if (Selze(n)) {
+            j.Chyba = "Chyba! Pro tř. 2.B se nepodařilo sestavit rozvrh!";
+            return;
+        }
+        j.Chyba.clear();
+        Zakoduj(j.Rozvrh, StartovniFit, StartovniTezke);
+        j.Rozvrh[2][1] = static_cast<std::int8_t>(n % 100);  // tells candidates apart
+    }
+    void Ohodnot(TJedinec& j) override {
+        j.Fit = Cti16(j.Rozvrh, 1);
+        j.Tezke = Cti16(j.Rozvrh, 3);
+        j.Lehke = static_cast<std::uint16_t>(j.Fit - j.Tezke);
+    }
+    void Generace(TPopulace& p, TStavGenerace& s, int g) override {
+        ++Generaci;
+        s.Soucet = 0;
+        if (NaGeneraci) NaGeneraci(p, s, g);
+    }
+
+    // Makes Populace[1] better, as a mutation pass would.
+    void Zlepsi(TPopulace& p, TStavGenerace& s, std::uint16_t fit, std::uint16_t tezke) {
+        Zakoduj(p.Populace[1].Rozvrh, fit, tezke);
+        Ohodnot(p.Populace[1]);
+        s.Zlepseno = true;
+    }
+};
+
+// Every call as one line: "Prubeh 33", "Stav ...", "Chyba ...", "Prvni 30",
+// "Nejlepsi 30", "Info", "Klid".
+class TZapisovac : public IPozorovatelBehu {
+public:
+    std::function<void(const std::string&)> PoVolani;  // runs on the worker after recording
+
+    std::vector<std::string> Zaznam() const {
+        std::lock_guard z(m_);
+        return zaznam_;
+    }
+    std::size_t Pocet() const {
+        std::lock_guard z(m_);
+        return zaznam_.size();
+    }
+    std::vector<std::string> Stavy() const {
+        std::vector<std::string> v;
+        for (const auto& s : Zaznam())
+            if (s.rfind("Stav ", 0) == 0) v.push_back(s.substr(5));
+        return v;
+    }
+
+    void UkazPrubeh(int p) override { Zapis("Prubeh " + std::to_string(p)); }
+    void UkazStav(const std::string& s) override { Zapis("Stav " + s); }
+    void UkazChybu(const std::string& c) override { Zapis("Chyba " + c); }
+    void ZobrazPrvniho(const TJedinec& j) override { Zapis("Prvni " + std::to_string(j.Fit)); }
+    void ZobrazNejlepsiho(const TJedinec& j) override { Zapis("Nejlepsi " + std::to_string(j.Fit)); }
+    void UkazInfo() override { Zapis("Info"); }
+    void NastavKlid() override { Zapis("Klid"); }
+
+protected:
+    void Zapis(const std::string& s) {
+        {
+            std::lock_guard z(m_);
+            zaznam_.push_back(s);
+        }
+        if (PoVolani) PoVolani(s);
+    }
+
+private:
+    mutable std::mutex m_;
+    std::vector<std::string> zaznam_;
+};
+
+// Hands every call to the controlling thread and waits until it has been
+// carried out there, as a window's blocking handover does.
+class TPredavac final : public TZapisovac {
+public:
+    // Runs the calls waiting for the controlling thread.
+    void Obsluz() {
+        std::unique_lock z(m_);
+        while (!fronta_.empty()) {
+            auto f = std::move(fronta_.front());
+            fronta_.pop_front();
+            z.unlock();
+            f();
+            z.lock();
+            ++hotovo_;
+            cv_.notify_all();
+        }
+    }
+
+    void UkazPrubeh(int p) override { Predej([=, this] { TZapisovac::UkazPrubeh(p); }); }
+    void UkazStav(const std::string& s) override { Predej([=, this] { TZapisovac::UkazStav(s); }); }
+    void UkazChybu(const std::string& c) override { Predej([=, this] { TZapisovac::UkazChybu(c); }); }
+    void ZobrazPrvniho(const TJedinec& j) override { Predej([&, this] { TZapisovac::ZobrazPrvniho(j); }); }
+    void ZobrazNejlepsiho(const TJedinec& j) override {
+        Predej([&, this] { TZapisovac::ZobrazNejlepsiho(j); });
+    }
+    void UkazInfo() override { Predej([this] { TZapisovac::UkazInfo(); }); }
+    void NastavKlid() override { Predej([this] { TZapisovac::NastavKlid(); }); }
+
+private:
+    void Predej(std::function<void()> f) {
+        std::unique_lock z(m_);
+        fronta_.push_back(std::move(f));
+        const long long moje = ++vlozeno_;
+        cv_.wait(z, [&] { return hotovo_ >= moje; });
+    }
+
+    std::mutex m_;
+    std::condition_variable cv_;
+    std::deque<std::function<void()>> fronta_;
+    long long vlozeno_ = 0;
+    long long hotovo_ = 0;
+};
+
+// A one-shot signal from the worker to the test.
+class TZnameni {
+public:
+    void Dej() {
+        {
+            std::lock_guard z(m_);
+            dano_ = true;
+        }
+        cv_.notify_all();
+    }
+    void Cekej() {
+        std::unique_lock z(m_);
+        cv_.wait(z, [this] { return dano_; });
+    }
+
+private:
+    std::mutex m_;
+    std::condition_variable cv_;
+    bool dano_ = false;
+};
+
+}  // namespace tabulon::testy
