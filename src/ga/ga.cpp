@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "ga/stavove_texty.h"
-#include "ga/test_behu.h"
 
 namespace tabulon {
 namespace {
@@ -22,13 +21,14 @@ constexpr auto kKrokCekani = std::chrono::milliseconds(10);
 
 TGA::TGA(const TData& d, const TNastaveni& n, const TPriprava& p, IPozorovatelBehu& pozorovatel,
          TTest* test, TVolbyHledani volby)
-    : TGA(d, n, std::make_unique<TMotorGA>(d, n, p, volby.Seminko ? *volby.Seminko : SeminkoZHodin()),
+    : TGA(d, n, p, std::make_unique<TMotorGA>(d, n, p, volby.Seminko ? *volby.Seminko : SeminkoZHodin()),
           pozorovatel, test, volby.TabulkyPrazdne) {}
 
-TGA::TGA(const TData& d, const TNastaveni& n, std::unique_ptr<IMotorGA> motor,
+TGA::TGA(const TData& d, const TNastaveni& n, const TPriprava& p, std::unique_ptr<IMotorGA> motor,
          IPozorovatelBehu& pozorovatel, TTest* test, bool tabulkyPrazdne)
     : data_(d),
       nastaveni_(n),
+      priprava_(p),
       motor_(std::move(motor)),
       pozorovatel_(pozorovatel),
       test_(test),
@@ -215,7 +215,7 @@ void TGA::Hledej() {
     motor_->Ohodnot(nejlepsi_);
     fitNejlepsiho_ = nastaveni_.StartFit;
 
-    if (test_ && nastaveni_.Testovat) test_->ZapisSouhrn();
+    if (test_ && nastaveni_.Testovat) test_->ZapisSouhrn(nastaveni_.SlozkaProgramu, data_, priprava_);
 
     genZlepseni_ = 1;
     int beh = 1;
@@ -227,13 +227,12 @@ void TGA::Hledej() {
         stavGenerace_.Zlepseno = false;
         Restart.store(false);
         int stagnace = 0;
-        int generaci = 0;
+        if (test_) test_->ZacniBeh();
         for (int g = 1; g <= pocCyklu; ++g) {
             BezpecnyBod();
             ++stagnace;
             motor_->Generace(*populace_, stavGenerace_, g);
-            generaci = g;
-            if (test_) test_->NastavPrumer(g, static_cast<std::uint16_t>(ZaokrouhliPodil(stavGenerace_.Soucet, pocJed)));
+            if (test_) test_->ZapisPrumer(g, stavGenerace_.Soucet, pocJed);
             pozorovatel_.UkazPrubeh(static_cast<int>(ZaokrouhliPodil(100LL * g, pocCyklu)));
             if (stavGenerace_.Zlepseno) {
                 stavGenerace_.Zlepseno = false;
@@ -261,10 +260,8 @@ void TGA::Hledej() {
             nejGen_ = genZlepseni_;
             dobaReseni_ = std::chrono::duration_cast<std::chrono::milliseconds>(Hodiny::now() - casStart_);
         }
-        if (test_ && nastaveni_.Testovat) {
-            test_->NastavPrumer(0, static_cast<std::uint16_t>(generaci));
-            test_->ZapisBeh(beh, prvni.Fit);
-        }
+        // The averages of this run's generations (the count in Prumery[0]).
+        if (test_ && nastaveni_.Testovat) test_->ZapisBeh(nastaveni_.SlozkaProgramu, beh, prvni.Fit);
         UvolniPopulaci();
 
         if (fitNejlepsiho_ == 0 || ukoncit_.load()) break;

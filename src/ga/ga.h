@@ -20,6 +20,7 @@
 #include <thread>
 
 #include "checks/priprava.h"
+#include "ga/test_behu.h"
 #include "ga/jedinec.h"
 #include "ga/motor.h"
 #include "ga/mutace.h"
@@ -29,8 +30,6 @@
 #include "model/nastaveni.h"
 
 namespace tabulon {
-
-class TTest;
 
 // How many constructions individual 1 of a later run gets before the run
 // falls back to the previous run's best (a search must not hang on them).
@@ -49,7 +48,7 @@ public:
     TGA(const TData& d, const TNastaveni& n, const TPriprava& p, IPozorovatelBehu& pozorovatel,
         TTest* test = nullptr, TVolbyHledani volby = {});
     // Any engine (tests).
-    TGA(const TData& d, const TNastaveni& n, std::unique_ptr<IMotorGA> motor,
+    TGA(const TData& d, const TNastaveni& n, const TPriprava& p, std::unique_ptr<IMotorGA> motor,
         IPozorovatelBehu& pozorovatel, TTest* test = nullptr, bool tabulkyPrazdne = true);
     // A worker still running is stopped (as Stop) and waited for.
     ~TGA();
@@ -110,6 +109,7 @@ private:
 
     const TData& data_;
     const TNastaveni& nastaveni_;
+    const TPriprava& priprava_;
     std::unique_ptr<IMotorGA> motor_;
     IPozorovatelBehu& pozorovatel_;
     TTest* test_;

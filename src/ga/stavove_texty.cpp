@@ -46,21 +46,4 @@ std::string TextVysledku(const TJedinec& j, std::uint8_t vahaTezkych) {
     return s;
 }
 
-std::int64_t ZaokrouhliPodil(std::int64_t citatel, std::int64_t jmenovatel) {
-    if (jmenovatel == 0) return 0;
-    if (jmenovatel < 0) {
-        citatel = -citatel;
-        jmenovatel = -jmenovatel;
-    }
-    std::int64_t q = citatel / jmenovatel;
-    std::int64_t r = citatel % jmenovatel;
-    if (r < 0) {  // floor division
-        q -= 1;
-        r += jmenovatel;
-    }
-    const std::int64_t dvakrat = 2 * r;
-    if (dvakrat > jmenovatel || (dvakrat == jmenovatel && (q & 1) != 0)) q += 1;
-    return q;
-}
-
 }  // namespace tabulon

@@ -19,8 +19,4 @@ void TextGenerace(std::string& stav, int beh, int generace, const TJedinec& j, s
 void TextVysledku(std::string& stav, const TJedinec& j, std::uint8_t vahaTezkych);
 std::string TextVysledku(const TJedinec& j, std::uint8_t vahaTezkych);
 
-// citatel / jmenovatel rounded to the nearest integer, halves to the even
-// neighbour; 0 when jmenovatel is 0.
-std::int64_t ZaokrouhliPodil(std::int64_t citatel, std::int64_t jmenovatel);
-
 }  // namespace tabulon

@@ -1,6 +1,9 @@
 // A real TGA on its own thread, with a scripted engine and recording observers.
 #include "ga/ga.h"
 
+#include <filesystem>
+#include <fstream>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -30,7 +33,7 @@ protected:
     }
 
     TGA& Spust(IPozorovatelBehu& pozorovatel, bool tabulkyPrazdne = true) {
-        ga = std::make_unique<TGA>(d, n, std::move(motorVlastni_), pozorovatel, nullptr, tabulkyPrazdne);
+        ga = std::make_unique<TGA>(d, n, priprava, std::move(motorVlastni_), pozorovatel, &test, tabulkyPrazdne);
         return *ga;
     }
     TGA& Spust() { return Spust(o); }
@@ -46,6 +49,8 @@ protected:
 
     TNastaveni n;
     TData d{n, {}, NovyProblem};
+    TPriprava priprava;
+    TTest test;
     TZapisovac o;
     std::unique_ptr<TSkriptMotor> motorVlastni_;
     TSkriptMotor& motor;
@@ -270,6 +275,39 @@ TEST_F(BehGA, ALaterRunRetriesItsFirstCandidateUntilOneBuilds) {
     });
     Spust().CekejNaKonec();
     EXPECT_EQ(motor.Sestaveni.load(), 11);
+}
+
+// Prumery holds 1001 generations; a run may have 10000.
+TEST_F(BehGA, TheAveragesOfALongRunStopAtTheEndOfTheTable) {
+    d.Vstup.PocCyklu = 1500;
+    d.Vstup.PocJed = 4;
+    PocitejGenerace([](TPopulace&, TStavGenerace& s, int, int g) { s.Soucet = 4 * g + 2; });
+    Spust().CekejNaKonec();
+    EXPECT_EQ(test.Prumery[0], kMaxPrumeru);
+    EXPECT_EQ(test.Prumery[1], 2);  // 6 / 4 = 1.5 -> 2
+    EXPECT_EQ(test.Prumery[2], 2);  // 10 / 4 = 2.5 -> 2
+    EXPECT_EQ(test.Prumery[kMaxPrumeru], 1002);  // 4006 / 4 = 1001.5 -> 1002
+}
+
+TEST_F(BehGA, WithTestovatTheSummaryAndEveryRunsReportAreWritten) {
+    const auto slozka = std::filesystem::path(::testing::TempDir()) / "tabulon_ga_testovat";
+    std::filesystem::remove_all(slozka);
+    std::filesystem::create_directories(slozka / "data");
+    n.SlozkaProgramu = slozka;
+    n.Testovat = true;
+    d.Vstup.PocOpak = 2;
+    PocitejGenerace([this](TPopulace& p, TStavGenerace& s, int beh, int g) {
+        s.Soucet = 400;
+        if (beh == 2 && g == 2) motor.Zlepsi(p, s, 321, 0);
+    });
+    Spust().CekejNaKonec();
+    EXPECT_TRUE(std::filesystem::exists(SouborTestu(slozka, 0)));
+    std::ifstream f(SouborTestu(slozka, 2), std::ios::binary);
+    const std::string obsah((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(obsah, "100\r\n100\r\n100\r\n----\r\n321\r\n");
+    EXPECT_TRUE(std::filesystem::exists(SouborTestu(slozka, 1)));
+    EXPECT_FALSE(std::filesystem::exists(SouborTestu(slozka, 3)));
+    std::filesystem::remove_all(slozka);
 }
 
 // ---------------------------------------------------------------- controls
@@ -572,7 +610,7 @@ TEST_F(BehGA, DestroyingARunningOrPausedSearchEndsItsWorker) {
         }
     };
     TZapisovac o2;
-    auto ga2 = std::make_unique<TGA>(d, n, std::unique_ptr<IMotorGA>(m2), o2);
+    auto ga2 = std::make_unique<TGA>(d, n, priprava, std::unique_ptr<IMotorGA>(m2), o2);
     bezi2.Cekej();
     ga2->PozadejPauzu();
     pokracuj.Dej();
