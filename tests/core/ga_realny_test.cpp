@@ -1,0 +1,91 @@
+// TGA with the real engine on small problems.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "../support/ulohy.h"
+#include "ga/ga.h"
+#include "ga/hodnoceni.h"
+#include "ga/stavove_texty.h"
+#include "ga_skript.h"
+
+namespace tabulon {
+namespace {
+
+using testy::TUloha;
+using testy::TZapisovac;
+using ::testing::ElementsAre;
+
+struct TPrubehHledani {
+    std::vector<std::string> zaznam;
+    TJedinec nejlepsi;
+};
+
+TPrubehHledani Hledej(TUloha& u, std::uint64_t seminko) {
+    TZapisovac o;
+    TTest test;
+    TPrubehHledani v;
+    {
+        TGA ga(u.d, u.n, u.p, o, &test, TVolbyHledani{seminko, true});
+        ga.CekejNaKonec();
+        v.nejlepsi = ga.Nejlepsi();
+    }
+    v.zaznam = o.Zaznam();
+    return v;
+}
+
+TEST(BehGARealny, TheSameSeedGivesTheSameSearch) {
+    testy::TParametry par;
+    par.Trid = 5;
+    par.Ucitelu = 6;
+    auto u = testy::NahodnaUloha(par, 4);
+    u->d.Vstup.PocOpak = 2;
+    u->d.Vstup.PocCyklu = 30;
+    u->d.Vstup.PocJed = 30;
+    u->d.Vstup.PrerusitPo = 0;
+    const auto a = Hledej(*u, 99);
+    const auto b = Hledej(*u, 99);
+    EXPECT_EQ(a.zaznam, b.zaznam);
+    EXPECT_EQ(a.nejlepsi.Rozvrh, b.nejlepsi.Rozvrh);
+    EXPECT_EQ(a.nejlepsi.Fit, b.nejlepsi.Fit);
+    // What the end shows is what the timetable scores.
+    TJedinec kontrola;
+    kontrola.Rozvrh = a.nejlepsi.Rozvrh;
+    Ohodnot(kontrola, *u->k);
+    EXPECT_EQ(kontrola.Fit, a.nejlepsi.Fit);
+    EXPECT_EQ(kontrola.Tezke, a.nejlepsi.Tezke);
+    EXPECT_EQ(a.zaznam.back(), "Info");
+}
+
+TEST(BehGARealny, AProblemWithoutPossibleConflictsEndsAfterTheFirstGeneration) {
+    TUloha u;
+    u.Ucitele(2);
+    u.Skupina(1, 1, 5, 1, 6);
+    TUloha::Predmet(u.Trida(1, 1), 1, 1, 1, 10);
+    TUloha::Predmet(u.Trida(2, 1), 1, 2, 2, 5);
+    u.d.Vstup.PocOpak = 5;
+    u.d.Vstup.PocCyklu = 100;
+    u.d.Vstup.PocJed = 10;
+    u.Hotovo();
+    const auto v = Hledej(u, 1);
+    EXPECT_THAT(v.zaznam, ElementsAre("Stav " + std::string(kStavVytvarimPopulaci), "Prubeh 1", "Klid",
+                                      "Prubeh 0", "Nejlepsi 0",
+                                      "Stav  Nejlepší nalezené řešení   >>   Těžkých konfliktů: 0   |   Lehkých konfliktů: 0",
+                                      "Info"));
+}
+
+TEST(BehGARealny, AClassThatCannotBeBuiltEndsTheSearchWithItsMessage) {
+    TUloha u;
+    u.Ucitele(1);
+    TSkupina& g = u.Skupina(1, 1, 1, 1, 3);
+    g.Prestavka = 1;
+    g.PrestavOd = 2;  // splits the day into single hours
+    TUloha::Predmet(u.Trida(1, 1, "2.B"), 1, 1, 2, 1);
+    u.Hotovo();
+    const auto v = Hledej(u, 1);
+    EXPECT_THAT(v.zaznam, ElementsAre("Stav " + std::string(kStavVytvarimPopulaci), "Klid",
+                                      "Stav Rozvrh nelze sestavit!",
+                                      "Chyba Chyba! Pro tř. 2.B se nepodařilo sestavit rozvrh!", "Stav "));
+}
+
+}  // namespace
+}  // namespace tabulon
