@@ -4,6 +4,10 @@
 #include <array>
 #include <cstdint>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace tabulon {
 
 namespace {
@@ -12,83 +16,130 @@ using u16 = std::uint16_t;
 
 inline u16 Pricti(u16 a, int b) { return static_cast<u16>(a + b); }
 
+// The pairwise rule for one cell, counted per teacher as the problem numbers
+// them: only needed for a cell holding a lesson without a teacher (teacher
+// 0, shared with every free and lunch cell), which the engine never builds.
+void PresnaBunka(const TJedinec& j, int c, const TKontextGA& k, std::array<int, kMaxTrid>& par) {
+    const int T = k.PocTr;
+    std::array<std::uint8_t, 64> bezne{};
+    std::array<std::uint8_t, 64> pevne{};
+    std::array<std::uint8_t, kMaxTrid + 1> uc{};
+    for (int t = 1; t <= T; ++t) {
+        const std::int8_t v = j.Rozvrh[static_cast<std::size_t>(t)][static_cast<std::size_t>(c)];
+        std::uint8_t u = k.UcitelBunky(t, v);
+        if (u == kLekceBezUcitele) u = 0;
+        uc[static_cast<std::size_t>(t)] = u;
+        if (v > kPosledniBezny) ++pevne[u]; else ++bezne[u];
+    }
+    for (int t = 1; t <= T; ++t) {
+        const std::int8_t v = j.Rozvrh[static_cast<std::size_t>(t)][static_cast<std::size_t>(c)];
+        if (v <= 0) continue;
+        const std::uint8_t u = uc[static_cast<std::size_t>(t)];
+        par[static_cast<std::size_t>(t - 1)] += v > kPosledniBezny ? bezne[u] : bezne[u] + pevne[u] - 1;
+    }
+}
+
+// Bit t: class t + 1 holds the code in this cell (32 codes, one per class).
+inline std::uint32_t TridySKodem(const std::uint8_t* kody, std::uint8_t kod) {
+#if defined(__SSE2__)
+    const __m128i hledany = _mm_set1_epi8(static_cast<char>(kod));
+    const __m128i a = _mm_load_si128(reinterpret_cast<const __m128i*>(kody));
+    const __m128i b = _mm_load_si128(reinterpret_cast<const __m128i*>(kody + 16));
+    return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(a, hledany))) |
+           static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(b, hledany))) << 16;
+#else
+    std::uint32_t m = 0;
+    for (int t = 0; t < 32; ++t) m |= static_cast<std::uint32_t>(kody[t] == kod) << t;
+    return m;
+#endif
+}
+
+// Set bits (without relying on a popcount instruction).
+inline int Bitu(std::uint32_t x) {
+    x = x - ((x >> 1) & 0x55555555u);
+    x = (x & 0x33333333u) + ((x >> 2) & 0x33333333u);
+    return static_cast<int>((((x + (x >> 4)) & 0x0F0F0F0Fu) * 0x01010101u) >> 24);
+}
+
 }  // namespace
 
-// Pairs of classes with one teacher in one cell, counted per cell with a
-// per-teacher counter instead of comparing every pair: a lesson of class j
-// clashes with every other class whose cell has its teacher, except that two
-// fixed lessons never clash. A first pass over the cell with a teacher bit
-// mask finds the (usual) cells where no teacher appears twice; only the
-// others are counted.
+// Pairs of classes with one teacher in one cell, counted per teacher instead
+// of comparing every pair: a lesson of class j clashes with every other class
+// whose cell has its teacher, except that two fixed lessons never clash. So
+// with o ordinary and f fixed lessons of a teacher in a cell, each ordinary
+// one takes part in o + f - 1 pairs and each fixed one in o. The codes are
+// first laid out cell by cell; a teacher bit mask finds the teachers that
+// appear twice in a cell, and only those are counted, 32 classes at a time.
 bool SpoctiTezke(TJedinec& j, const TKontextGA& k) {
     const int T = k.PocTr;
+    const int poli = k.PocPoli;
     for (int t = 1; t <= T; ++t) j.Konflikty[static_cast<std::size_t>(t)].fill(0);
 
-    std::array<const std::int8_t*, kMaxTrid + 1> rad{};
-    std::array<const std::uint8_t*, kMaxTrid + 1> uc{};
+    // Codes by cell, classes side by side (index t - 1; 0 past the last class).
+    alignas(16) std::array<std::array<std::uint8_t, 32>, kMaxPoli + 1> kody{};
     for (int t = 1; t <= T; ++t) {
-        rad[static_cast<std::size_t>(t)] = j.Rozvrh[static_cast<std::size_t>(t)].data();
-        uc[static_cast<std::size_t>(t)] = k.Ucitel[static_cast<std::size_t>(t)].data();
+        const std::int8_t* r = j.Rozvrh[static_cast<std::size_t>(t)].data();
+        const std::uint8_t* kod = k.KodUcitele[static_cast<std::size_t>(t)].data();
+        for (int c = 1; c <= poli; ++c)
+            kody[static_cast<std::size_t>(c)][static_cast<std::size_t>(t - 1)] = kod[static_cast<std::uint8_t>(r[c])];
     }
 
-    std::array<std::uint8_t, 64> bezne{};   // ordinary lessons (and lunch/free for teacher 0)
-    std::array<std::uint8_t, 64> pevne{};   // fixed lessons
-    std::array<std::uint8_t, kMaxTrid + 1> kod{};
-    const u16 w = k.VahaPenal1;
     constexpr std::uint64_t kBezUcitele = std::uint64_t{1} << kLekceBezUcitele;
+    const u16 w = k.VahaPenal1;
+    u16 soucet = 0;
 
-    for (int c = 1; c <= k.PocPoli; ++c) {
-        std::uint64_t videno = 0;
-        std::uint64_t dvakrat = 0;
-        for (int t = 1; t <= T; ++t) {
-            const std::uint8_t u = uc[static_cast<std::size_t>(t)][static_cast<std::uint8_t>(rad[static_cast<std::size_t>(t)][c])];
-            const std::uint64_t bit = std::uint64_t{1} << u;
-            dvakrat |= videno & bit;
-            videno |= bit;
-        }
-        // Teacher 0 appearing twice is only free and lunch cells; a lesson
-        // without a teacher needs the full count.
-        if (((dvakrat & ~std::uint64_t{1}) | (videno & kBezUcitele)) == 0) continue;
-
-        for (int t = 1; t <= T; ++t) {
-            const std::int8_t v = rad[static_cast<std::size_t>(t)][c];
-            std::uint8_t u = uc[static_cast<std::size_t>(t)][static_cast<std::uint8_t>(v)];
-            if (u == kLekceBezUcitele) u = 0;
-            kod[static_cast<std::size_t>(t)] = u;
-            if (v > kPosledniBezny) ++pevne[u]; else ++bezne[u];
-        }
-        const auto den = static_cast<std::size_t>(k.DenPole[static_cast<std::size_t>(c)]);
-        for (int t = 1; t <= T; ++t) {
-            const std::int8_t v = rad[static_cast<std::size_t>(t)][c];
-            if (v <= 0) continue;
-            const std::uint8_t u = kod[static_cast<std::size_t>(t)];
-            const int n = v > kPosledniBezny ? bezne[u] : bezne[u] + pevne[u] - 1;
-            if (n > 0) {
-                auto& kk = j.Konflikty[static_cast<std::size_t>(t)][den];
-                kk = Pricti(kk, w * n);
+    for (int den = 1; den <= k.PocDnu; ++den) {
+        std::array<int, kMaxTrid> par{};  // clashing pairs of each class this day
+        for (int h = 1; h <= k.PocHod; ++h) {
+            const int c = k.ZacatekDne(den) + h;
+            const std::uint8_t* kd = kody[static_cast<std::size_t>(c)].data();
+            std::uint64_t videno = 0;
+            std::uint64_t dvakrat = 0;
+            for (int t = 0; t < T; ++t) {
+                const std::uint64_t bit = std::uint64_t{1} << (kd[t] >> 1);
+                dvakrat |= videno & bit;
+                videno |= bit;
+            }
+            if (videno & kBezUcitele) {
+                PresnaBunka(j, c, k, par);
+                continue;
+            }
+            std::uint64_t ucitele = dvakrat & ~std::uint64_t{1};
+            if (ucitele == 0) continue;
+            // Each teacher that appears twice: the classes where it has an
+            // ordinary and a fixed lesson, as bit masks.
+            while (ucitele != 0) {
+                const unsigned u = static_cast<unsigned>(__builtin_ctzll(ucitele));
+                ucitele &= ucitele - 1;
+                const std::uint32_t bezne = TridySKodem(kd, static_cast<std::uint8_t>(2 * u));
+                const std::uint32_t pevne = TridySKodem(kd, static_cast<std::uint8_t>(2 * u + 1));
+                const int o = Bitu(bezne);
+                const int f = Bitu(pevne);
+                for (std::uint32_t m = bezne; m != 0; m &= m - 1) par[static_cast<std::size_t>(__builtin_ctz(m))] += o + f - 1;
+                for (std::uint32_t m = pevne; m != 0; m &= m - 1) par[static_cast<std::size_t>(__builtin_ctz(m))] += o;
             }
         }
         for (int t = 1; t <= T; ++t) {
-            const std::uint8_t u = kod[static_cast<std::size_t>(t)];
-            bezne[u] = 0;
-            pevne[u] = 0;
+            // Adding the weight once per pair, modulo 2^16, is one product.
+            const auto v = static_cast<u16>(w * par[static_cast<std::size_t>(t - 1)]);
+            j.Konflikty[static_cast<std::size_t>(t)][static_cast<std::size_t>(den)] = v;
+            soucet = Pricti(soucet, v);
         }
     }
-
-    u16 soucet = 0;
-    for (int t = 1; t <= T; ++t)
-        for (int d = 1; d <= k.PocDnu; ++d)
-            soucet = Pricti(soucet, j.Konflikty[static_cast<std::size_t>(t)][static_cast<std::size_t>(d)]);
     j.Tezke = static_cast<u16>(soucet / 2);
     return j.Tezke != 0;
 }
 
-// The five penalties of one class day need only one walk over its window
-// cells; the charges are sums modulo 2^16, so their order does not matter.
+// The five penalties of one class day. The day's window cells are first
+// folded into a bit mask of the cells that are not free and 5-bit counters per
+// slot, with no branch on the (random) cell values; the rules then read those.
+// The charges are sums modulo 2^16, so their order does not matter.
 void SpoctiLehke(TJedinec& j, const TKontextGA& k) {
     u16 lehke = 0;
-    std::array<std::uint8_t, kPosledniBezny + 1> pocet{};
-    std::array<std::uint8_t, kMaxHodin> videne{};
+    using u128 = unsigned __int128;
+    // Bit 4 of every 5-bit lane.
+    u128 znamenka = 0;
+    for (int s = 0; s <= kPosledniBezny; ++s) znamenka |= u128{16} << (5 * s);
 
     for (int t = 1; t <= k.PocTr; ++t) {
         const auto ti = static_cast<std::size_t>(t);
@@ -99,44 +150,65 @@ void SpoctiLehke(TJedinec& j, const TKontextGA& k) {
         if (o.Prazdne()) continue;
         const auto& radek = j.Rozvrh[ti];
         const auto& delka = k.Delka[ti];
+        const int hodin = o.HodinDne();
+        const u128 prah = k.Prah5[ti];
 
         for (int d = o.ZacDen; d <= o.KonDen; ++d) {
-            const std::int8_t* r = radek.data() + k.ZacatekDne(d);
-            int lekci = 0;        // cells above 0
-            bool zacal = false;   // a non-free cell was seen
-            int pred = 0;         // free cells before it
-            int dira = 0;
-            int diry = 0;         // penalty 3 charges
-            int ruznych = 0;
-            for (int h = o.ZacHod; h <= o.KonHod; ++h) {
-                const std::int8_t v = r[h];
-                if (v > 0) ++lekci;
-                if (v == 0) {
-                    if (zacal) ++dira; else ++pred;
-                } else if (!zacal) {
-                    zacal = true;
-                } else if (dira > g.PripustDira) {
-                    diry += dira - g.PripustDira;
-                    dira = 0;
-                }
-                if (v >= 1 && v <= kPosledniBezny && pocet[static_cast<std::size_t>(v)]++ == 0)
-                    videne[static_cast<std::size_t>(ruznych++)] = static_cast<std::uint8_t>(v);
-            }
-            // The late start looks past the window to the end of the day.
-            for (int h = o.KonHod + 1; !zacal && h <= k.PocHod; ++h) {
-                if (r[h] == 0) ++pred; else zacal = true;
+            const std::int8_t* r = radek.data() + k.ZacatekDne(d) + o.ZacHod;
+            std::uint32_t obsazene = 0;  // bit i: hour ZacHod + i is not free
+            int lekci = 0;               // cells holding a lesson (above 0)
+            u128 pocty = 0;              // 5 bits per slot: its cells today (at most 14)
+            for (int i = 0; i < hodin; ++i) {
+                const int v = r[i];
+                obsazene |= static_cast<std::uint32_t>(v != 0) << i;
+                lekci += v > 0;
+                // Cells that are no ordinary lesson count in lane 0, which
+                // is never charged: no branch.
+                const unsigned bezny = static_cast<unsigned>(v - 1) < static_cast<unsigned>(kPosledniBezny);
+                const unsigned s = static_cast<unsigned>(v) & (0u - bezny);
+                pocty += u128{1} << (5 * s);
             }
 
             int c = 0;
             if (g.Penal1 && lekci > g.PripustMaxHod) c += lekci - g.PripustMaxHod;
             if (g.Penal2 && lekci > 0 && lekci < g.PripustMinHod) c += g.PripustMinHod - lekci;
-            if (g.Penal3) c += diry;
-            if (g.Penal4 && zacal && pred > g.PripustDiraZac) c += pred - g.PripustDiraZac;
-            for (int i = 0; i < ruznych; ++i) {
-                const auto s = videne[static_cast<std::size_t>(i)];
-                const int lekce = pocet[s] / delka[s];
-                if (g.Penal5 && lekce > g.PripustOpakPrDen) c += (lekce - g.PripustOpakPrDen) * k.VahaPenal2;
-                pocet[s] = 0;
+            if (g.Penal3 && obsazene != 0) {
+                // Each non-free cell right after a free one ends a gap; the
+                // day's first non-free cell only starts the count.
+                std::uint32_t konce = obsazene & ~(obsazene << 1);
+                konce &= konce - 1;
+                int dira = 0;
+                while (konce != 0) {
+                    const int i = __builtin_ctz(konce);
+                    konce &= konce - 1;
+                    const int predchozi = 31 - __builtin_clz(obsazene & ((std::uint32_t{1} << i) - 1));
+                    dira += i - predchozi - 1;
+                    if (dira > g.PripustDira) {
+                        c += dira - g.PripustDira;
+                        dira = 0;
+                    }
+                }
+            }
+            if (g.Penal4) {
+                bool zacal = obsazene != 0;
+                int pred = zacal ? __builtin_ctz(obsazene) : hodin;
+                // The late start looks past the window to the end of the day.
+                for (int h = o.KonHod + 1; !zacal && h <= k.PocHod; ++h) {
+                    if (r[h - o.ZacHod] == 0) ++pred; else zacal = true;
+                }
+                if (zacal && pred > g.PripustDiraZac) c += pred - g.PripustDiraZac;
+            }
+            if (g.Penal5) {
+                u128 pres = (pocty + prah) & znamenka;
+                while (pres != 0) {
+                    const auto nizke = static_cast<std::uint64_t>(pres);
+                    const int bit = nizke ? __builtin_ctzll(nizke)
+                                          : 64 + __builtin_ctzll(static_cast<std::uint64_t>(pres >> 64));
+                    pres &= pres - 1;
+                    const int s = bit / 5;
+                    const int h = static_cast<int>(pocty >> (5 * s)) & 31;
+                    c += (h / delka[static_cast<std::size_t>(s)] - g.PripustOpakPrDen) * k.VahaPenal2;
+                }
             }
             if (c != 0) {
                 auto& kk = j.Konflikty[ti][static_cast<std::size_t>(d)];

@@ -58,6 +58,21 @@ TKontextGA::TKontextGA(const TData& d, const TNastaveni& n, const TPriprava& p, 
                 uc[static_cast<std::size_t>(b)] = kLekceBezUcitele;
             }
         }
+        const int opak = Sk[ti] ? v.Skupina(Sk[ti]).PripustOpakPrDen : 0;
+        unsigned __int128 prah = 1;  // slot 0: never
+        for (int s = 1; s <= kPosledniBezny; ++s) {
+            const int bunek = std::min((opak + 1) * dl[static_cast<std::size_t>(s)], 15);
+            prah |= static_cast<unsigned __int128>(16 - bunek) << (5 * s);
+        }
+        Prah5[ti] = prah;
+
+        auto& kod = KodUcitele[ti];
+        for (int b = 0; b < 256; ++b) {
+            const auto hodnota = static_cast<std::int8_t>(static_cast<std::uint8_t>(b));
+            kod[static_cast<std::size_t>(b)] =
+                hodnota <= 0 ? std::uint8_t{0}
+                             : static_cast<std::uint8_t>(uc[static_cast<std::size_t>(b)] * 2 + (hodnota > kPosledniBezny));
+        }
     }
 }
 

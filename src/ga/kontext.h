@@ -67,6 +67,16 @@ public:
     std::array<std::array<std::uint8_t, 256>, kMaxTrid + 1> Ucitel{};
     std::array<std::array<std::uint8_t, 256>, kMaxTrid + 1> Delka{};
 
+    // The hard step's counter index of a cell value: teacher x 2 + (fixed);
+    // 0 for lunch and free cells (no lesson: teacher 0 is nobody's).
+    std::array<std::array<std::uint8_t, 256>, kMaxTrid + 1> KodUcitele{};
+
+    // Penalty 5, 5 bits per ordinary slot s (bits 5s..5s+4): 16 - the cells
+    // of s from which its lessons exceed the group's tolerance (1 when they
+    // never can). Adding it to the day's packed cell counts sets bit 5s+4
+    // exactly for the slots to charge.
+    std::array<unsigned __int128, kMaxTrid + 1> Prah5{};
+
     std::uint8_t UcitelBunky(int t, std::int8_t v) const {
         return Ucitel[static_cast<std::size_t>(t)][static_cast<std::uint8_t>(v)];
     }
