@@ -1,0 +1,229 @@
+#include "cli/hledani.h"
+
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <ostream>
+
+#include "ga/ga.h"
+#include "ga/stavove_texty.h"
+#include "ga/test_behu.h"
+#include "model/cesty.h"
+#include "model/konfig.h"
+
+namespace tabulon::cli {
+namespace {
+
+// The program's texts break lines with CR LF; a console wants LF.
+std::string ProKonzoli(const std::string& text) {
+    std::string s;
+    s.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (text[i] != '\r' || i + 1 >= text.size() || text[i + 1] != '\n') s += text[i];
+    return s;
+}
+
+template <typename T>
+bool CeleCislo(const std::string& s, T& hodnota) {
+    const auto r = std::from_chars(s.data(), s.data() + s.size(), hodnota);
+    return !s.empty() && r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+
+bool CisloVRozsahu(const std::string& volba, const std::string& s, int od, int po, std::optional<int>& cil,
+                   std::string& chyba) {
+    int n = 0;
+    if (!CeleCislo(s, n) || n < od || n > po) {
+        chyba = "Volba " + volba + " čeká celé číslo " + std::to_string(od) + " až " + std::to_string(po) +
+                ", ne \"" + s + "\".";
+        return false;
+    }
+    cil = n;
+    return true;
+}
+
+// The console as the run's observer. The run calls it on its own thread;
+// the console is not touched by anyone else until the run has ended.
+class TKonzole final : public IPozorovatelBehu {
+public:
+    TKonzole(std::ostream& out, std::ostream& err, bool terminal, bool tichy)
+        : out_(out), err_(err), terminal_(terminal), tichy_(tichy) {}
+
+    void UkazPrubeh(int procent) override {
+        if (procent == procent_) return;
+        procent_ = procent;
+        if (terminal_) Prekresli();
+    }
+    void UkazStav(const std::string& stav) override {
+        // The end is printed by the caller, once the run is over.
+        if (konec_ || tichy_) return;
+        stav_ = stav;
+        if (terminal_) {
+            Prekresli();
+        } else if (!stav.empty()) {
+            out_ << stav << '\n';
+        }
+    }
+    void UkazChybu(const std::string& chyba) override {
+        SmazRadek();
+        err_ << ProKonzoli(chyba) << '\n';
+    }
+    void ZobrazPrvniho(const TJedinec&) override {}
+    void ZobrazNejlepsiho(const TJedinec&) override {}
+    void UkazInfo() override {}
+    void NastavKlid() override { konec_ = true; }
+
+    void SmazRadek() {
+        if (terminal_ && nakresleno_) {
+            out_ << "\r\x1b[K" << std::flush;
+            nakresleno_ = false;
+        }
+    }
+
+private:
+    void Prekresli() {
+        if (tichy_ || konec_) return;
+        out_ << "\r[" << (procent_ < 10 ? "  " : procent_ < 100 ? " " : "") << std::max(procent_, 0) << " %]"
+             << stav_ << "\x1b[K" << std::flush;
+        nakresleno_ = true;
+    }
+
+    std::ostream& out_;
+    std::ostream& err_;
+    const bool terminal_;
+    const bool tichy_;
+    bool konec_ = false;
+    bool nakresleno_ = false;
+    int procent_ = -1;
+    std::string stav_;
+};
+
+}  // namespace
+
+Odpoved TVypisVarovani::Zobraz(DruhZpravy druh, const std::string& text) {
+    err_ << ProKonzoli(text) << '\n';
+    return (druh == DruhZpravy::Potvrzeni || druh == DruhZpravy::PotvrzeniStorno) ? Odpoved::Ano : Odpoved::Ok;
+}
+
+bool NactiNastaveniSolve(const std::optional<std::string>& konfig, TNastaveni& n, std::ostream& err) {
+    n.SlozkaProgramu = SlozkaSpustitelneho();
+    if (!konfig) {
+        RozdelZahlavi(n);
+        return true;
+    }
+    // The settings reader takes a missing file for defaults; a file named
+    // on the command line must be there.
+    const auto cesta = CestaZUtf8(*konfig);
+    std::ifstream zkouska(cesta, std::ios::binary);
+    if (!zkouska || std::filesystem::is_directory(cesta)) {
+        err << *konfig << ": Soubor nastavení se nepodařilo otevřít.\n";
+        return false;
+    }
+    TStavProgramu stav;
+    NactiKonfig(n, stav, cesta);
+    return true;
+}
+
+bool RozeberVolbySolve(const Argumenty& a, TVolbySolve& v, std::string& chyba) {
+    bool maVstup = false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const std::string& x = a[i];
+        if (x == "--quiet") {
+            v.Tichy = true;
+            continue;
+        }
+        if (x.starts_with("--")) {
+            if (i + 1 >= a.size()) {
+                chyba = "Volbě " + x + " chybí hodnota.";
+                return false;
+            }
+            const std::string& h = a[++i];
+            if (x == "--config") {
+                v.Konfig = h;
+            } else if (x == "--seed") {
+                std::uint64_t s = 0;
+                if (!CeleCislo(h, s)) {
+                    chyba = "Volba --seed čeká nezáporné celé číslo, ne \"" + h + "\".";
+                    return false;
+                }
+                v.Seminko = s;
+            } else if (x == "--runs") {
+                if (!CisloVRozsahu(x, h, 1, 255, v.Behu, chyba)) return false;
+            } else if (x == "--generations") {
+                if (!CisloVRozsahu(x, h, 1, 10000, v.Generaci, chyba)) return false;
+            } else if (x == "--population") {
+                if (!CisloVRozsahu(x, h, 1, 1000, v.Jedincu, chyba)) return false;
+            } else if (x == "--time-limit") {
+                double s = -1;
+                const auto r = std::from_chars(h.data(), h.data() + h.size(), s);
+                if (h.empty() || r.ec != std::errc() || r.ptr != h.data() + h.size() || !std::isfinite(s) ||
+                    s < 0 || s > 1e9) {
+                    chyba = "Volba --time-limit čeká počet sekund, ne \"" + h + "\".";
+                    return false;
+                }
+                v.LimitSekund = s;
+            } else {
+                chyba = "Neznámá volba: " + x;
+                return false;
+            }
+            continue;
+        }
+        if (maVstup) {
+            chyba = "Nadbytečný argument: " + x;
+            return false;
+        }
+        v.Vstup = x;
+        maVstup = true;
+    }
+    if (!maVstup) {
+        chyba = "Chybí vstupní soubor.";
+        return false;
+    }
+    return true;
+}
+
+void PouzijVolby(const TVolbySolve& v, TVstupniData& vstup) {
+    if (v.Behu) vstup.PocOpak = static_cast<std::uint8_t>(*v.Behu);
+    if (v.Generaci) vstup.PocCyklu = static_cast<std::uint16_t>(*v.Generaci);
+    if (v.Jedincu) {
+        vstup.PocJed = static_cast<std::uint16_t>(*v.Jedincu);
+        // The elite cannot outnumber the population.
+        if (vstup.PocElit > vstup.PocJed) vstup.PocElit = vstup.PocJed;
+    }
+}
+
+TVysledekHledani Hledej(const TVolbySolve& v, const TData& d, const TNastaveni& n, const TPriprava& p,
+                        std::ostream& out, std::ostream& err, bool terminal) {
+    // Without grids there is nothing to draw, so nothing to wait for either.
+    TNastaveni nastaveni = n;
+    nastaveni.PrubehReseni = false;
+    nastaveni.Prodleva = 0;
+
+    TKonzole konzole(out, err, terminal, v.Tichy);
+    TTest test;
+    TVysledekHledani vysledek;
+    {
+        TGA ga(d, nastaveni, p, konzole, &test, TVolbyHledani{v.Seminko, true});
+        if (v.LimitSekund) {
+            const auto limit = std::chrono::duration_cast<std::chrono::milliseconds>(
+                std::chrono::duration<double>(*v.LimitSekund));
+            if (!ga.CekejNaKonec(limit)) ga.Stop();  // as the Stop command of a running search
+        }
+        ga.CekejNaKonec();
+        konzole.SmazRadek();
+        if (!ga.Chyba().empty()) {
+            out << kStavNelzeSestavit << '\n';
+            vysledek.Kod = kNelzeSestavit;
+            return vysledek;
+        }
+        vysledek.Nejlepsi = ga.Nejlepsi();
+    }
+    out << TextVysledku(vysledek.Nejlepsi, nastaveni.VahaTezkych()) << '\n';
+    vysledek.Kod = vysledek.Nejlepsi.Tezke == 0 ? kBezTezkych : kSTezkymi;
+    return vysledek;
+}
+
+}  // namespace tabulon::cli
