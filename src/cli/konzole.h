@@ -1,9 +1,11 @@
 #pragma once
 // The command-line tool's side of the core's interfaces: boxes become lines
 // on stderr, questions are answered No, there is no window.
+#include <optional>
 #include <string>
 
 #include "model/data.h"
+#include "model/nastaveni.h"
 #include "model/rozhrani.h"
 
 namespace tabulon::cli {
@@ -15,6 +17,15 @@ public:
 
 // A box text on one line: "\r\n" becomes a blank.
 std::string NaJedenRadek(const std::string& text);
+
+// A box text for the console: "\r\n" becomes "\n", so that a text of several
+// lines prints as it shows in its box.
+std::string ProKonzoli(const std::string& text);
+
+// The settings from --config when given (false, with the reason on stderr,
+// when that file cannot be read), else the defaults; the day and hour labels
+// are split either way.
+bool NactiNastaveni(const std::optional<std::string>& config, TNastaveni& n);
 
 // Reads IN by the program's extension rule; on failure prints why on stderr
 // and returns false.

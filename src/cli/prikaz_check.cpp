@@ -1,12 +1,68 @@
+// tabulon-cli check IN [--config FILE]: the preparation and the checks of
+// Start, every text that reports printed to stdout.
 #include <iostream>
+#include <optional>
+#include <string>
 
+#include "checks/kontroly_startu.h"
+#include "cli/konzole.h"
 #include "cli/prikazy.h"
 
 namespace tabulon::cli {
 
-int PrikazCheck(const Argumenty&) {
-    std::cerr << "Příkaz check zatím není k dispozici.\n";
-    return 2;
+namespace {
+
+constexpr const char* kPouzitiCheck = "Použití: tabulon-cli check IN [--config SOUBOR]\n";
+
+// Prints every box and answers Yes, so that every warning is computed.
+class VypisKontrol final : public IZpravy {
+public:
+    Odpoved Zobraz(DruhZpravy, const std::string& text) override {
+        if (vypsano_) std::cout << '\n';
+        std::cout << ProKonzoli(text) << '\n';
+        vypsano_ = true;
+        return Odpoved::Ano;
+    }
+
+private:
+    bool vypsano_ = false;
+};
+
+}  // namespace
+
+int PrikazCheck(const Argumenty& a) {
+    std::optional<std::string> vstup;
+    std::optional<std::string> config;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] == "--config" && i + 1 < a.size()) {
+            config = a[++i];
+        } else if (!vstup && !a[i].starts_with("--")) {
+            vstup = a[i];
+        } else {
+            std::cerr << kPouzitiCheck;
+            return 2;
+        }
+    }
+    if (!vstup) {
+        std::cerr << kPouzitiCheck;
+        return 2;
+    }
+
+    TNastaveni n;
+    if (!NactiNastaveni(config, n)) return 2;
+    KonzoleZpravy chyby;
+    TData d(n, TRozhrani{&chyby, nullptr, nullptr}, NovyProblem);
+    if (!NactiVstupniSoubor(d, *vstup)) return 2;
+
+    TPriprava p;
+    VypisKontrol vypis;
+    switch (KontrolyStartu(d, n, p, vypis)) {
+        case VysledekKontrol::VPoradku: return 0;
+        case VysledekKontrol::Varovani: return 1;
+        case VysledekKontrol::Odmitnuto: return 3;
+        case VysledekKontrol::Zruseno: break;  // never: every warning is answered Yes
+    }
+    return 1;
 }
 
 }  // namespace tabulon::cli
