@@ -56,9 +56,9 @@ TEST(CliVstup, ShowPrintsTheProblemInUtf8) {
     test::DocasnaSlozka tmp;
     const auto r = Spust("show " + kVzor + "/vzor.dat", tmp);
     ASSERT_EQ(r.kod, 0) << r.vystup;
-    for (const char* text : {"Skupin: 2, vyučujících: 16, tříd: 8", "polední přestávka: od 6. hodiny",
-                             "Kateřina Růžičková", "6.A (skupina 1), hodin týdně: 26",
-                             "Inf        Tomáš Černý            délka 1, týdně 1, den 2, od 6. hodiny",
+    for (const char* text : {"Skupin: 2, vyučujících: 15, tříd: 10", "polední přestávka: od 6. hodiny",
+                             "Zdeněk Král", "6.A (skupina 1), hodin týdně: 26",
+                             "Inf        Karel Hájek            délka 1, týdně 1, den 4, od 6. hodiny",
                              "opakování předmětu"})
         EXPECT_NE(r.vystup.find(text), std::string::npos) << text;
 }

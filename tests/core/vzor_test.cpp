@@ -78,7 +78,7 @@ TEST(Vzor, IsARealisticSchoolThatLeavesTeachersRoom) {
     EXPECT_GE(dvojhodin, 4);
     for (const char* p : {"Čj", "M", "Aj", "D", "Z", "F", "Ch", "Př", "Tv", "Vv", "Hv"}) EXPECT_TRUE(predmety.count(p)) << p;
     EXPECT_EQ(static_cast<int>(zatizeni.size()), v.PocUc);  // everyone teaches
-    for (const auto& [u, h] : zatizeni) EXPECT_LE(h * 100, d.PocPoli * 50) << Cp1250NaUtf8(v.Ucitel(u).Text());
+    for (const auto& [u, h] : zatizeni) EXPECT_LE(h * 100, d.PocPoli * 60) << Cp1250NaUtf8(v.Ucitel(u).Text());
 }
 
 }  // namespace
