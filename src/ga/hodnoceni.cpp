@@ -130,10 +130,41 @@ bool SpoctiTezke(TJedinec& j, const TKontextGA& k) {
     return j.Tezke != 0;
 }
 
-// The five penalties of one class day. The day's window cells are first
-// folded into a bit mask of the cells that are not free and 5-bit counters per
-// slot, with no branch on the (random) cell values; the rules then read those.
-// The charges are sums modulo 2^16, so their order does not matter.
+namespace {
+
+// 1 in the 5-bit lane of slot s (a table: a variable 128-bit shift costs more).
+constexpr auto kJednaVPruhu = [] {
+    std::array<unsigned __int128, 32> a{};
+    for (int s = 0; s <= kPosledniBezny; ++s) a[static_cast<std::size_t>(s)] = static_cast<unsigned __int128>(1) << (5 * s);
+    return a;
+}();
+
+// Bit c (c = 0..98) of the row: cell c is not free / holds a lesson.
+void MaskyRadku(const TRadek& radek, unsigned __int128& obsazene, unsigned __int128& lekce) {
+    using u128 = unsigned __int128;
+    int c = 0;
+#if defined(__SSE2__)
+    const __m128i nula = _mm_setzero_si128();
+    for (; c + 16 <= static_cast<int>(radek.size()); c += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(radek.data() + c));
+        const auto volne = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, nula)));
+        const auto kladne = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpgt_epi8(v, nula)));
+        obsazene |= u128{~volne & 0xFFFFu} << c;
+        lekce |= u128{kladne} << c;
+    }
+#endif
+    for (; c < static_cast<int>(radek.size()); ++c) {
+        obsazene |= u128{radek[static_cast<std::size_t>(c)] != 0} << c;
+        lekce |= u128{radek[static_cast<std::size_t>(c)] > 0} << c;
+    }
+}
+
+}  // namespace
+
+// The five penalties of one class day, read from bit masks of the row's cells
+// that are not free and that hold lessons, and from 5-bit counters per slot
+// filled without a branch on the (random) cell values. The charges are sums
+// modulo 2^16, so their order does not matter.
 void SpoctiLehke(TJedinec& j, const TKontextGA& k) {
     u16 lehke = 0;
     using u128 = unsigned __int128;
@@ -153,20 +184,28 @@ void SpoctiLehke(TJedinec& j, const TKontextGA& k) {
         const int hodin = o.HodinDne();
         const u128 prah = k.Prah5[ti];
 
+        // Bit c of the whole row: cell c is not free / holds a lesson.
+        u128 obsazenyRadek = 0;
+        u128 lekceRadek = 0;
+        MaskyRadku(radek, obsazenyRadek, lekceRadek);
+        const std::uint32_t maskaDne = (std::uint32_t{1} << hodin) - 1;
+
         for (int d = o.ZacDen; d <= o.KonDen; ++d) {
             const std::int8_t* r = radek.data() + k.ZacatekDne(d) + o.ZacHod;
-            std::uint32_t obsazene = 0;  // bit i: hour ZacHod + i is not free
-            int lekci = 0;               // cells holding a lesson (above 0)
-            u128 pocty = 0;              // 5 bits per slot: its cells today (at most 14)
-            for (int i = 0; i < hodin; ++i) {
-                const int v = r[i];
-                obsazene |= static_cast<std::uint32_t>(v != 0) << i;
-                lekci += v > 0;
-                // Cells that are no ordinary lesson count in lane 0, which
-                // is never charged: no branch.
-                const unsigned bezny = static_cast<unsigned>(v - 1) < static_cast<unsigned>(kPosledniBezny);
-                const unsigned s = static_cast<unsigned>(v) & (0u - bezny);
-                pocty += u128{1} << (5 * s);
+            const int prvni = k.ZacatekDne(d) + o.ZacHod;
+            // bit i: hour ZacHod + i is not free / holds a lesson (above 0)
+            const auto obsazene = static_cast<std::uint32_t>(obsazenyRadek >> prvni) & maskaDne;
+            const int lekci = Bitu(static_cast<std::uint32_t>(lekceRadek >> prvni) & maskaDne);
+            u128 pocty = 0;  // 5 bits per slot: its cells today (at most 14)
+            if (g.Penal5) {
+                for (int i = 0; i < hodin; ++i) {
+                    const int v = r[i];
+                    // Cells that are no ordinary lesson count in lane 0,
+                    // which is never charged: no branch.
+                    const unsigned bezny = static_cast<unsigned>(v - 1) < static_cast<unsigned>(kPosledniBezny);
+                    const unsigned s = static_cast<unsigned>(v) & (0u - bezny);
+                    pocty += kJednaVPruhu[s];
+                }
             }
 
             int c = 0;

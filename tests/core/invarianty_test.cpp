@@ -124,6 +124,29 @@ TEST(Invarianty, AClashOnAFixedLessonOutsideTheWindowNeverSendsARepairThere) {
     ProverGenerace(*u, 30, "fixed outside the window");
 }
 
+TEST(Invarianty, HoldWithALunchHourOutsideTheGroupsHours) {
+    // Hours 2..7 with lunch at hour 1: the preparation may put the lunch cells
+    // outside the window; the engine must neither need nor touch them.
+    auto u = std::make_unique<TUloha>();
+    u->Ucitele(6);
+    TSkupina& g = u->Skupina(1, 1, 5, 2, 7);
+    g.Prestavka = 1;
+    g.PrestavOd = 1;
+    g.Penal3 = 1;
+    for (int t = 1; t <= 3; ++t) {
+        TTrida& tr = u->Trida(t, 1);
+        TUloha::Predmet(tr, 1, t, 2, 4);
+        TUloha::Predmet(tr, 2, t + 3, 1, 12);
+        TUloha::Predmet(tr, 3, (t % 3) + 1, 1, 6);
+    }
+    u->d.Vstup.PocJed = 16;
+    u->d.Vstup.PocElit = 2;
+    u->d.Vstup.PrvdMutKlasik = 50;
+    u->d.Vstup.PocCyklu = 10;
+    u->Hotovo(4);
+    ProverGenerace(*u, 10, "lunch outside the hours");
+}
+
 TEST(Invarianty, MutationsCalledOnAnyDayNeverWriteOutsideTheWindow) {
     for (std::uint64_t seminko = 1; seminko <= 3; ++seminko) {
         auto u = testy::NahodnaUloha({.Skupin = 4, .Trid = 10, .Ucitelu = 12, .Dnu = 7, .Hodin = 10}, seminko);

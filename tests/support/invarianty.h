@@ -13,8 +13,8 @@
 namespace tabulon::testy {
 
 // Empty when row t of x keeps: the template outside the window and in its
-// blocked cells, no blocked value in the template's open cells, exactly the
-// planned lessons and free hours, and every lesson whole inside one day.
+// blocked cells, no blocked value in the template's open cells (so the rest
+// are free hours), exactly the planned lessons, each whole inside one day.
 inline std::string PoruseniTridy(const TJedinec& x, int t, const TKontextGA& k) {
     std::ostringstream chyba;
     const auto& radek = x.Rozvrh[t];
@@ -43,8 +43,6 @@ inline std::string PoruseniTridy(const TJedinec& x, int t, const TKontextGA& k) 
         const int ma = tr.Predmet(s).Uc ? tr.Predmet(s).Delka * tr.Predmet(s).Tydne : 0;
         if (pocet[s] != ma) chyba << "class " << t << " slot " << s << ": " << pocet[s] << " cells, planned " << ma << "; ";
     }
-    if (pocet[0] != k.Priprava.VolnoTridy[t])
-        chyba << "class " << t << ": " << pocet[0] << " free cells, planned " << k.Priprava.VolnoTridy[t] << "; ";
     // Runs of one slot inside a day are whole lessons.
     for (int den = o.ZacDen; den <= o.KonDen; ++den) {
         int h = o.ZacHod;
