@@ -37,7 +37,7 @@ TGA::TGA(const TData& d, const TNastaveni& n, const TPriprava& p, std::unique_pt
       prodleva_(n.Prodleva),
       zobrazitInfo_(n.ZobrazitInfo),
       tabulkyPrazdne_(tabulkyPrazdne) {
-    stav_.reserve(256);
+    stav_.reserve(256);  // the status texts fit: no allocation while the runs report
     vlakno_ = std::thread([this] { Telo(); });
 }
 
@@ -221,7 +221,7 @@ void TGA::Hledej() {
     int beh = 1;
     TJedinec& prvni = populace_->Populace[1];
     while (beh <= pocOpak) {
-        VytvorPopulaci(beh);
+        VytvorPopulaci();
         if (!chyba_.empty()) break;
 
         stavGenerace_.Zlepseno = false;
@@ -260,7 +260,6 @@ void TGA::Hledej() {
             nejGen_ = genZlepseni_;
             dobaReseni_ = std::chrono::duration_cast<std::chrono::milliseconds>(Hodiny::now() - casStart_);
         }
-        // The averages of this run's generations (the count in Prumery[0]).
         if (test_ && nastaveni_.Testovat) test_->ZapisBeh(nastaveni_.SlozkaProgramu, beh, prvni.Fit);
         UvolniPopulaci();
 
@@ -286,8 +285,7 @@ void TGA::Hledej() {
     if (zobrazitInfo_.load()) pozorovatel_.UkazInfo();
 }
 
-void TGA::VytvorPopulaci(int beh) {
-    (void)beh;
+void TGA::VytvorPopulaci() {
     const int pocJed = std::clamp<int>(data_.Vstup.PocJed, 1, kMaxJedincu);
     auto& pop = populace_->Populace;
     chyba_.clear();

@@ -99,7 +99,7 @@ private:
 
     void Telo();
     void Hledej();
-    void VytvorPopulaci(int beh);
+    void VytvorPopulaci();
     void UvolniPopulaci();
     void BezpecnyBod();
     void Parkuj(std::unique_lock<std::mutex>& zamek);

@@ -10,6 +10,7 @@
 #include <new>
 
 #include "../support/ulohy.h"
+#include "ga/ga.h"
 #include "ga/hodnoceni.h"
 #include "ga/konstrukce.h"
 #include "ga/mutace.h"
@@ -82,6 +83,53 @@ TEST(Generace, AllocatesNothing) {
     g_pocitat = true;
     for (int g = 1; g <= 3; ++g) Generace(*p, s, g, *u->k);
     g_pocitat = false;
+    EXPECT_EQ(g_alokaci.load(), 0);
+#endif
+}
+
+#if TABULON_POCITAT_ALOKACE
+// Counts from the first generation's progress to the end of the run series;
+// records nothing that would allocate.
+class TPocitadloBehu final : public IPozorovatelBehu {
+public:
+    std::atomic<int> zlepseni{0};
+    void UkazPrubeh(int) override {
+        if (!zacato_) {
+            zacato_ = true;
+            g_alokaci = 0;
+            g_pocitat = true;
+        }
+    }
+    void UkazStav(const std::string&) override {}
+    void UkazChybu(const std::string&) override {}
+    void ZobrazPrvniho(const TJedinec&) override { ++zlepseni; }
+    void ZobrazNejlepsiho(const TJedinec&) override {}
+    void UkazInfo() override {}
+    void NastavKlid() override { g_pocitat = false; }
+
+private:
+    bool zacato_ = false;
+};
+#endif
+
+TEST(Generace, TheRunsGenerationLoopAllocatesNothing) {
+#if !TABULON_POCITAT_ALOKACE
+    GTEST_SKIP() << "allocation counting is off under sanitizers";
+#else
+    auto u = testy::NahodnaUloha({.Trid = 10, .Ucitelu = 14}, 5);
+    u->d.Vstup.PocOpak = 1;
+    u->d.Vstup.PocCyklu = 40;
+    u->d.Vstup.PocJed = 60;
+    u->d.Vstup.PrerusitPo = 0;
+    u->Hotovo(5);
+    u->n.PrubehReseni = true;  // every improvement is drawn and reported
+    TPocitadloBehu o;
+    TTest test;
+    {
+        TGA ga(u->d, u->n, u->p, o, &test, TVolbyHledani{3, true});
+        ga.CekejNaKonec();
+    }
+    EXPECT_GT(o.zlepseni.load(), 0);
     EXPECT_EQ(g_alokaci.load(), 0);
 #endif
 }
