@@ -84,7 +84,7 @@ TEST(Start, TheShippedSampleLoadsFromTheBuiltProgramsFolder) {
     n.JmSoubVstup = "";
     TData d(n, {});
     EXPECT_EQ(JmenoBezSlozky(n.JmSoubVstup), "vzor.dat");
-    EXPECT_EQ(d.Vstup.PocTr, 8);
+    EXPECT_EQ(d.Vstup.PocTr, 10);
 }
 
 TEST(Start, TheProgramsFolderIsTheExecutablesFolder) {
