@@ -130,14 +130,14 @@ void BM_Generace(benchmark::State& st) {
     }
     TStavGenerace s;
     int g = 0;
+    double hodnoceni = 0;
     for (auto _ : st) {
         g = g % u.d.Vstup.PocCyklu + 1;
         Generace(*p, s, g, k);
+        hodnoceni += s.Hodnoceni;
     }
-    // Crossover and the three passes each evaluate every non-elite individual.
-    const double hodnoceni = 4.0 * (k.PocJed - k.PocElit);
-    st.counters["evaluations/s"] =
-        benchmark::Counter(hodnoceni * static_cast<double>(st.iterations()), benchmark::Counter::kIsRate);
+    st.counters["evaluations/s"] = benchmark::Counter(hodnoceni, benchmark::Counter::kIsRate);
+    st.counters["evaluations/gen"] = hodnoceni / static_cast<double>(st.iterations());
     st.counters["best Fit"] = p->Populace[1].Fit;
 }
 BENCHMARK(BM_Generace)->Unit(benchmark::kMillisecond)->MinTime(2.0);

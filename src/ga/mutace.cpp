@@ -85,12 +85,12 @@ bool NejhorsiVolnyDen(const TJedinec& x, int& c, int& d, const TKontextGA& k) {
     return Nejhorsi(x, c, d, k, [&k](int t, int e) { return k.VolnyDen(t, e); });
 }
 
-void PreskupDvaDny(TJedinec& x, int c, int d, const TKontextGA& k) {
-    if (c < 1 || c > k.PocTr) return;
+bool PreskupDvaDny(TJedinec& x, int c, int d, const TKontextGA& k) {
+    if (c < 1 || c > k.PocTr) return false;
     const TOkno& o = k.Okno[static_cast<std::size_t>(c)];
-    if (!DenVOkne(o, d)) return;
+    if (!DenVOkne(o, d)) return false;
     int druhy = o.ZacDen == d ? d + 1 : o.ZacDen;
-    if (druhy > o.KonDen) return;
+    if (druhy > o.KonDen) return false;
     for (int e = druhy; e <= o.KonDen; ++e)
         if (e != d && Vaha(x, c, e) > Vaha(x, c, druhy)) druhy = e;
 
@@ -104,15 +104,16 @@ void PreskupDvaDny(TJedinec& x, int c, int d, const TKontextGA& k) {
     PridejBloky(dny, 0, c, k, bloky);
     PridejBloky(dny, 1, c, k, bloky);
     TDny nove;
-    if (!Rozmisti(dny, bloky, nove, k)) return;
+    if (!Rozmisti(dny, bloky, nove, k)) return false;
     ZapisDen(radek, c, d, 0, nove, k);
     ZapisDen(radek, c, druhy, 1, nove, k);
+    return true;
 }
 
-void PreskupDen(TJedinec& x, int c, int d, const TKontextGA& k) {
-    if (c < 1 || c > k.PocTr) return;
+bool PreskupDen(TJedinec& x, int c, int d, const TKontextGA& k) {
+    if (c < 1 || c > k.PocTr) return false;
     const TOkno& o = k.Okno[static_cast<std::size_t>(c)];
-    if (!DenVOkne(o, d)) return;
+    if (!DenVOkne(o, d)) return false;
     auto* radek = x.Rozvrh[static_cast<std::size_t>(c)].data();
     TDny den;
     den.Hodin = o.HodinDne();
@@ -121,25 +122,26 @@ void PreskupDen(TJedinec& x, int c, int d, const TKontextGA& k) {
     // A free day of a group without lunch has nothing blocked; the check on
     // the cells themselves keeps a lunch cell of odd input in its place.
     if (k.VolnyDen(c, d) && !o.Prestavka && !MaBlokovanou(den)) {
-        PromichejDen(x, c, d, k);
-        return;
+        return PromichejDen(x, c, d, k);
     }
     TBloky bloky;
     PridejBloky(den, 0, c, k, bloky);
     TDny novy;
-    if (Rozmisti(den, bloky, novy, k)) ZapisDen(radek, c, d, 0, novy, k);
+    if (!Rozmisti(den, bloky, novy, k)) return false;
+    ZapisDen(radek, c, d, 0, novy, k);
+    return true;
 }
 
-void PromichejDen(TJedinec& x, int c, int d, const TKontextGA& k) {
-    if (c < 1 || c > k.PocTr) return;
+bool PromichejDen(TJedinec& x, int c, int d, const TKontextGA& k) {
+    if (c < 1 || c > k.PocTr) return false;
     const TOkno& o = k.Okno[static_cast<std::size_t>(c)];
-    if (!DenVOkne(o, d)) return;
+    if (!DenVOkne(o, d)) return false;
     auto* radek = x.Rozvrh[static_cast<std::size_t>(c)].data();
     TDny den;
     den.Hodin = o.HodinDne();
     den.Dnu = 1;
     NactiDen(radek, c, d, 0, den, k);
-    if (MaBlokovanou(den)) return;  // a blocked cell would be overwritten
+    if (MaBlokovanou(den)) return false;  // a blocked cell would be overwritten
     TBloky b;
     PridejBloky(den, 0, c, k, b);
     TDny novy = den;
@@ -147,22 +149,24 @@ void PromichejDen(TJedinec& x, int c, int d, const TKontextGA& k) {
     for (int zbyva = b.N; zbyva > 0; --zbyva) {
         const int i = k.Nahoda.Mezi(1, zbyva);
         const TBlok blok = b.B[static_cast<std::size_t>(i)];
-        if (p + blok.Delka > den.Hodin) return;  // lessons cut already: leave the day
+        if (p + blok.Delka > den.Hodin) return false;  // lessons cut already: leave the day
         for (int j = 0; j < blok.Delka; ++j) novy.Bunky[static_cast<std::size_t>(p + j)] = blok.Slot;
         p += blok.Delka;
         b.B[static_cast<std::size_t>(i)] = b.B[static_cast<std::size_t>(zbyva)];
     }
-    if (p == den.Hodin) ZapisDen(radek, c, d, 0, novy, k);
+    if (p != den.Hodin) return false;
+    ZapisDen(radek, c, d, 0, novy, k);
+    return true;
 }
 
-void ProhodDny(TJedinec& x, int c, int d, const TKontextGA& k) {
-    if (c < 1 || c > k.PocTr) return;
+bool ProhodDny(TJedinec& x, int c, int d, const TKontextGA& k) {
+    if (c < 1 || c > k.PocTr) return false;
     const TOkno& o = k.Okno[static_cast<std::size_t>(c)];
-    if (!DenVOkne(o, d)) return;
+    if (!DenVOkne(o, d)) return false;
     int druhy = 0;
     for (int e = o.ZacDen; e <= o.KonDen && druhy == 0; ++e)
         if (e != d && k.VolnyDen(c, e)) druhy = e;
-    if (druhy == 0) return;
+    if (druhy == 0) return false;
     for (int e = druhy; e <= o.KonDen; ++e)
         if (e != d && k.VolnyDen(c, e) && Vaha(x, c, e) > Vaha(x, c, druhy)) druhy = e;
 
@@ -176,22 +180,21 @@ void ProhodDny(TJedinec& x, int c, int d, const TKontextGA& k) {
         if (Blokovana(radek[static_cast<std::size_t>(a + h)]) != Blokovana(radek[static_cast<std::size_t>(b + h)]) ||
             (Blokovana(radek[static_cast<std::size_t>(a + h)]) &&
              radek[static_cast<std::size_t>(a + h)] != radek[static_cast<std::size_t>(b + h)]))
-            return;
+            return false;
     std::swap_ranges(radek.begin() + a, radek.begin() + a + n, radek.begin() + b);
+    return true;
 }
 
-void KlasickaMutace(TJedinec& x, const TKontextGA& k) {
-    if (k.PocTr < 1) return;
+bool KlasickaMutace(TJedinec& x, const TKontextGA& k) {
+    if (k.PocTr < 1) return false;
     for (int tah = 1; tah <= k.PocPokusuMut; ++tah) {
         const int c = k.Nahoda.Mezi(1, k.PocTr);
         const TOkno& o = k.Okno[static_cast<std::size_t>(c)];
         if (o.Prazdne()) continue;
         const int d = k.Nahoda.Mezi(o.ZacDen, o.KonDen);
-        if (k.VolnyDen(c, d)) {
-            ProhodDny(x, c, d, k);
-            return;
-        }
+        if (k.VolnyDen(c, d)) return ProhodDny(x, c, d, k);
     }
+    return false;
 }
 
 void Mutace(DruhMutace druh, TPopulace& p, TStavGenerace& s, const TKontextGA& k) {
@@ -201,9 +204,10 @@ void Mutace(DruhMutace druh, TPopulace& p, TStavGenerace& s, const TKontextGA& k
         TJedinec& x = p.Populace[static_cast<std::size_t>(pos)];
         int c = 0;
         int d = 0;
+        bool zmena = false;
         switch (druh) {
             case DruhMutace::DvaDny:
-                if (k.Nahoda.Procent(s.PrvdOpravne) && NejhorsiDen(x, c, d, k)) PreskupDvaDny(x, c, d, k);
+                if (k.Nahoda.Procent(s.PrvdOpravne) && NejhorsiDen(x, c, d, k)) zmena = PreskupDvaDny(x, c, d, k);
                 break;
             case DruhMutace::Den:
                 if (k.Nahoda.Procent(s.PrvdOpravne) && NejhorsiDen(x, c, d, k)) {
@@ -219,14 +223,17 @@ void Mutace(DruhMutace druh, TPopulace& p, TStavGenerace& s, const TKontextGA& k
                             NejhorsiDen(x, c, d, k);
                         }
                     }
-                    PreskupDen(x, c, d, k);
+                    zmena = PreskupDen(x, c, d, k);
                 }
                 break;
             case DruhMutace::Klasicka:
-                if (k.Nahoda.Procent(k.Data.Vstup.PrvdMutKlasik)) KlasickaMutace(x, k);
+                if (k.Nahoda.Procent(k.Data.Vstup.PrvdMutKlasik)) zmena = KlasickaMutace(x, k);
                 break;
         }
-        Ohodnot(x, k);
+        if (zmena) {
+            Ohodnot(x, k);
+            ++s.Hodnoceni;
+        }
         if (druh == DruhMutace::Klasicka) s.Soucet += x.Fit;
         if (x.Fit < prvni.Fit) {
             // The copy carries its evaluation: evaluating it again gives the same.
@@ -242,6 +249,7 @@ void Mutace(DruhMutace druh, TPopulace& p, TStavGenerace& s, const TKontextGA& k
 
 void Generace(TPopulace& p, TStavGenerace& s, int g, const TKontextGA& k) {
     s.Zlepseno = false;
+    s.Hodnoceni = k.PocJed - k.PocElit;  // the children of the crossover
     SetridElity(p, k);
     Turnaj(p, k);
     Krizeni(p, k);

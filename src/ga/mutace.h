@@ -17,6 +17,7 @@ struct TStavGenerace {
     std::uint8_t PrvdOpravne = 100;
     bool Zlepseno = false;      // Populace[1] improved during this generation
     std::int32_t Soucet = 0;    // sum of Fit of the non-elite after the classic pass
+    std::int32_t Hodnoceni = 0; // evaluations made by the passes (counted, never read)
 };
 
 // The repair probability of generation g (1..PocCyklu), in percent.
@@ -29,13 +30,16 @@ bool NejhorsiDen(const TJedinec& x, int& c, int& d, const TKontextGA& k);
 // has such a day or the worst has weight 0.
 bool NejhorsiVolnyDen(const TJedinec& x, int& c, int& d, const TKontextGA& k);
 
-void PreskupDvaDny(TJedinec& x, int c, int d, const TKontextGA& k);
-void PreskupDen(TJedinec& x, int c, int d, const TKontextGA& k);
-void PromichejDen(TJedinec& x, int c, int d, const TKontextGA& k);
-void ProhodDny(TJedinec& x, int c, int d, const TKontextGA& k);
-void KlasickaMutace(TJedinec& x, const TKontextGA& k);
+// Each returns true when it wrote row c (the chromosome may have changed).
+bool PreskupDvaDny(TJedinec& x, int c, int d, const TKontextGA& k);
+bool PreskupDen(TJedinec& x, int c, int d, const TKontextGA& k);
+bool PromichejDen(TJedinec& x, int c, int d, const TKontextGA& k);
+bool ProhodDny(TJedinec& x, int c, int d, const TKontextGA& k);
+bool KlasickaMutace(TJedinec& x, const TKontextGA& k);
 
-// One pass over Populace[PocElit + 1..PocJed].
+// One pass over Populace[PocElit + 1..PocJed]. Every individual carries the
+// evaluation of its chromosome (crossover and every pass keep it so), so one
+// that the pass left unchanged is not evaluated again: the same result.
 void Mutace(DruhMutace druh, TPopulace& p, TStavGenerace& s, const TKontextGA& k);
 // One whole generation g: SetridElity, Turnaj, Krizeni, PrvdOpravne for g, the three passes.
 void Generace(TPopulace& p, TStavGenerace& s, int g, const TKontextGA& k);

@@ -273,6 +273,7 @@ TEST(Mutace, AnImprovementIsCopiedAtOnceAndLaterOnesCompareWithIt) {
     lekci(2, 5);
     lekci(3, 6);  // worse than 2: copied only if compared with the old first
     lekci(4, 7);
+    for (int i = 2; i <= 4; ++i) Ohodnot(p->Populace[i], *u->k);
     TStavGenerace s;
     Mutace(DruhMutace::Klasicka, *p, s, *u->k);
     EXPECT_TRUE(s.Zlepseno);
