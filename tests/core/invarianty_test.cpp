@@ -25,7 +25,9 @@ void Zkontroluj(const TPopulace& p, const TKontextGA& k, const std::string& kde)
         TJedinec znovu;
         znovu.Rozvrh = p.Populace[i].Rozvrh;
         Ohodnot(znovu, k);
-        ASSERT_EQ(znovu.Fit, p.Populace[i].Fit) << kde << ", individual " << i << " carries a stale evaluation";
+        ASSERT_TRUE(znovu.Fit == p.Populace[i].Fit && znovu.Tezke == p.Populace[i].Tezke &&
+                    znovu.Lehke == p.Populace[i].Lehke && znovu.Konflikty == p.Populace[i].Konflikty)
+            << kde << ", individual " << i << " carries a stale evaluation";
     }
 }
 
