@@ -300,3 +300,37 @@ TEST(Ohodnot, LessonWithoutTeacherFollowsThePairwiseRule) {
 
 }  // namespace
 }  // namespace tabulon
+
+namespace tabulon {
+namespace {
+
+TEST(Ohodnot, OutOfRangeRecordValuesStayInBounds) {
+    // A record the loaders would refuse: a teacher number past the limit, a
+    // class without a valid group, cell values no slot has. Nothing may be
+    // read outside the tables; a clash of the odd teacher still counts.
+    auto u = Den(3);
+    u->d.Vstup.Trida(1).Predmet(1).Uc = 200;
+    u->d.Vstup.Trida(2).Predmet(1).Uc = 200;
+    u->d.Vstup.Trida(3).Sk = 9;
+    u->Hotovo();
+    TJedinec j;
+    Radek(j, 1, "1.......");
+    Radek(j, 2, "1.......");
+    j.Rozvrh[3][2] = 100;
+    j.Rozvrh[3][3] = -50;
+    TJedinec ref;
+    ref.Rozvrh = j.Rozvrh;
+    Ohodnot(j, *u->k);
+    reference::ParoveTezke(ref, u->d, u->n);
+    // Cell 1: the two lessons of teacher 200 (10 each side); cell 2: value
+    // 100 counts as a lesson without a teacher against two free cells (20).
+    EXPECT_EQ(j.Tezke, 20);
+    EXPECT_EQ(j.Tezke, ref.Tezke);
+    EXPECT_EQ(j.Konflikty, ref.Konflikty);
+    TZnacky z;
+    OznacKonflikty(j.Rozvrh, z, u->d);
+    EXPECT_TRUE(z[1][1] && z[2][1]);
+}
+
+}  // namespace
+}  // namespace tabulon
