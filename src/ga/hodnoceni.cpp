@@ -63,71 +63,86 @@ inline int Bitu(std::uint32_t x) {
 
 }  // namespace
 
+namespace {
+
+// Hard weights of every class on day den into Konflikty[.][den].
+//
 // Pairs of classes with one teacher in one cell, counted per teacher instead
 // of comparing every pair: a lesson of class j clashes with every other class
 // whose cell has its teacher, except that two fixed lessons never clash. So
 // with o ordinary and f fixed lessons of a teacher in a cell, each ordinary
-// one takes part in o + f - 1 pairs and each fixed one in o. The codes are
-// first laid out cell by cell; a teacher bit mask finds the teachers that
+// one takes part in o + f - 1 pairs and each fixed one in o. The day's codes
+// are first laid out cell by cell; a teacher bit mask finds the teachers that
 // appear twice in a cell, and only those are counted, 32 classes at a time.
-bool SpoctiTezke(TJedinec& j, const TKontextGA& k) {
-    const int T = k.PocTr;
-    const int poli = k.PocPoli;
-    for (int t = 1; t <= T; ++t) j.Konflikty[static_cast<std::size_t>(t)].fill(0);
+using TKodyBunek = std::array<std::uint8_t, 32>;  // one cell's codes, class t at t - 1, 0 past the last
 
-    // Codes by cell, classes side by side (index t - 1; 0 past the last class).
-    alignas(16) std::array<std::array<std::uint8_t, 32>, kMaxPoli + 1> kody{};
-    for (int t = 1; t <= T; ++t) {
+// Lays out the codes of cells od..po (inclusive) into kody[od..po].
+void RozlozKody(const TJedinec& j, int od, int po, TKodyBunek* kody, const TKontextGA& k) {
+    for (int t = 1; t <= k.PocTr; ++t) {
         const std::int8_t* r = j.Rozvrh[static_cast<std::size_t>(t)].data();
         const std::uint8_t* kod = k.KodUcitele[static_cast<std::size_t>(t)].data();
-        for (int c = 1; c <= poli; ++c)
-            kody[static_cast<std::size_t>(c)][static_cast<std::size_t>(t - 1)] = kod[static_cast<std::uint8_t>(r[c])];
+        for (int c = od; c <= po; ++c) kody[c][static_cast<std::size_t>(t - 1)] = kod[static_cast<std::uint8_t>(r[c])];
     }
+}
+
+// kody[c] holds the codes of cell c for every cell of day den.
+void TezkeDne(TJedinec& j, int den, const TKodyBunek* kody, const TKontextGA& k) {
+    const int T = k.PocTr;
+    const int zacatek = k.ZacatekDne(den);
 
     constexpr std::uint64_t kBezUcitele = std::uint64_t{1} << kLekceBezUcitele;
-    const u16 w = k.VahaPenal1;
-    u16 soucet = 0;
-
-    for (int den = 1; den <= k.PocDnu; ++den) {
-        std::array<int, kMaxTrid> par{};  // clashing pairs of each class this day
-        for (int h = 1; h <= k.PocHod; ++h) {
-            const int c = k.ZacatekDne(den) + h;
-            const std::uint8_t* kd = kody[static_cast<std::size_t>(c)].data();
-            std::uint64_t videno = 0;
-            std::uint64_t dvakrat = 0;
-            for (int t = 0; t < T; ++t) {
-                const std::uint64_t bit = std::uint64_t{1} << (kd[t] >> 1);
-                dvakrat |= videno & bit;
-                videno |= bit;
-            }
-            if (videno & kBezUcitele) {
-                PresnaBunka(j, c, k, par);
-                continue;
-            }
-            std::uint64_t ucitele = dvakrat & ~std::uint64_t{1};
-            if (ucitele == 0) continue;
-            // Each teacher that appears twice: the classes where it has an
-            // ordinary and a fixed lesson, as bit masks.
-            while (ucitele != 0) {
-                const unsigned u = static_cast<unsigned>(__builtin_ctzll(ucitele));
-                ucitele &= ucitele - 1;
-                const std::uint32_t bezne = TridySKodem(kd, static_cast<std::uint8_t>(2 * u));
-                const std::uint32_t pevne = TridySKodem(kd, static_cast<std::uint8_t>(2 * u + 1));
-                const int o = Bitu(bezne);
-                const int f = Bitu(pevne);
-                for (std::uint32_t m = bezne; m != 0; m &= m - 1) par[static_cast<std::size_t>(__builtin_ctz(m))] += o + f - 1;
-                for (std::uint32_t m = pevne; m != 0; m &= m - 1) par[static_cast<std::size_t>(__builtin_ctz(m))] += o;
-            }
+    std::array<int, kMaxTrid> par{};  // clashing pairs of each class this day
+    for (int h = 1; h <= k.PocHod; ++h) {
+        const std::uint8_t* kd = kody[zacatek + h].data();
+        std::uint64_t videno = 0;
+        std::uint64_t dvakrat = 0;
+        for (int t = 0; t < T; ++t) {
+            const std::uint64_t bit = std::uint64_t{1} << (kd[t] >> 1);
+            dvakrat |= videno & bit;
+            videno |= bit;
         }
-        for (int t = 1; t <= T; ++t) {
-            // Adding the weight once per pair, modulo 2^16, is one product.
-            const auto v = static_cast<u16>(w * par[static_cast<std::size_t>(t - 1)]);
-            j.Konflikty[static_cast<std::size_t>(t)][static_cast<std::size_t>(den)] = v;
-            soucet = Pricti(soucet, v);
+        if (videno & kBezUcitele) {
+            PresnaBunka(j, zacatek + h, k, par);
+            continue;
+        }
+        std::uint64_t ucitele = dvakrat & ~std::uint64_t{1};
+        // Each teacher that appears twice: the classes where it has an
+        // ordinary and a fixed lesson, as bit masks.
+        while (ucitele != 0) {
+            const unsigned u = static_cast<unsigned>(__builtin_ctzll(ucitele));
+            ucitele &= ucitele - 1;
+            const std::uint32_t bezne = TridySKodem(kd, static_cast<std::uint8_t>(2 * u));
+            const std::uint32_t pevne = TridySKodem(kd, static_cast<std::uint8_t>(2 * u + 1));
+            const int o = Bitu(bezne);
+            const int f = Bitu(pevne);
+            for (std::uint32_t m = bezne; m != 0; m &= m - 1) par[static_cast<std::size_t>(__builtin_ctz(m))] += o + f - 1;
+            for (std::uint32_t m = pevne; m != 0; m &= m - 1) par[static_cast<std::size_t>(__builtin_ctz(m))] += o;
         }
     }
+    // Adding the weight once per pair, modulo 2^16, is one product.
+    for (int t = 1; t <= T; ++t)
+        j.Konflikty[static_cast<std::size_t>(t)][static_cast<std::size_t>(den)] =
+            static_cast<u16>(k.VahaPenal1 * par[static_cast<std::size_t>(t - 1)]);
+}
+
+// Tezke from the hard weights in Konflikty.
+bool SectiTezke(TJedinec& j, const TKontextGA& k) {
+    u16 soucet = 0;
+    for (int t = 1; t <= k.PocTr; ++t)
+        for (int d = 1; d <= k.PocDnu; ++d)
+            soucet = Pricti(soucet, j.Konflikty[static_cast<std::size_t>(t)][static_cast<std::size_t>(d)]);
     j.Tezke = static_cast<u16>(soucet / 2);
     return j.Tezke != 0;
+}
+
+}  // namespace
+
+bool SpoctiTezke(TJedinec& j, const TKontextGA& k) {
+    for (int t = 1; t <= k.PocTr; ++t) j.Konflikty[static_cast<std::size_t>(t)].fill(0);
+    alignas(16) std::array<TKodyBunek, kMaxPoli + 1> kody{};
+    RozlozKody(j, 1, k.PocPoli, kody.data(), k);
+    for (int den = 1; den <= k.PocDnu; ++den) TezkeDne(j, den, kody.data(), k);
+    return SectiTezke(j, k);
 }
 
 namespace {
@@ -261,6 +276,32 @@ void SpoctiLehke(TJedinec& j, const TKontextGA& k) {
 
 void Ohodnot(TJedinec& j, const TKontextGA& k) {
     if (SpoctiTezke(j, k)) {
+        j.Lehke = k.StartKonfl;
+    } else {
+        SpoctiLehke(j, k);
+    }
+    j.Fit = static_cast<u16>(j.Tezke + j.Lehke);
+}
+
+// With a hard conflict the soft step was skipped, so Konflikty holds exactly
+// the hard weights, and those of the unchanged days are still right. Without
+// one it may hold soft charges too: evaluate in full.
+void OhodnotDny(TJedinec& j, std::uint32_t dny, const TKontextGA& k) {
+    if (j.Tezke == 0) {
+        Ohodnot(j, k);
+        return;
+    }
+    alignas(16) std::array<TKodyBunek, kMaxPoli + 1> kody;
+    for (; dny != 0; dny &= dny - 1) {
+        const int den = __builtin_ctz(dny);
+        if (den < 1 || den > k.PocDnu) continue;
+        const int od = k.ZacatekDne(den) + 1;
+        const int po = od + k.PocHod - 1;
+        for (int c = od; c <= po; ++c) kody[static_cast<std::size_t>(c)].fill(0);
+        RozlozKody(j, od, po, kody.data(), k);
+        TezkeDne(j, den, kody.data(), k);
+    }
+    if (SectiTezke(j, k)) {
         j.Lehke = k.StartKonfl;
     } else {
         SpoctiLehke(j, k);

@@ -2,6 +2,8 @@
 // Evaluation: hard conflicts (one teacher in two classes at one hour), the
 // soft penalties of each class day, and the fitness the GA minimises. All
 // figures are unsigned 16-bit and wrap around.
+#include <cstdint>
+
 #include "ga/jedinec.h"
 #include "ga/kontext.h"
 #include "model/data.h"
@@ -14,6 +16,10 @@ bool SpoctiTezke(TJedinec& j, const TKontextGA& k);
 void SpoctiLehke(TJedinec& j, const TKontextGA& k);
 // Full evaluation: Konflikty, Tezke, Lehke, Fit.
 void Ohodnot(TJedinec& j, const TKontextGA& k);
+// Ohodnot after a change of the cells of days dny (bit d for day d) only,
+// of a candidate that carried the evaluation of its chromosome before the
+// change: the same result, with the hard weights of the other days reused.
+void OhodnotDny(TJedinec& j, std::uint32_t dny, const TKontextGA& k);
 // Marks every cell whose lesson clashes with at least one other class.
 void OznacKonflikty(const TChromozom& r, TZnacky& znacky, const TData& d);
 

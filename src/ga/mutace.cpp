@@ -61,6 +61,8 @@ bool Rozmisti(const TDny& puvodni, const TBloky& bloky, TDny& vysledek, const TK
     return false;
 }
 
+std::uint32_t Bit(int den) { return std::uint32_t{1} << den; }
+
 bool MaBlokovanou(const TDny& dny) {
     for (int i = 0; i < dny.Pocet(); ++i)
         if (Blokovana(dny.Bunky[static_cast<std::size_t>(i)])) return true;
@@ -85,12 +87,12 @@ bool NejhorsiVolnyDen(const TJedinec& x, int& c, int& d, const TKontextGA& k) {
     return Nejhorsi(x, c, d, k, [&k](int t, int e) { return k.VolnyDen(t, e); });
 }
 
-bool PreskupDvaDny(TJedinec& x, int c, int d, const TKontextGA& k) {
-    if (c < 1 || c > k.PocTr) return false;
+std::uint32_t PreskupDvaDny(TJedinec& x, int c, int d, const TKontextGA& k) {
+    if (c < 1 || c > k.PocTr) return 0;
     const TOkno& o = k.Okno[static_cast<std::size_t>(c)];
-    if (!DenVOkne(o, d)) return false;
+    if (!DenVOkne(o, d)) return 0;
     int druhy = o.ZacDen == d ? d + 1 : o.ZacDen;
-    if (druhy > o.KonDen) return false;
+    if (druhy > o.KonDen) return 0;
     for (int e = druhy; e <= o.KonDen; ++e)
         if (e != d && Vaha(x, c, e) > Vaha(x, c, druhy)) druhy = e;
 
@@ -104,16 +106,16 @@ bool PreskupDvaDny(TJedinec& x, int c, int d, const TKontextGA& k) {
     PridejBloky(dny, 0, c, k, bloky);
     PridejBloky(dny, 1, c, k, bloky);
     TDny nove;
-    if (!Rozmisti(dny, bloky, nove, k)) return false;
+    if (!Rozmisti(dny, bloky, nove, k)) return 0;
     ZapisDen(radek, c, d, 0, nove, k);
     ZapisDen(radek, c, druhy, 1, nove, k);
-    return true;
+    return Bit(d) | Bit(druhy);
 }
 
-bool PreskupDen(TJedinec& x, int c, int d, const TKontextGA& k) {
-    if (c < 1 || c > k.PocTr) return false;
+std::uint32_t PreskupDen(TJedinec& x, int c, int d, const TKontextGA& k) {
+    if (c < 1 || c > k.PocTr) return 0;
     const TOkno& o = k.Okno[static_cast<std::size_t>(c)];
-    if (!DenVOkne(o, d)) return false;
+    if (!DenVOkne(o, d)) return 0;
     auto* radek = x.Rozvrh[static_cast<std::size_t>(c)].data();
     TDny den;
     den.Hodin = o.HodinDne();
@@ -127,21 +129,21 @@ bool PreskupDen(TJedinec& x, int c, int d, const TKontextGA& k) {
     TBloky bloky;
     PridejBloky(den, 0, c, k, bloky);
     TDny novy;
-    if (!Rozmisti(den, bloky, novy, k)) return false;
+    if (!Rozmisti(den, bloky, novy, k)) return 0;
     ZapisDen(radek, c, d, 0, novy, k);
-    return true;
+    return Bit(d);
 }
 
-bool PromichejDen(TJedinec& x, int c, int d, const TKontextGA& k) {
-    if (c < 1 || c > k.PocTr) return false;
+std::uint32_t PromichejDen(TJedinec& x, int c, int d, const TKontextGA& k) {
+    if (c < 1 || c > k.PocTr) return 0;
     const TOkno& o = k.Okno[static_cast<std::size_t>(c)];
-    if (!DenVOkne(o, d)) return false;
+    if (!DenVOkne(o, d)) return 0;
     auto* radek = x.Rozvrh[static_cast<std::size_t>(c)].data();
     TDny den;
     den.Hodin = o.HodinDne();
     den.Dnu = 1;
     NactiDen(radek, c, d, 0, den, k);
-    if (MaBlokovanou(den)) return false;  // a blocked cell would be overwritten
+    if (MaBlokovanou(den)) return 0;  // a blocked cell would be overwritten
     TBloky b;
     PridejBloky(den, 0, c, k, b);
     TDny novy = den;
@@ -149,24 +151,24 @@ bool PromichejDen(TJedinec& x, int c, int d, const TKontextGA& k) {
     for (int zbyva = b.N; zbyva > 0; --zbyva) {
         const int i = k.Nahoda.Mezi(1, zbyva);
         const TBlok blok = b.B[static_cast<std::size_t>(i)];
-        if (p + blok.Delka > den.Hodin) return false;  // lessons cut already: leave the day
+        if (p + blok.Delka > den.Hodin) return 0;  // lessons cut already: leave the day
         for (int j = 0; j < blok.Delka; ++j) novy.Bunky[static_cast<std::size_t>(p + j)] = blok.Slot;
         p += blok.Delka;
         b.B[static_cast<std::size_t>(i)] = b.B[static_cast<std::size_t>(zbyva)];
     }
-    if (p != den.Hodin) return false;
+    if (p != den.Hodin) return 0;
     ZapisDen(radek, c, d, 0, novy, k);
-    return true;
+    return Bit(d);
 }
 
-bool ProhodDny(TJedinec& x, int c, int d, const TKontextGA& k) {
-    if (c < 1 || c > k.PocTr) return false;
+std::uint32_t ProhodDny(TJedinec& x, int c, int d, const TKontextGA& k) {
+    if (c < 1 || c > k.PocTr) return 0;
     const TOkno& o = k.Okno[static_cast<std::size_t>(c)];
-    if (!DenVOkne(o, d)) return false;
+    if (!DenVOkne(o, d)) return 0;
     int druhy = 0;
     for (int e = o.ZacDen; e <= o.KonDen && druhy == 0; ++e)
         if (e != d && k.VolnyDen(c, e)) druhy = e;
-    if (druhy == 0) return false;
+    if (druhy == 0) return 0;
     for (int e = druhy; e <= o.KonDen; ++e)
         if (e != d && k.VolnyDen(c, e) && Vaha(x, c, e) > Vaha(x, c, druhy)) druhy = e;
 
@@ -180,13 +182,13 @@ bool ProhodDny(TJedinec& x, int c, int d, const TKontextGA& k) {
         if (Blokovana(radek[static_cast<std::size_t>(a + h)]) != Blokovana(radek[static_cast<std::size_t>(b + h)]) ||
             (Blokovana(radek[static_cast<std::size_t>(a + h)]) &&
              radek[static_cast<std::size_t>(a + h)] != radek[static_cast<std::size_t>(b + h)]))
-            return false;
+            return 0;
     std::swap_ranges(radek.begin() + a, radek.begin() + a + n, radek.begin() + b);
-    return true;
+    return Bit(d) | Bit(druhy);
 }
 
-bool KlasickaMutace(TJedinec& x, const TKontextGA& k) {
-    if (k.PocTr < 1) return false;
+std::uint32_t KlasickaMutace(TJedinec& x, const TKontextGA& k) {
+    if (k.PocTr < 1) return 0;
     for (int tah = 1; tah <= k.PocPokusuMut; ++tah) {
         const int c = k.Nahoda.Mezi(1, k.PocTr);
         const TOkno& o = k.Okno[static_cast<std::size_t>(c)];
@@ -194,7 +196,7 @@ bool KlasickaMutace(TJedinec& x, const TKontextGA& k) {
         const int d = k.Nahoda.Mezi(o.ZacDen, o.KonDen);
         if (k.VolnyDen(c, d)) return ProhodDny(x, c, d, k);
     }
-    return false;
+    return 0;
 }
 
 void Mutace(DruhMutace druh, TPopulace& p, TStavGenerace& s, const TKontextGA& k) {
@@ -204,7 +206,7 @@ void Mutace(DruhMutace druh, TPopulace& p, TStavGenerace& s, const TKontextGA& k
         TJedinec& x = p.Populace[static_cast<std::size_t>(pos)];
         int c = 0;
         int d = 0;
-        bool zmena = false;
+        std::uint32_t zmena = 0;  // changed days
         switch (druh) {
             case DruhMutace::DvaDny:
                 if (k.Nahoda.Procent(s.PrvdOpravne) && NejhorsiDen(x, c, d, k)) zmena = PreskupDvaDny(x, c, d, k);
@@ -230,8 +232,8 @@ void Mutace(DruhMutace druh, TPopulace& p, TStavGenerace& s, const TKontextGA& k
                 if (k.Nahoda.Procent(k.Data.Vstup.PrvdMutKlasik)) zmena = KlasickaMutace(x, k);
                 break;
         }
-        if (zmena) {
-            Ohodnot(x, k);
+        if (zmena != 0) {
+            OhodnotDny(x, zmena, k);
             ++s.Hodnoceni;
         }
         if (druh == DruhMutace::Klasicka) s.Soucet += x.Fit;

@@ -30,16 +30,18 @@ bool NejhorsiDen(const TJedinec& x, int& c, int& d, const TKontextGA& k);
 // has such a day or the worst has weight 0.
 bool NejhorsiVolnyDen(const TJedinec& x, int& c, int& d, const TKontextGA& k);
 
-// Each returns true when it wrote row c (the chromosome may have changed).
-bool PreskupDvaDny(TJedinec& x, int c, int d, const TKontextGA& k);
-bool PreskupDen(TJedinec& x, int c, int d, const TKontextGA& k);
-bool PromichejDen(TJedinec& x, int c, int d, const TKontextGA& k);
-bool ProhodDny(TJedinec& x, int c, int d, const TKontextGA& k);
-bool KlasickaMutace(TJedinec& x, const TKontextGA& k);
+// Each returns the days whose cells it wrote (bit d for day d), 0 when it
+// left the candidate as it was.
+std::uint32_t PreskupDvaDny(TJedinec& x, int c, int d, const TKontextGA& k);
+std::uint32_t PreskupDen(TJedinec& x, int c, int d, const TKontextGA& k);
+std::uint32_t PromichejDen(TJedinec& x, int c, int d, const TKontextGA& k);
+std::uint32_t ProhodDny(TJedinec& x, int c, int d, const TKontextGA& k);
+std::uint32_t KlasickaMutace(TJedinec& x, const TKontextGA& k);
 
 // One pass over Populace[PocElit + 1..PocJed]. Every individual carries the
 // evaluation of its chromosome (crossover and every pass keep it so), so one
-// that the pass left unchanged is not evaluated again: the same result.
+// that the pass left unchanged is not evaluated again, and a changed one is
+// evaluated again only on the days that changed where that gives the same.
 void Mutace(DruhMutace druh, TPopulace& p, TStavGenerace& s, const TKontextGA& k);
 // One whole generation g: SetridElity, Turnaj, Krizeni, PrvdOpravne for g, the three passes.
 void Generace(TPopulace& p, TStavGenerace& s, int g, const TKontextGA& k);

@@ -331,3 +331,44 @@ TEST(Bloky, AdjacentLessonsOfOneSubjectAreSeparateBlocks) {
 
 }  // namespace
 }  // namespace tabulon
+
+namespace tabulon {
+namespace {
+
+TEST(OhodnotDny, GivesTheFullEvaluationAfterEveryKindOfChange) {
+    // Many clashes (few teachers) and none (one class) alike.
+    const testy::TParametry druhy[] = {
+        {.Skupin = 3, .Trid = 10, .Ucitelu = 6, .Dnu = 6, .Hodin = 9},
+        {.Skupin = 1, .Trid = 1, .Ucitelu = 5, .Dnu = 5, .Hodin = 8},
+    };
+    for (const auto& par : druhy) {
+        auto u = testy::NahodnaUloha(par, 8);
+        const TKontextGA& k = *u->k;
+        for (int n = 0; n < 40; ++n) {
+            TJedinec x = Postav(*u);
+            for (int krok = 0; krok < 30; ++krok) {
+                const int c = k.Nahoda.Mezi(1, k.PocTr);
+                const int d = k.Nahoda.Mezi(1, k.PocDnu);
+                std::uint32_t dny = 0;
+                switch (krok % 4) {
+                    case 0: dny = PreskupDvaDny(x, c, d, k); break;
+                    case 1: dny = PreskupDen(x, c, d, k); break;
+                    case 2: dny = ProhodDny(x, c, d, k); break;
+                    case 3: dny = KlasickaMutace(x, k); break;
+                }
+                if (dny == 0) continue;
+                OhodnotDny(x, dny, k);
+                TJedinec znovu;
+                znovu.Rozvrh = x.Rozvrh;
+                Ohodnot(znovu, k);
+                ASSERT_EQ(x.Fit, znovu.Fit);
+                ASSERT_EQ(x.Tezke, znovu.Tezke);
+                ASSERT_EQ(x.Lehke, znovu.Lehke);
+                ASSERT_EQ(x.Konflikty, znovu.Konflikty);
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tabulon
