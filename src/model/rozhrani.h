@@ -48,6 +48,9 @@ public:
     virtual void NastavTitulek(const std::string& titulek) = 0;
     virtual void NastavBanner(const std::string& text) = 0;
     virtual void NastavStav(const std::string& text) = 0;  // status-bar panel 1
+    // The text panel 1 shows now (the timetable file stores it). A window
+    // that does not keep it has none.
+    virtual std::string Stav() const { return {}; }
     virtual void ZpracujUdalosti() = 0;                    // let pending events run
 };
 

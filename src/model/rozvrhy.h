@@ -1,0 +1,34 @@
+#pragma once
+// The two timetable grids of the main window — classes (Tab1) and teachers
+// (Tab2) — and the operations that draw a candidate into them and clear them.
+#include "ga/jedinec.h"
+#include "model/data.h"
+#include "model/nastaveni.h"
+#include "model/tabulka.h"
+
+namespace tabulon {
+
+class TRozvrhy {
+public:
+    TRozvrhy();
+
+    TTabulka Tab1;  // one block per class
+    TTabulka Tab2;  // one block per teacher
+
+    // Draws a candidate's timetables into both grids; znacky are its
+    // hard-conflict marks. The headers and row counts are written only while
+    // stav.TabulkyPrazdne is set; afterwards the flag is cleared and
+    // d.VystupUlozen is false.
+    void ZobrazRozvrhy(const TChromozom& rozvrh, const TZnacky& znacky, TData& d, TStavProgramu& stav);
+
+    // Both grids back to the cleared look, headers included; nothing is left
+    // to save.
+    void SmazRozvrhyVse(TData& d, TStavProgramu& stav);
+    // Lesson cells emptied, colours and headers kept; the next drawing
+    // writes the headers again.
+    void SmazRozvrhy(TStavProgramu& stav);
+
+    bool operator==(const TRozvrhy&) const = default;
+};
+
+}  // namespace tabulon

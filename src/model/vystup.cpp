@@ -1,0 +1,265 @@
+#include "model/vystup.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+#include "model/cp1250.h"
+#include "model/zapis_souboru.h"
+
+namespace tabulon {
+namespace {
+
+// One field of a line, as cp1250. A line break left in it (a cell of more
+// than two lines) would split the file's line and shift every row after
+// it, so it becomes a blank.
+std::string JedenRadek(std::string_view text) {
+    const std::string cp = Utf8NaCp1250(text);
+    std::string s;
+    s.reserve(cp.size());
+    for (std::size_t i = 0; i < cp.size(); ++i) {
+        if (cp[i] == '\r' && i + 1 < cp.size() && cp[i + 1] == '\n') ++i;
+        s += (cp[i] == '\r' || cp[i] == '\n') ? ' ' : cp[i];
+    }
+    return s;
+}
+
+std::string Pole(std::string_view text, std::string_view oddelovac) {
+    return JedenRadek(ZamenOddelovac(text, oddelovac));
+}
+
+int SirkaZahlavi(const TTabulka& tab) {
+    int n = 0;
+    while (n + 1 < TTabulka::kSloupcu && !tab.Text(0, n + 1).empty()) ++n;
+    return n;
+}
+
+void ZapisZahlavi(std::string& out, const TTabulka& tab, int sirka) {
+    out += ';';
+    for (int h = 1; h <= sirka; ++h) out += Pole(tab.Text(0, h), "") + ';';
+    out += kKonecRadku;
+}
+
+// Blocks of rows with column 0 filled, an empty line after each; two empty
+// column-0 rows in a row (or the grid's end) end the table.
+void ZapisBloky(std::string& out, const TTabulka& tab, int sirka) {
+    int r = 1;
+    while (!tab.Text(r, 0).empty()) {
+        for (; !tab.Text(r, 0).empty(); ++r) {
+            out += Pole(tab.Text(r, 0), "") + ';';
+            for (int c = 1; c <= sirka; ++c) out += Pole(tab.Text(r, c), "|") + ';';
+            out += kKonecRadku;
+        }
+        out += kKonecRadku;
+        ++r;
+    }
+}
+
+std::vector<std::string_view> Radky(std::string_view obsah) {
+    std::vector<std::string_view> radky;
+    while (!obsah.empty()) {
+        const auto konec = obsah.find('\n');
+        std::string_view radek = obsah.substr(0, konec);
+        if (!radek.empty() && radek.back() == '\r') radek.remove_suffix(1);
+        radky.push_back(radek);
+        if (konec == std::string_view::npos) break;
+        obsah.remove_prefix(konec + 1);
+    }
+    return radky;
+}
+
+class TCtenar {
+public:
+    TCtenar(const TNastaveni& n, TNactenyVystup& v) : n_(n), v_(v) {}
+
+    void Radek(std::string_view radek) {
+        if (!radek.empty() && radek.front() == '|') {
+            v_.Stav = Cp1250NaUtf8(radek.substr(1));
+        } else if (!radek.empty() && radek.front() == ';') {
+            Zahlavi(radek);
+        } else if (radek.empty()) {
+            Dalsi();
+            zacatekBloku_ = true;
+        } else {
+            Bunky(radek);
+            zacatekBloku_ = false;
+            Dalsi();
+        }
+    }
+
+    void Konec() {
+        if (!hotovo_) UzavriTabulku();
+    }
+
+private:
+    TTabulka& Tab() { return ucitele_ ? v_.Rozvrhy.Tab2 : v_.Rozvrhy.Tab1; }
+    TBarva BarvaZahlavi() const { return ucitele_ ? n_.BarvaZahl2 : n_.BarvaZahl1; }
+    TBarva BarvaBunky() const { return ucitele_ ? n_.BarvaTab2 : n_.BarvaTab1; }
+
+    // Row numbers stop one past the largest grid, so no count can overflow.
+    void Dalsi() { r_ = std::min(r_ + 1, TTabulka::kMaxRadku + 1); }
+
+    // The row count the written rows need: the file's own rule, or more when
+    // a hand-edited file ends without the empty line after its last block.
+    void UzavriTabulku() {
+        Tab().NastavRadku(std::max({TTabulka::kMinRadku, r_ - 1, nejvyssi_ + 1}));
+    }
+
+    void Zahlavi(std::string_view radek) {
+        if (hotovo_) return;
+        if (r_ > 0) {
+            UzavriTabulku();
+            // Only two tables exist: table lines after a third header line
+            // have no place to go.
+            if (ucitele_) {
+                hotovo_ = true;
+                return;
+            }
+            ucitele_ = true;
+            nejvyssi_ = 0;
+        }
+        int c = 0;
+        for (auto pole : PoleRadku(radek)) {
+            if (c >= TTabulka::kSloupcu) break;
+            Tab().NastavText(0, c++, std::string(kKonecRadku) + Cp1250NaUtf8(pole));
+        }
+        r_ = 1;
+    }
+
+    void Bunky(std::string_view radek) {
+        if (hotovo_) return;
+        TTabulka& tab = Tab();
+        tab.ZajistiRadek(r_);
+        if (!tab.Uvnitr(r_, 0)) return;
+        nejvyssi_ = std::max(nejvyssi_, r_);
+
+        const auto strednik = radek.find(';');
+        tab.Nastav(r_, 0, {std::string(kKonecRadku) + Cp1250NaUtf8(radek.substr(0, strednik)), BarvaZahlavi(),
+                           zacatekBloku_});
+        if (strednik == std::string_view::npos) return;
+        int c = 1;
+        for (auto pole : PoleRadku(radek.substr(strednik + 1))) {
+            if (c >= TTabulka::kSloupcu) break;
+            tab.NastavBarvu(r_, c, Barva(pole));
+            tab.NastavText(r_, c++, ZamenOddelovac(Cp1250NaUtf8(pole), kKonecRadku));
+        }
+    }
+
+    TBarva Barva(std::string_view pole) const {
+        if (zacatekBloku_) return BarvaZahlavi();
+        if (!pole.empty() && pole.front() == '#' && n_.ZvyraznitKonf) return n_.BarvaKonf;
+        if (!pole.empty() && pole.front() == '$' && n_.ZvyraznitDef) return n_.BarvaDef;
+        return BarvaBunky();
+    }
+
+    // The fields ended by ";"; text after the last ";" is not a field.
+    static std::vector<std::string_view> PoleRadku(std::string_view radek) {
+        std::vector<std::string_view> pole;
+        for (auto konec = radek.find(';'); konec != std::string_view::npos; konec = radek.find(';')) {
+            pole.push_back(radek.substr(0, konec));
+            radek.remove_prefix(konec + 1);
+        }
+        return pole;
+    }
+
+    const TNastaveni& n_;
+    TNactenyVystup& v_;
+    int r_ = 0;
+    int nejvyssi_ = 0;
+    bool zacatekBloku_ = true;
+    bool ucitele_ = false;
+    bool hotovo_ = false;
+};
+
+}  // namespace
+
+std::string BannerSouboru(std::string_view jmeno) {
+    return std::string(kBannerProgramu) + "   -   " + JmenoBezSlozky(jmeno);
+}
+
+std::string TextVystupu(const TRozvrhy& rozvrhy, std::string_view stav) {
+    std::string out;
+    out += kVerzeVystupu;
+    out += kKonecRadku;
+    const int sirka = SirkaZahlavi(rozvrhy.Tab1);
+    ZapisZahlavi(out, rozvrhy.Tab1, sirka);
+    ZapisBloky(out, rozvrhy.Tab1, sirka);
+    ZapisZahlavi(out, rozvrhy.Tab2, sirka);
+    ZapisBloky(out, rozvrhy.Tab2, sirka);
+    out += '|';
+    out += JedenRadek(stav);
+    out += kKonecRadku;
+    return out;
+}
+
+const char* ZpravaCteni(TCteniVystupu vysledek) {
+    switch (vysledek) {
+        case TCteniVystupu::NelzeOtevrit: return kZpravaNelzeOtevrit;
+        case TCteniVystupu::SpatnaVerze: return kZpravaVerzeVystupu;
+        case TCteniVystupu::Ok: break;
+    }
+    return "";
+}
+
+TCteniVystupu CtiVystup(std::string_view obsah, const TNastaveni& n, TNactenyVystup& vysledek) {
+    const auto radky = Radky(obsah);
+    if (radky.empty() || !radky.front().starts_with(kZnackaVerzeVystupu)) return TCteniVystupu::SpatnaVerze;
+    vysledek = TNactenyVystup{};
+    TCtenar ctenar(n, vysledek);
+    for (std::size_t i = 1; i < radky.size(); ++i) ctenar.Radek(radky[i]);
+    ctenar.Konec();
+    return TCteniVystupu::Ok;
+}
+
+TCteniVystupu NactiVystup(const std::string& jmeno, const TNastaveni& n, TNactenyVystup& vysledek) {
+    std::ifstream f(NormalizujCestu(jmeno), std::ios::binary);
+    if (!f) return TCteniVystupu::NelzeOtevrit;
+    std::string obsah((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    if (f.bad()) return TCteniVystupu::NelzeOtevrit;
+    return CtiVystup(obsah, n, vysledek);
+}
+
+bool ZapisVystup(const TRozvrhy& rozvrhy, const std::string& jmeno, TData& d) {
+    const TRozhrani& ui = d.Rozhrani();
+    if (!ZapisSouborBezpecne(jmeno, TextVystupu(rozvrhy, ui.O().Stav()))) {
+        ui.Z().Zobraz(DruhZpravy::Chyba, kZpravaNelzeUlozit);
+        return false;
+    }
+    ui.O().NastavBanner(BannerSouboru(jmeno));
+    d.VystupUlozen = true;
+    return true;
+}
+
+bool UlozVystup(const TRozvrhy& rozvrhy, std::string& jmeno, TData& d, const TStavProgramu& stav) {
+    const TRozhrani& ui = d.Rozhrani();
+    if (stav.TabulkyPrazdne) {
+        ui.Z().Zobraz(DruhZpravy::Varovani, kZpravaNejprveVygenerovat);
+        return false;
+    }
+    const auto volba = ui.V().Ulozit(kFiltrVystupUlozit, 1, jmeno);
+    if (!volba) return false;
+    jmeno = volba->Jmeno;
+    return ZapisVystup(rozvrhy, jmeno, d);
+}
+
+bool OtevriVystup(TRozvrhy& rozvrhy, std::string& jmeno, TData& d, TStavProgramu& stav) {
+    const TRozhrani& ui = d.Rozhrani();
+    const auto volba = ui.V().Otevrit(kFiltrVystupOtevrit, 1, jmeno);
+    if (!volba) return false;
+    TNactenyVystup nacteny;
+    const TCteniVystupu vysledek = NactiVystup(volba->Jmeno, d.Nastaveni(), nacteny);
+    if (vysledek != TCteniVystupu::Ok) {
+        ui.Z().Zobraz(DruhZpravy::Chyba, ZpravaCteni(vysledek));
+        return false;
+    }
+    // The fresh grids are the cleared ones filled from the file.
+    rozvrhy = std::move(nacteny.Rozvrhy);
+    if (nacteny.Stav) ui.O().NastavStav(*nacteny.Stav);
+    jmeno = volba->Jmeno;
+    ui.O().NastavBanner(BannerSouboru(jmeno));
+    stav.TabulkyPrazdne = false;
+    d.VystupUlozen = true;
+    return true;
+}
+
+}  // namespace tabulon

@@ -1,0 +1,55 @@
+#pragma once
+// The timetable file: the texts of both grids as the user sees them, plus
+// the status line. Code page 1250, CR LF, ";" between fields, "|" between
+// the two lines of a cell.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "model/data.h"
+#include "model/nastaveni.h"
+#include "model/rozvrhy.h"
+
+namespace tabulon {
+
+inline constexpr std::string_view kVerzeVystupu = ";[Verze 3.1]";
+inline constexpr std::string_view kZnackaVerzeVystupu = ";[Verze 3";
+inline constexpr const char* kFiltrVystupUlozit = "Vygenerované rozvrhy (*.txt)|*.txt|Všechny soubory|*.*";
+inline constexpr const char* kFiltrVystupOtevrit = "Vygenerované rozvrhy (.txt)|*.txt|Všechny soubory|*.*";
+inline constexpr const char* kZpravaNejprveVygenerovat = "Nejprve musíte vygenerovat rozvrhy!";
+inline constexpr const char* kZpravaNelzeUlozit = "Soubor se nepodařilo uložit.";
+inline constexpr const char* kZpravaNelzeOtevrit = "Soubor se nepodařilo otevřít.";
+inline constexpr const char* kZpravaVerzeVystupu =
+    "Špatná verze souboru! Výstupní soubor musí mít verzi 3.x.";
+inline constexpr const char* kBannerProgramu = "   |||  T a b u l o n";
+
+// The banner after a timetable file was written or read.
+std::string BannerSouboru(std::string_view jmeno);
+
+// The whole file as cp1250 bytes; stav is the status text (UTF-8).
+std::string TextVystupu(const TRozvrhy& rozvrhy, std::string_view stav);
+
+enum class TCteniVystupu { Ok, NelzeOtevrit, SpatnaVerze };
+const char* ZpravaCteni(TCteniVystupu vysledek);  // empty for Ok
+
+struct TNactenyVystup {
+    TRozvrhy Rozvrhy;
+    std::optional<std::string> Stav;  // the last status line, UTF-8
+};
+
+// Fills fresh grids from the file's bytes; colours from the highlight
+// settings. Never writes outside the grids, whatever the bytes.
+TCteniVystupu CtiVystup(std::string_view obsah, const TNastaveni& n, TNactenyVystup& vysledek);
+TCteniVystupu NactiVystup(const std::string& jmeno, const TNastaveni& n, TNactenyVystup& vysledek);
+
+// Writes the file with the window's status text; reports its own failure.
+// On success: banner, d.VystupUlozen := true.
+bool ZapisVystup(const TRozvrhy& rozvrhy, const std::string& jmeno, TData& d);
+// The save-timetables flow: refuses empty grids, asks for the name
+// (jmeno in/out), writes.
+bool UlozVystup(const TRozvrhy& rozvrhy, std::string& jmeno, TData& d, const TStavProgramu& stav);
+// The open-timetables flow: asks for the name (jmeno in/out) and reads the
+// file into the grids; the grids are untouched on any failure.
+bool OtevriVystup(TRozvrhy& rozvrhy, std::string& jmeno, TData& d, TStavProgramu& stav);
+
+}  // namespace tabulon
