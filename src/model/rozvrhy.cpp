@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "ga/hodnoceni.h"
 #include "model/cp1250.h"
 
 namespace tabulon {
@@ -66,6 +67,12 @@ void ZapisDen(TTabulka& tab, int radek, int den, TBarva barva, const TNastaveni&
 }  // namespace
 
 TRozvrhy::TRozvrhy() = default;
+
+void TRozvrhy::ZobrazRozvrhy(const TJedinec& jedinec, TData& d, TStavProgramu& stav) {
+    TZnacky znacky{};
+    OznacKonflikty(jedinec.Rozvrh, znacky, d);
+    ZobrazRozvrhy(jedinec.Rozvrh, znacky, d, stav);
+}
 
 void TRozvrhy::ZobrazRozvrhy(const TChromozom& rozvrh, const TZnacky& znacky, TData& d,
                              TStavProgramu& stav) {

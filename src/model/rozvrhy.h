@@ -15,8 +15,9 @@ public:
     TTabulka Tab1;  // one block per class
     TTabulka Tab2;  // one block per teacher
 
-    // Draws a candidate's timetables into both grids; znacky are its
-    // hard-conflict marks. The headers and row counts are written only while
+    // Draws the candidate into both grids, its clashing cells marked "#".
+    void ZobrazRozvrhy(const TJedinec& jedinec, TData& d, TStavProgramu& stav);
+    // The same with the hard-conflict marks given. The headers and row counts are written only while
     // stav.TabulkyPrazdne is set; afterwards the flag is cleared and
     // d.VystupUlozen is false.
     void ZobrazRozvrhy(const TChromozom& rozvrh, const TZnacky& znacky, TData& d, TStavProgramu& stav);

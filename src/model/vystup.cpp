@@ -28,6 +28,16 @@ std::string Pole(std::string_view text, std::string_view oddelovac) {
     return JedenRadek(ZamenOddelovac(text, oddelovac));
 }
 
+// A row whose label is empty (a class or teacher without a name, a day
+// without a label) would start with ";" and read back as a header line; a
+// lone blank stands for the empty label.
+constexpr std::string_view kPrazdnyPopisek = " ";
+
+std::string PrvniPole(std::string_view text) {
+    std::string pole = Pole(text, "");
+    return pole.empty() ? std::string(kPrazdnyPopisek) : pole;
+}
+
 int SirkaZahlavi(const TTabulka& tab) {
     int n = 0;
     while (n + 1 < TTabulka::kSloupcu && !tab.Text(0, n + 1).empty()) ++n;
@@ -46,7 +56,7 @@ void ZapisBloky(std::string& out, const TTabulka& tab, int sirka) {
     int r = 1;
     while (!tab.Text(r, 0).empty()) {
         for (; !tab.Text(r, 0).empty(); ++r) {
-            out += Pole(tab.Text(r, 0), "") + ';';
+            out += PrvniPole(tab.Text(r, 0)) + ';';
             for (int c = 1; c <= sirka; ++c) out += Pole(tab.Text(r, c), "|") + ';';
             out += kKonecRadku;
         }
@@ -134,8 +144,9 @@ private:
         nejvyssi_ = std::max(nejvyssi_, r_);
 
         const auto strednik = radek.find(';');
-        tab.Nastav(r_, 0, {std::string(kKonecRadku) + Cp1250NaUtf8(radek.substr(0, strednik)), BarvaZahlavi(),
-                           zacatekBloku_});
+        std::string_view popisek = radek.substr(0, strednik);
+        if (popisek == kPrazdnyPopisek) popisek = {};
+        tab.Nastav(r_, 0, {std::string(kKonecRadku) + Cp1250NaUtf8(popisek), BarvaZahlavi(), zacatekBloku_});
         if (strednik == std::string_view::npos) return;
         int c = 1;
         for (auto pole : PoleRadku(radek.substr(strednik + 1))) {

@@ -88,6 +88,26 @@ TEST(TextVystupu, EditedCellsAndTheLastBlockAtTheGridsEnd) {
     EXPECT_EQ(v.Rozvrhy.Tab1.Text(29, 0), "\r\nT5");
 }
 
+TEST(TextVystupu, EmptyLabelsAreWrittenAsABlankSoNoRowLooksLikeAHeader) {
+    Prostredi p(2, 2);
+    p.Nastaveni.NazvyDnu[2] = "";
+    p.Ucitel("");
+    const int a = p.Trida("");
+    p.Predmet(a, 1, "Mat", 1);
+    TChromozom r{};
+    r[a][1] = 1;
+    p.Zobraz(r);
+    const std::string s = TextVystupu(p.Rozvrhy, "");
+    EXPECT_EQ(s, Utf8NaCp1250(";[Verze 3.1]\r\n;1. hod;2. hod;\r\n"
+                              " ;|8:00;|9:00;\r\nPondělí;Mat|;;\r\n ;;;\r\n\r\n"
+                              ";1. hod;2. hod;\r\n"
+                              " ;|8:00;|9:00;\r\nPondělí;Mat|;;\r\n ;;;\r\n\r\n|\r\n"));
+    const TNactenyVystup v = Precti(s, p.Nastaveni);
+    EXPECT_EQ(RozdilTabulek(v.Rozvrhy.Tab1, p.Rozvrhy.Tab1), "");
+    EXPECT_EQ(RozdilTabulek(v.Rozvrhy.Tab2, p.Rozvrhy.Tab2), "");
+    EXPECT_EQ(v.Rozvrhy.Tab1.Text(3, 0), "\r\n");
+}
+
 TEST(CtiVystup, ReadsBackTheDrawnGrids) {
     MalyRozvrh m;
     const TNactenyVystup v = Precti(SouborCp1250(MalyRozvrh::kSoubor), m.P.Nastaveni);
