@@ -5,7 +5,8 @@
 
 #include "model/cp1250.h"
 #include "model/vystup.h"
-#include "model/zapis_souboru.h"
+#include "model/cesty.h"
+#include "model/soubory.h"
 
 namespace tabulon {
 namespace {
@@ -167,7 +168,7 @@ std::string StrankaHTML(const TRozvrhy& rozvrhy, std::string_view jmeno, bool fo
 
 bool ExportHTML(const TRozvrhy& rozvrhy, const std::string& jmeno, bool formatovana, const TNastaveni& n,
                 const TRozhrani& ui) {
-    if (!ZapisSouborBezpecne(jmeno, StrankaHTML(rozvrhy, jmeno, formatovana, n))) {
+    if (!ZapisBezpecne(CestaZUtf8(SJednotnymiLomitky(jmeno)), StrankaHTML(rozvrhy, jmeno, formatovana, n))) {
         ui.Z().Zobraz(DruhZpravy::Chyba, kZpravaNelzeUlozit);
         return false;
     }

@@ -1,14 +1,16 @@
 #include "model/vystup.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 #include "model/cp1250.h"
-#include "model/zapis_souboru.h"
+#include "model/cesty.h"
+#include "model/soubory.h"
 
 namespace tabulon {
 namespace {
+
+// A full timetable file is well under a megabyte; anything far bigger is not one.
+constexpr std::size_t kMaxVelikostVystupu = 64u << 20;
 
 // One field of a line, as cp1250. A line break left in it (a cell of more
 // than two lines) would split the file's line and shift every row after
@@ -223,16 +225,15 @@ TCteniVystupu CtiVystup(std::string_view obsah, const TNastaveni& n, TNactenyVys
 }
 
 TCteniVystupu NactiVystup(const std::string& jmeno, const TNastaveni& n, TNactenyVystup& vysledek) {
-    std::ifstream f(NormalizujCestu(jmeno), std::ios::binary);
-    if (!f) return TCteniVystupu::NelzeOtevrit;
-    std::string obsah((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    if (f.bad()) return TCteniVystupu::NelzeOtevrit;
+    std::string obsah;
+    if (NactiSoubor(CestaZUtf8(SJednotnymiLomitky(jmeno)), kMaxVelikostVystupu, obsah) != StavCteni::Ok)
+        return TCteniVystupu::NelzeOtevrit;
     return CtiVystup(obsah, n, vysledek);
 }
 
 bool ZapisVystup(const TRozvrhy& rozvrhy, const std::string& jmeno, TData& d) {
     const TRozhrani& ui = d.Rozhrani();
-    if (!ZapisSouborBezpecne(jmeno, TextVystupu(rozvrhy, ui.O().Stav()))) {
+    if (!ZapisBezpecne(CestaZUtf8(SJednotnymiLomitky(jmeno)), TextVystupu(rozvrhy, ui.O().Stav()))) {
         ui.Z().Zobraz(DruhZpravy::Chyba, kZpravaNelzeUlozit);
         return false;
     }
