@@ -135,6 +135,10 @@ bool RozeberVolbySolve(const Argumenty& a, TVolbySolve& v, std::string& chyba) {
             v.Tichy = true;
             continue;
         }
+        if (x == "--plain") {
+            v.Tisk = true;
+            continue;
+        }
         if (x.starts_with("--")) {
             if (i + 1 >= a.size()) {
                 chyba = "Volbě " + x + " chybí hodnota.";
@@ -156,6 +160,10 @@ bool RozeberVolbySolve(const Argumenty& a, TVolbySolve& v, std::string& chyba) {
                 if (!CisloVRozsahu(x, h, 1, 10000, v.Generaci, chyba)) return false;
             } else if (x == "--population") {
                 if (!CisloVRozsahu(x, h, 1, 1000, v.Jedincu, chyba)) return false;
+            } else if (x == "--txt") {
+                v.Txt = h;
+            } else if (x == "--html") {
+                v.Html = h;
             } else if (x == "--time-limit") {
                 double s = -1;
                 const auto r = std::from_chars(h.data(), h.data() + h.size(), s);
@@ -180,6 +188,10 @@ bool RozeberVolbySolve(const Argumenty& a, TVolbySolve& v, std::string& chyba) {
     }
     if (!maVstup) {
         chyba = "Chybí vstupní soubor.";
+        return false;
+    }
+    if (v.Tisk && !v.Html) {
+        chyba = "Volba --plain patří k volbě --html.";
         return false;
     }
     return true;

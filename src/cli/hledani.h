@@ -23,6 +23,9 @@ struct TVolbySolve {
     std::optional<int> Jedincu;   // PocJed, 1..1000
     std::optional<double> LimitSekund;
     bool Tichy = false;
+    std::optional<std::string> Txt;   // timetable file of the best solution
+    std::optional<std::string> Html;  // its web page
+    bool Tisk = false;                // the page for printing (--plain)
 };
 
 // False, with the reason in `chyba`, on a missing IN, an unknown option, a

@@ -1,6 +1,8 @@
 // tabulon-cli solve IN [--config FILE] [--seed N] [--runs N] [--generations N]
 //                      [--population N] [--time-limit SECONDS] [--quiet]
-// What Start does, without a window: the preparation, the checks, the search.
+//                      [--txt FILE] [--html FILE [--plain]]
+// What Start does, without a window: the preparation, the checks, the search;
+// then the best solution drawn as the window draws it and saved from there.
 #include <unistd.h>
 
 #include <cstdio>
@@ -10,13 +12,48 @@
 #include "cli/hledani.h"
 #include "cli/konzole.h"
 #include "cli/prikazy.h"
+#include "ga/stavove_texty.h"
+#include "model/html_export.h"
+#include "model/rozvrhy.h"
+#include "model/vystup.h"
 
 namespace tabulon::cli {
 namespace {
 
 constexpr const char* kPouzitiSolve =
     "Použití: tabulon-cli solve IN [--config SOUBOR] [--seed N] [--runs N] [--generations N]\n"
-    "                              [--population N] [--time-limit SEKUNDY] [--quiet]\n";
+    "                              [--population N] [--time-limit SEKUNDY] [--quiet]\n"
+    "                              [--txt SOUBOR] [--html SOUBOR [--plain]]\n";
+
+// The window as far as the timetable file needs it: the status text.
+class TOknoStavu final : public IOkno {
+public:
+    explicit TOknoStavu(std::string stav) : stav_(std::move(stav)) {}
+    void NastavTitulek(const std::string&) override {}
+    void NastavBanner(const std::string&) override {}
+    void NastavStav(const std::string& text) override { stav_ = text; }
+    std::string Stav() const override { return stav_; }
+    void ZpracujUdalosti() override {}
+
+private:
+    std::string stav_;
+};
+
+// The best solution into fresh grids, then into the files asked for. The
+// core reports a failed write on stderr itself.
+bool UlozReseni(const TVolbySolve& volby, const TJedinec& nejlepsi, TData& d, const TNastaveni& n,
+                IZpravy& chyby) {
+    if (!volby.Txt && !volby.Html) return true;
+    TOknoStavu okno(TextVysledku(nejlepsi, n.VahaTezkych()));
+    d.NastavRozhrani(TRozhrani{&chyby, nullptr, &okno});
+    TRozvrhy rozvrhy;
+    TStavProgramu stav;
+    rozvrhy.ZobrazRozvrhy(nejlepsi, d, stav);
+    bool ok = true;
+    if (volby.Txt) ok = ZapisVystup(rozvrhy, *volby.Txt, d) && ok;
+    if (volby.Html) ok = ExportHTML(rozvrhy, *volby.Html, !volby.Tisk, n, d.Rozhrani()) && ok;
+    return ok;
+}
 
 }  // namespace
 
@@ -41,6 +78,7 @@ int PrikazSolve(const Argumenty& a) {
 
     const TVysledekHledani vysledek = Hledej(volby, d, n, p, std::cout, std::cerr, isatty(fileno(stdout)) != 0);
     std::cout.flush();
+    if (vysledek.Kod != kNelzeSestavit && !UlozReseni(volby, vysledek.Nejlepsi, d, n, chyby)) return kSpatnyVstup;
     return vysledek.Kod;
 }
 

@@ -1,0 +1,153 @@
+// The solved sample problem in the grids, the timetable file and the page:
+// in process as the window does it, and through tabulon-cli solve.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+
+#include "checks/kontroly.h"
+#include "ga/ga.h"
+#include "ga/stavove_texty.h"
+#include "model/html_export.h"
+#include "model/konfig.h"
+#include "model/vystup.h"
+#include "pomocne_soubory.h"
+#include "rozvrhy_fixture.h"
+
+namespace tabulon {
+namespace {
+
+const std::string kVzor = std::string(TABULON_SAMPLE_DATA) + "/vzor.ini";
+
+// The one difference a trip through the file makes to a page: a lunch cell
+// holds a lone line break when drawn ("<td></td>") and nothing when read
+// back ("<td><br>&nbsp"); both show an empty cell.
+std::string ObedyJakoPrazdne(std::string stranka) {
+    const std::string obed = "<td></td>";
+    for (auto i = stranka.find(obed); i != std::string::npos; i = stranka.find(obed, i))
+        stranka.replace(i, obed.size(), "<td><br>&nbsp");
+    return stranka;
+}
+
+// The window's part in a search: every drawing goes into its grids, the
+// status texts into its status bar.
+class OknoBehu final : public IPozorovatelBehu {
+public:
+    OknoBehu(TData& d, TStavProgramu& stav) : d_(d), stav_(stav) {}
+    void UkazPrubeh(int) override {}
+    void UkazStav(const std::string& s) override { Okno.NastavStav(s); }
+    void UkazChybu(const std::string&) override {}
+    void ZobrazPrvniho(const TJedinec& j) override { Rozvrhy.ZobrazRozvrhy(j, d_, stav_); }
+    void ZobrazNejlepsiho(const TJedinec& j) override { Rozvrhy.ZobrazRozvrhy(j, d_, stav_); }
+    void UkazInfo() override {}
+    void NastavKlid() override {}
+
+    TRozvrhy Rozvrhy;
+    test_rozvrhy::ZaznamOkna Okno;
+
+private:
+    TData& d_;
+    TStavProgramu& stav_;
+};
+
+TEST(ResenyVzor, DrawnAsTheWindowDrawsItAndReadBackFromItsFile) {
+    for (const bool zvyraznit : {true, false}) {
+        SCOPED_TRACE(zvyraznit);
+        TNastaveni n;
+        RozdelZahlavi(n);
+        n.PrubehReseni = true;
+        n.ZvyraznitKonf = n.ZvyraznitDef = zvyraznit;
+        TData d(n, {}, NovyProblem);
+        ASSERT_TRUE(d.NactiIni(kVzor));
+        d.Vstup.PocOpak = 2;
+        d.Vstup.PocCyklu = 15;
+        TPriprava p;
+        SpoctiHodinyTrid(d, p);
+        TStavProgramu stav;
+        OknoBehu okno(d, stav);
+        {
+            TGA ga(d, n, p, okno, nullptr, TVolbyHledani{5, true});
+            ga.CekejNaKonec();
+            ASSERT_EQ(ga.Chyba(), "");
+            // The window's grids after many drawings are those of one
+            // drawing of the best into cleared grids.
+            TRozvrhy jednou;
+            TStavProgramu prazdne;
+            jednou.ZobrazRozvrhy(ga.Nejlepsi(), d, prazdne);
+            EXPECT_EQ(okno.Rozvrhy, jednou);
+            EXPECT_EQ(okno.Okno.StavText, TextVysledku(ga.Nejlepsi(), n.VahaTezkych()));
+        }
+        ASSERT_EQ(okno.Rozvrhy.Tab1.Radku(), std::max(35, d.Vstup.PocTr * (d.PocDnu + 2)));
+        bool pevny = false;
+        for (int r = 0; r < okno.Rozvrhy.Tab1.Radku(); ++r)
+            for (int c = 1; c < TTabulka::kSloupcu; ++c) pevny = pevny || okno.Rozvrhy.Tab1.Text(r, c).starts_with("$");
+        EXPECT_TRUE(pevny) << "the sample has fixed subjects";
+
+        test::DocasnaSlozka tmp;
+        d.NastavRozhrani(TRozhrani{nullptr, nullptr, &okno.Okno});
+        ASSERT_TRUE(ZapisVystup(okno.Rozvrhy, tmp / "r.txt", d));
+        TNactenyVystup nacteny;
+        ASSERT_EQ(NactiVystup(tmp / "r.txt", n, nacteny), TCteniVystupu::Ok);
+        EXPECT_EQ(test_rozvrhy::RozdilTabulek(nacteny.Rozvrhy.Tab1, okno.Rozvrhy.Tab1), "");
+        EXPECT_EQ(test_rozvrhy::RozdilTabulek(nacteny.Rozvrhy.Tab2, okno.Rozvrhy.Tab2), "");
+        EXPECT_EQ(nacteny.Stav, okno.Okno.StavText);
+        // The page of the file read back is the page of the grids.
+        EXPECT_EQ(StrankaHTML(nacteny.Rozvrhy, "r.html", zvyraznit, n),
+                  ObedyJakoPrazdne(StrankaHTML(okno.Rozvrhy, "r.html", zvyraznit, n)));
+    }
+}
+
+struct CliReseni : ::testing::Test {
+    test::DocasnaSlozka tmp;
+    int kod = -1;
+    std::string out, err;
+
+    void Spust(const std::string& argumenty) {
+        const std::string prikaz = std::string(TABULON_CLI) + " solve '" + kVzor + "' --seed 11 --runs 1 --generations 20 --quiet " +
+                                   argumenty + " >'" + (tmp / "out") + "' 2>'" + (tmp / "err") + "'";
+        const int r = std::system(prikaz.c_str());
+        kod = WIFEXITED(r) ? WEXITSTATUS(r) : -1;
+        out = test::Precti(tmp / "out");
+        err = test::Precti(tmp / "err");
+    }
+};
+
+TEST_F(CliReseni, TxtAndHtmlHoldTheSameGridsAndTheFinalStatus) {
+    Spust("--txt '" + (tmp / "r.txt") + "' --html '" + (tmp / "r.html") + "'");
+    ASSERT_LE(kod, 1) << err;
+    const std::string soubor = test::Precti(tmp / "r.txt");
+    TNastaveni n;
+    TNactenyVystup nacteny;
+    ASSERT_EQ(CtiVystup(soubor, n, nacteny), TCteniVystupu::Ok);
+    ASSERT_TRUE(nacteny.Stav);
+    EXPECT_EQ(*nacteny.Stav + "\n", out);  // the last (only) line of stdout
+    EXPECT_EQ(TextVystupu(nacteny.Rozvrhy, *nacteny.Stav), soubor);
+    EXPECT_EQ(ObedyJakoPrazdne(test::Precti(tmp / "r.html")), StrankaHTML(nacteny.Rozvrhy, "r.html", true, n));
+    EXPECT_EQ(nacteny.Rozvrhy.Tab1.Radku(), 70);  // ten classes of five days
+
+    Spust("--html '" + (tmp / "t.html") + "' --plain");
+    ASSERT_LE(kod, 1) << err;
+    EXPECT_EQ(ObedyJakoPrazdne(test::Precti(tmp / "t.html")), StrankaHTML(nacteny.Rozvrhy, "t.html", false, n));
+}
+
+TEST_F(CliReseni, HighlightSettingsComeFromTheConfig) {
+    test::Zapis(tmp.Cesta() / "config.ini", "[VZHLED]\r\nZvyraznitDef=0\r\nBarvaTab1=16777215\r\n");
+    Spust("--config '" + (tmp / "config.ini") + "' --html '" + (tmp / "r.html") + "'");
+    ASSERT_LE(kod, 1) << err;
+    const std::string s = test::Precti(tmp / "r.html");
+    EXPECT_NE(s.find("   .tridy .xdef, .ucitele .xdef { background-color: #DEDEDE }\r\n"), std::string::npos);
+    EXPECT_NE(s.find("   .tridy TD { background-color: White }\r\n"), std::string::npos);
+}
+
+TEST_F(CliReseni, AFileThatCannotBeWrittenExitsTwo) {
+    Spust("--txt '" + (tmp / "chybi/r.txt") + "'");
+    EXPECT_EQ(kod, 2);
+    EXPECT_EQ(err, "Soubor se nepodařilo uložit.\n");
+    Spust("--plain");
+    EXPECT_EQ(kod, 2);
+    EXPECT_NE(err.find("--plain"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tabulon
