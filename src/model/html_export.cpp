@@ -51,7 +51,7 @@ std::string Bunka(std::string_view utf8) {
 
 class TStranka {
 public:
-    TStranka(const TNastaveni& n) : n_(n) {}
+    explicit TStranka(const TNastaveni& n) : n_(n) {}
 
     void Radek(std::string_view radek) {
         out_ += radek;

@@ -67,17 +67,26 @@ void ZapisBloky(std::string& out, const TTabulka& tab, int sirka) {
     }
 }
 
-std::vector<std::string_view> Radky(std::string_view obsah) {
-    std::vector<std::string_view> radky;
-    while (!obsah.empty()) {
-        const auto konec = obsah.find('\n');
-        std::string_view radek = obsah.substr(0, konec);
-        if (!radek.empty() && radek.back() == '\r') radek.remove_suffix(1);
-        radky.push_back(radek);
-        if (konec == std::string_view::npos) break;
-        obsah.remove_prefix(konec + 1);
+// Cuts the next line (LF or CR LF ended) off the front of the text.
+std::string_view DalsiRadek(std::string_view& obsah) {
+    const auto konec = obsah.find('\n');
+    std::string_view radek = obsah.substr(0, konec);
+    obsah.remove_prefix(konec == std::string_view::npos ? obsah.size() : konec + 1);
+    if (!radek.empty() && radek.back() == '\r') radek.remove_suffix(1);
+    return radek;
+}
+
+// The fields ended by ";", at most as many as the grid has columns; text
+// after the last ";" is not a field.
+std::vector<std::string_view> PoleRadku(std::string_view radek) {
+    std::vector<std::string_view> pole;
+    for (auto konec = radek.find(';');
+         konec != std::string_view::npos && pole.size() < static_cast<std::size_t>(TTabulka::kSloupcu);
+         konec = radek.find(';')) {
+        pole.push_back(radek.substr(0, konec));
+        radek.remove_prefix(konec + 1);
     }
-    return radky;
+    return pole;
 }
 
 class TCtenar {
@@ -165,16 +174,6 @@ private:
         return BarvaBunky();
     }
 
-    // The fields ended by ";"; text after the last ";" is not a field.
-    static std::vector<std::string_view> PoleRadku(std::string_view radek) {
-        std::vector<std::string_view> pole;
-        for (auto konec = radek.find(';'); konec != std::string_view::npos; konec = radek.find(';')) {
-            pole.push_back(radek.substr(0, konec));
-            radek.remove_prefix(konec + 1);
-        }
-        return pole;
-    }
-
     const TNastaveni& n_;
     TNactenyVystup& v_;
     int r_ = 0;
@@ -215,11 +214,10 @@ const char* ZpravaCteni(TCteniVystupu vysledek) {
 }
 
 TCteniVystupu CtiVystup(std::string_view obsah, const TNastaveni& n, TNactenyVystup& vysledek) {
-    const auto radky = Radky(obsah);
-    if (radky.empty() || !radky.front().starts_with(kZnackaVerzeVystupu)) return TCteniVystupu::SpatnaVerze;
+    if (obsah.empty() || !DalsiRadek(obsah).starts_with(kZnackaVerzeVystupu)) return TCteniVystupu::SpatnaVerze;
     vysledek = TNactenyVystup{};
     TCtenar ctenar(n, vysledek);
-    for (std::size_t i = 1; i < radky.size(); ++i) ctenar.Radek(radky[i]);
+    while (!obsah.empty()) ctenar.Radek(DalsiRadek(obsah));
     ctenar.Konec();
     return TCteniVystupu::Ok;
 }
