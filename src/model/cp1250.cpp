@@ -94,6 +94,10 @@ std::string Utf8NaCp1250(std::string_view s) {
             u = (u << 6) | (c & 0x3F);
         }
         if (!platny) { out += '?'; ++i; continue; }
+        // An overlong form (C0 80 for NUL, C1 BC for '|') is malformed: it
+        // must not smuggle in a byte that the text does not show.
+        constexpr char32_t kNejmensi[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (u < kNejmensi[delka]) u = kNedefinovano;
         out += ZnakCp1250(u);
         i += delka;
     }

@@ -48,6 +48,13 @@ bool ZapisBezpecne(const std::filesystem::path& cil, std::string_view obsah) {
     // Only a regular file may be replaced: never a device, a pipe or a folder.
     const auto stav = std::filesystem::status(cesta, ec);
     if (std::filesystem::exists(stav) && !std::filesystem::is_regular_file(stav)) return false;
+    // A file that could not be opened for writing is not replaced either: the
+    // rename would get round its read-only mark (which binds even root here).
+    if (std::filesystem::exists(stav) &&
+        (::access(cesta.c_str(), W_OK) != 0 ||
+         (stav.permissions() & (std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                                std::filesystem::perms::others_write)) == std::filesystem::perms::none))
+        return false;
     const auto slozka = cesta.has_parent_path() ? cesta.parent_path() : std::filesystem::path(".");
     std::string vzor = (slozka / ("." + cesta.filename().string() + ".XXXXXX")).string();
     const int fd = ::mkstemp(vzor.data());

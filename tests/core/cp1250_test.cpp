@@ -39,6 +39,9 @@ TEST(Cp1250, UnmappableAndBrokenInputBecomesQuestionMark) {
     EXPECT_EQ(Utf8NaCp1250("\xF0\x9F\x98\x80"), "?");            // emoji
     EXPECT_EQ(Utf8NaCp1250("x\xC5"), "x?");                      // cut sequence
     EXPECT_EQ(Utf8NaCp1250("\xFFz"), "?z");                      // not UTF-8 at all
+    EXPECT_EQ(Utf8NaCp1250(std::string_view("a\xC0\x80" "b", 4)), "a?b");  // overlong NUL
+    EXPECT_EQ(Utf8NaCp1250("\xC1\xBC"), "?");                    // overlong '|'
+    EXPECT_EQ(Utf8NaCp1250("\xE0\x80\xA0"), "?");                // overlong blank
     EXPECT_EQ(Cp1250NaUtf8("\x81"), "\xEF\xBF\xBD");             // undefined byte
 }
 

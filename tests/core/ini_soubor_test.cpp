@@ -116,7 +116,13 @@ TEST(IniSoubor, AFailedSaveLeavesTheOldFileAndNoTemporaryFile) {
     EXPECT_FALSE(ini.Uloz(tmp.Cesta() / "roura.ini"));
     EXPECT_TRUE(std::filesystem::is_fifo(tmp.Cesta() / "roura.ini"));
 
+    // Read-only: left as it is, as writing into it would fail.
     Zapis(tmp / "a.ini", "[S]\nk=stare\n");
+    std::filesystem::permissions(tmp.Cesta() / "a.ini", std::filesystem::perms::owner_read);
+    EXPECT_FALSE(ini.Uloz(tmp.Cesta() / "a.ini"));
+    EXPECT_EQ(Precti(tmp / "a.ini"), "[S]\nk=stare\n");
+    std::filesystem::permissions(tmp.Cesta() / "a.ini", std::filesystem::perms::owner_read |
+                                                          std::filesystem::perms::owner_write);
     ASSERT_TRUE(ini.Uloz(tmp.Cesta() / "a.ini"));
     EXPECT_EQ(Precti(tmp / "a.ini"), "[S]\r\nk=v\r\n");
 

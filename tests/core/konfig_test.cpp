@@ -40,19 +40,25 @@ TEST(Konfig, WithoutAFileTheDefaultsHoldAndTheFileNamesLiveInTheProgramsFolder) 
     EXPECT_EQ(n.NazvyHod[14], "21:00");
     EXPECT_TRUE(n.DotazUlozitVystup);
 
-    // At the end every key is written, in CONFIG and VZHLED.
+    // At the end every key is written, in CONFIG and VZHLED, in this order.
     UlozKonfig(n);
+    const auto text = Precti(tmp / "config.ini");
     IniSoubor ini;
-    ASSERT_EQ(ini.Nacti(tmp.Cesta() / "config.ini"), IniSoubor::Stav::Ok);
-    for (const char* k : {"JmSoubVstup", "JmSoubVystup", "JmSoubHTML", "StartFit", "StartKonfl", "VahaPenal1",
-                          "VahaPenal2", "PocPokusuTr", "PocPokusuMut", "Testovat"})
-        EXPECT_TRUE(ini.Hodnota("CONFIG", k)) << k;
-    for (const char* k : {"OknoMax", "OknoPozX", "OknoPozY", "OknoSirka", "OknoVyska", "BunkaSirka", "BunkaVyska",
-                          "BarvaZahl1", "BarvaTab1", "BarvaZahl2", "BarvaTab2", "BarvaKonf", "BarvaDef",
-                          "ZvyraznitKonf", "ZvyraznitDef", "ZahlDny", "ZahlHod", "Prodleva", "PrubehReseni",
-                          "PanelNastroju", "PrubehGA", "ZobrazitInfo", "UpozornitNaChyby", "DotazUlozitVstup",
-                          "DotazUlozitVystup"})
-        EXPECT_TRUE(ini.Hodnota("VZHLED", k)) << k;
+    ASSERT_EQ(ini.NactiText(text), IniSoubor::Stav::Ok);
+    const std::string radky = "\n" + text;
+    std::size_t od = 0;
+    for (const char* radek :
+         {"[CONFIG]", "JmSoubVstup=", "JmSoubVystup=", "JmSoubHTML=", "StartFit=", "StartKonfl=", "VahaPenal1=",
+          "VahaPenal2=", "PocPokusuTr=", "PocPokusuMut=", "Testovat=", "[VZHLED]", "OknoMax=", "OknoPozX=",
+          "OknoPozY=", "OknoSirka=", "OknoVyska=", "BunkaSirka=", "BunkaVyska=", "BarvaZahl1=", "BarvaTab1=",
+          "BarvaZahl2=", "BarvaTab2=", "BarvaKonf=", "BarvaDef=", "ZvyraznitKonf=", "ZvyraznitDef=", "ZahlDny=",
+          "ZahlHod=", "Prodleva=", "PrubehReseni=", "PanelNastroju=", "PrubehGA=", "ZobrazitInfo=",
+          "UpozornitNaChyby=", "DotazUlozitVstup=", "DotazUlozitVystup="}) {
+        const auto p = radky.find(std::string("\n") + radek);
+        ASSERT_NE(p, std::string::npos) << radek;
+        EXPECT_GE(p, od) << radek;
+        od = p + 1;
+    }
     EXPECT_EQ(ini.Cti("CONFIG", "JmSoubVstup", ""), (tmp.Cesta() / "data/vzor.dat").string());
     EXPECT_EQ(ini.Cti("VZHLED", "BarvaZahl1", ""), "10092543");  // $99FFFF
     EXPECT_EQ(ini.Cti("VZHLED", "ZahlDny", ""), Utf8NaCp1250(vychozi.ZahlDny));
