@@ -6,10 +6,25 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <string>
 #include <system_error>
 
 namespace tabulon {
+namespace {
+
+// The process's file-creation mask, read without changing it (umask() would
+// change it for every thread for a moment).
+mode_t MaskaProcesu() {
+    std::ifstream f("/proc/self/status");
+    std::string radek;
+    while (std::getline(f, radek))
+        if (radek.rfind("Umask:", 0) == 0) return static_cast<mode_t>(std::strtoul(radek.c_str() + 6, nullptr, 8));
+    return 022;
+}
+
+}  // namespace
 
 StavCteni NactiSoubor(const std::filesystem::path& cesta, std::size_t maxBajtu, std::string& obsah) {
     obsah.clear();
@@ -72,10 +87,11 @@ bool ZapisBezpecne(const std::filesystem::path& cil, std::string_view obsah) {
             zbyva -= static_cast<std::size_t>(n);
         }
     }
-    // mkstemp creates 0600: keep the old file's permissions, else the usual ones.
+    // mkstemp creates 0600: keep the old file's permissions, else those a new
+    // file gets under the process's mask.
     if (ok) {
         struct stat st {};
-        const mode_t prava = ::stat(cesta.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644;
+        const mode_t prava = ::stat(cesta.c_str(), &st) == 0 ? (st.st_mode & 07777) : (0666 & ~MaskaProcesu());
         ::fchmod(fd, prava);
     }
     if (ok && ::fsync(fd) != 0) ok = false;

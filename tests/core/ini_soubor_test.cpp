@@ -116,6 +116,13 @@ TEST(IniSoubor, AFailedSaveLeavesTheOldFileAndNoTemporaryFile) {
     EXPECT_FALSE(ini.Uloz(tmp.Cesta() / "roura.ini"));
     EXPECT_TRUE(std::filesystem::is_fifo(tmp.Cesta() / "roura.ini"));
 
+    // A new file gets the permissions the process's mask allows.
+    const auto maska = ::umask(077);
+    ASSERT_TRUE(ini.Uloz(tmp.Cesta() / "novy.ini"));
+    ::umask(maska);
+    EXPECT_EQ(std::filesystem::status(tmp.Cesta() / "novy.ini").permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+
     // Read-only: left as it is, as writing into it would fail.
     Zapis(tmp / "a.ini", "[S]\nk=stare\n");
     std::filesystem::permissions(tmp.Cesta() / "a.ini", std::filesystem::perms::owner_read);
