@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <system_error>
 
 #include "model/cp1250.h"
 #include "model/soubory.h"
@@ -58,6 +59,10 @@ void IniSoubor::Vyprazdni() {
 
 IniSoubor::Stav IniSoubor::Nacti(const std::filesystem::path& cesta) {
     Vyprazdni();
+    // Only regular files: a pipe without a writer would block the open for good.
+    std::error_code ec;
+    const auto druh = std::filesystem::status(cesta, ec);
+    if (std::filesystem::exists(druh) && !std::filesystem::is_regular_file(druh)) return Stav::NelzeCist;
     std::string obsah;
     switch (NactiSoubor(cesta, kMaxVelikost, obsah)) {
         case StavCteni::Ok: return NactiText(obsah);

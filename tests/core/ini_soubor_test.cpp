@@ -94,6 +94,8 @@ TEST(IniSoubor, FilesThatAreNotIniTextsAreRefusedAndLeaveNoContent) {
     EXPECT_TRUE(s == IniSoubor::Stav::PrilisVelky || s == IniSoubor::Stav::PrilisDlouhyRadek);
     EXPECT_EQ(ini.Nacti(tmp / "chybi.ini"), IniSoubor::Stav::Chybi);
     EXPECT_EQ(ini.Nacti(tmp.Cesta()), IniSoubor::Stav::NelzeCist);
+    ASSERT_EQ(::mkfifo((tmp / "roura.ini").c_str(), 0600), 0);
+    EXPECT_EQ(ini.Nacti(tmp.Cesta() / "roura.ini"), IniSoubor::Stav::NelzeCist);  // no writer: never opened
     EXPECT_EQ(ini.Obsah(), "");
 }
 
