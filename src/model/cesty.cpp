@@ -22,6 +22,12 @@ std::string BezPripony(std::string_view jmeno) {
     return std::string(jmeno.substr(0, jmeno.size() - PriponaSouboru(jmeno).size()));
 }
 
+std::string SVychoziPriponou(std::string_view jmeno, std::string_view pripona) {
+    std::string s(jmeno);
+    if (PriponaSouboru(jmeno).empty()) s += pripona;
+    return s;
+}
+
 std::string JmenoBezSlozky(std::string_view jmeno) {
     return std::string(jmeno.substr(KonecSlozky(jmeno)));
 }

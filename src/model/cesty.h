@@ -12,6 +12,9 @@ namespace tabulon {
 std::string PriponaSouboru(std::string_view jmeno);
 // The name with its extension removed ("a/b.ini" -> "a/b").
 std::string BezPripony(std::string_view jmeno);
+// A save dialog's default extension: added when the chosen name has none
+// ("a/rozvrhy" -> "a/rozvrhy.txt"), otherwise the name stays.
+std::string SVychoziPriponou(std::string_view jmeno, std::string_view pripona);
 // The name without its folder.
 std::string JmenoBezSlozky(std::string_view jmeno);
 // Settings written on another system may hold '\' separators.

@@ -183,7 +183,7 @@ bool UlozHTML(const TRozvrhy& rozvrhy, std::string& jmeno, const TData& d, const
     }
     const auto volba = ui.V().Ulozit(kFiltrHTML, 1, jmeno);
     if (!volba) return false;
-    jmeno = volba->Jmeno;
+    jmeno = SVychoziPriponou(volba->Jmeno, kPriponaHTML);
     return ExportHTML(rozvrhy, jmeno, volba->Filtr != 2, d.Nastaveni(), ui);
 }
 

@@ -11,6 +11,7 @@
 namespace tabulon {
 
 inline constexpr const char* kWebProgramu = "https://tabulon.example.org";
+inline constexpr const char* kPriponaHTML = ".html";
 inline constexpr const char* kFiltrHTML =
     "Webová stránka - formátovaná (*.html)|*.html; *.htm|Webová stránka - neformátovaná (tisk)|*.html; *.htm";
 

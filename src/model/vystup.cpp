@@ -248,7 +248,7 @@ bool UlozVystup(const TRozvrhy& rozvrhy, std::string& jmeno, TData& d, const TSt
     }
     const auto volba = ui.V().Ulozit(kFiltrVystupUlozit, 1, jmeno);
     if (!volba) return false;
-    jmeno = volba->Jmeno;
+    jmeno = SVychoziPriponou(volba->Jmeno, kPriponaVystupu);
     return ZapisVystup(rozvrhy, jmeno, d);
 }
 

@@ -14,6 +14,7 @@ namespace tabulon {
 
 inline constexpr std::string_view kVerzeVystupu = ";[Verze 3.1]";
 inline constexpr std::string_view kZnackaVerzeVystupu = ";[Verze 3";
+inline constexpr const char* kPriponaVystupu = ".txt";
 inline constexpr const char* kFiltrVystupUlozit = "Vygenerované rozvrhy (*.txt)|*.txt|Všechny soubory|*.*";
 inline constexpr const char* kFiltrVystupOtevrit = "Vygenerované rozvrhy (.txt)|*.txt|Všechny soubory|*.*";
 inline constexpr const char* kZpravaNejprveVygenerovat = "Nejprve musíte vygenerovat rozvrhy!";

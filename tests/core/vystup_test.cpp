@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "maly_rozvrh.h"
+#include "model/html_export.h"
 
 namespace tabulon {
 namespace {
@@ -263,6 +264,37 @@ TEST_F(SouborRozvrhu, UlozVystupWritesTheChosenFileWithTheWindowsStatus) {
     EXPECT_EQ(m.P.Okno.Banner, "   |||  T a b u l o n   -   nove.txt");
     EXPECT_TRUE(d.VystupUlozen);
     EXPECT_TRUE(m.P.Zpravy.Zpravy.empty());
+}
+
+TEST_F(SouborRozvrhu, TheSaveFlowsGiveANameWithoutExtensionTheirDialogsDefault) {
+    fs::create_directory(slozka / "v.1");
+    struct Pripad {
+        const char* zvoleno;
+        const char* txt;   // the timetable file written
+        const char* html;  // the page written
+    };
+    const Pripad pripady[] = {
+        {"r", "r.txt", "r.html"},
+        {"v.1/r", "v.1/r.txt", "v.1/r.html"},
+        {"r.txt", "r.txt", "r.txt"},
+        {"r.htm", "r.htm", "r.htm"},
+        {"r.TXT", "r.TXT", "r.TXT"},
+    };
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(c.zvoleno);
+        m.P.Vyber.Odpoved = TVybranySoubor{Cesta(c.zvoleno), 1};
+        std::string jmeno = "data/rozvrhy.txt";
+        ASSERT_TRUE(UlozVystup(m.P.Rozvrhy, jmeno, d, m.P.Stav));
+        EXPECT_EQ(jmeno, Cesta(c.txt));
+        EXPECT_EQ(Obsah(jmeno), SouborCp1250(MalyRozvrh::kSoubor));
+
+        m.P.Vyber.Odpoved = TVybranySoubor{Cesta(c.zvoleno), 2};
+        jmeno = "data/rozvrhy.html";
+        ASSERT_TRUE(UlozHTML(m.P.Rozvrhy, jmeno, d, m.P.Stav));
+        EXPECT_EQ(jmeno, Cesta(c.html));
+        EXPECT_TRUE(Obsah(jmeno).starts_with("<!DOCTYPE HTML"));
+    }
+    EXPECT_FALSE(fs::exists(slozka / "r"));
 }
 
 TEST_F(SouborRozvrhu, UlozVystupRefusesEmptyGridsAndStopsOnCancel) {
