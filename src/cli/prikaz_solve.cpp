@@ -45,6 +45,9 @@ bool UlozReseni(const TVolbySolve& volby, const TJedinec& nejlepsi, TData& d, co
                 IZpravy& chyby) {
     if (!volby.Txt && !volby.Html) return true;
     TOknoStavu okno(TextVysledku(nejlepsi, n.VahaTezkych()));
+    // The status window lives only here: give the data object its old
+    // interfaces back on the way out, so it never keeps a dangling one.
+    const TRozhrani puvodni = d.Rozhrani();
     d.NastavRozhrani(TRozhrani{&chyby, nullptr, &okno});
     TRozvrhy rozvrhy;
     TStavProgramu stav;
@@ -52,6 +55,7 @@ bool UlozReseni(const TVolbySolve& volby, const TJedinec& nejlepsi, TData& d, co
     bool ok = true;
     if (volby.Txt) ok = ZapisVystup(rozvrhy, *volby.Txt, d) && ok;
     if (volby.Html) ok = ExportHTML(rozvrhy, *volby.Html, !volby.Tisk, n, d.Rozhrani()) && ok;
+    d.NastavRozhrani(puvodni);
     return ok;
 }
 
