@@ -69,6 +69,18 @@ bool MaBlokovanou(const TDny& dny) {
     return false;
 }
 
+// Day d of class c into a one-day buffer; null when a repair may not touch
+// that class or day.
+const TOkno* NactiJedenDen(const TJedinec& x, int c, int d, TDny& den, const TKontextGA& k) {
+    if (c < 1 || c > k.PocTr) return nullptr;
+    const TOkno& o = k.Okno[static_cast<std::size_t>(c)];
+    if (!DenVOkne(o, d)) return nullptr;
+    den.Hodin = o.HodinDne();
+    den.Dnu = 1;
+    NactiDen(x.Rozvrh[static_cast<std::size_t>(c)].data(), c, d, 0, den, k);
+    return &o;
+}
+
 }  // namespace
 
 std::uint8_t SpoctiPrvdOpravne(int generace, const TVstupniData& v) {
@@ -113,14 +125,11 @@ std::uint32_t PreskupDvaDny(TJedinec& x, int c, int d, const TKontextGA& k) {
 }
 
 std::uint32_t PreskupDen(TJedinec& x, int c, int d, const TKontextGA& k) {
-    if (c < 1 || c > k.PocTr) return 0;
-    const TOkno& o = k.Okno[static_cast<std::size_t>(c)];
-    if (!DenVOkne(o, d)) return 0;
-    auto* radek = x.Rozvrh[static_cast<std::size_t>(c)].data();
     TDny den;
-    den.Hodin = o.HodinDne();
-    den.Dnu = 1;
-    NactiDen(radek, c, d, 0, den, k);
+    const TOkno* okno = NactiJedenDen(x, c, d, den, k);
+    if (!okno) return 0;
+    const TOkno& o = *okno;
+    auto* radek = x.Rozvrh[static_cast<std::size_t>(c)].data();
     // A free day of a group without lunch has nothing blocked; the check on
     // the cells themselves keeps a lunch cell of odd input in its place.
     if (k.VolnyDen(c, d) && !o.Prestavka && !MaBlokovanou(den)) {
@@ -135,14 +144,9 @@ std::uint32_t PreskupDen(TJedinec& x, int c, int d, const TKontextGA& k) {
 }
 
 std::uint32_t PromichejDen(TJedinec& x, int c, int d, const TKontextGA& k) {
-    if (c < 1 || c > k.PocTr) return 0;
-    const TOkno& o = k.Okno[static_cast<std::size_t>(c)];
-    if (!DenVOkne(o, d)) return 0;
-    auto* radek = x.Rozvrh[static_cast<std::size_t>(c)].data();
     TDny den;
-    den.Hodin = o.HodinDne();
-    den.Dnu = 1;
-    NactiDen(radek, c, d, 0, den, k);
+    if (!NactiJedenDen(x, c, d, den, k)) return 0;
+    auto* radek = x.Rozvrh[static_cast<std::size_t>(c)].data();
     if (MaBlokovanou(den)) return 0;  // a blocked cell would be overwritten
     TBloky b;
     PridejBloky(den, 0, c, k, b);
