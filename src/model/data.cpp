@@ -9,15 +9,6 @@ TData::TData(TNastaveni& nastaveni, TRozhrani rozhrani, NovyProblem_t)
     NovaData();
 }
 
-namespace {
-void VyprazdniPredmet(TPredmet& p) {
-    p.Nazev.Nastav("");
-    p.Uc = 0;
-    p.Delka = 1;
-    p.Tydne = 1;
-}
-}  // namespace
-
 void TData::NovaData() {
     auto& v = Vstup;
     v.PocSk = 1;

@@ -76,10 +76,7 @@ private:
 
 bool NactiPredmet(std::string_view hodnota, int s, TPredmet& p) {
     if (hodnota.empty()) {
-        p.Nazev.Nastav("");
-        p.Uc = 0;
-        p.Delka = 1;
-        p.Tydne = 1;
+        VyprazdniPredmet(p);
         p.Den = 0;
         p.Hod = 1;
         return true;

@@ -43,6 +43,15 @@ struct TPredmet {
 };
 static_assert(sizeof(TPredmet) == 31);
 
+// An unused slot: no name, no teacher, one lesson of one hour. Den and Hod
+// are left to the caller, since a reset and an empty .ini value differ there.
+inline void VyprazdniPredmet(TPredmet& p) {
+    p.Nazev.Nastav("");
+    p.Uc = 0;
+    p.Delka = 1;
+    p.Tydne = 1;
+}
+
 struct TSkupina {
     TNazev Nazev;
     std::uint8_t ZacVyucDen;
