@@ -77,7 +77,7 @@ TPrForm::TPrForm(TProstredi& p, QWidget* rodic)
     trEdit_ = new QLineEdit(this);
     trEdit_->setObjectName(QStringLiteral("TrEdit"));
     OmezJmeno(*trEdit_, kMaxDelkaTridy);
-    connect(trEdit_, &QLineEdit::textEdited, this,
+    connect(trEdit_, &QLineEdit::textChanged, this,
             [this](const QString& t) { tabCtrl_->setTabText(tabCtrl_->currentIndex(), t); });
     skBox_ = new QComboBox(this);
     skBox_->setObjectName(QStringLiteral("SkBox"));

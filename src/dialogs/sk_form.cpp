@@ -86,7 +86,7 @@ TSkForm::TSkForm(TProstredi& p, QWidget* rodic)
     skEdit_ = new QLineEdit(this);
     skEdit_->setObjectName(QStringLiteral("SkEdit"));
     OmezJmeno(*skEdit_, 25);
-    connect(skEdit_, &QLineEdit::textEdited, this,
+    connect(skEdit_, &QLineEdit::textChanged, this,
             [this](const QString& t) { tabCtrl_->setTabText(tabCtrl_->currentIndex(), t); });
 
     auto seznam = [this](const char* jmeno, int pocet, bool dny, const TNastaveni& n) {
