@@ -75,7 +75,6 @@ TPruvodceForm::TPruvodceForm(TProstredi& p, QWidget* rodic, TVyberBarvy vyberBar
     otevriBtn_ = new QPushButton(QStringLiteral("..."), this);
     otevriBtn_->setObjectName(QStringLiteral("OtevriBtn"));
     otevriBtn_->setAutoDefault(false);
-    otevriBtn_->setFixedWidth(otevriBtn_->sizeHint().height() + 8);
     auto* souborRadek = new QHBoxLayout;
     souborRadek->addWidget(jmSoubEdit_);
     souborRadek->addWidget(otevriBtn_);
