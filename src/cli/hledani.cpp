@@ -9,6 +9,7 @@
 #include <mutex>
 #include <ostream>
 
+#include "cli/konzole.h"
 #include "ga/ga.h"
 #include "ga/stavove_texty.h"
 #include "ga/test_behu.h"
@@ -17,15 +18,6 @@
 
 namespace tabulon::cli {
 namespace {
-
-// The program's texts break lines with CR LF; a console wants LF.
-std::string ProKonzoli(const std::string& text) {
-    std::string s;
-    s.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (text[i] != '\r' || i + 1 >= text.size() || text[i + 1] != '\n') s += text[i];
-    return s;
-}
 
 template <typename T>
 bool CeleCislo(const std::string& s, T& hodnota) {
@@ -102,30 +94,6 @@ private:
 };
 
 }  // namespace
-
-Odpoved TVypisVarovani::Zobraz(DruhZpravy druh, const std::string& text) {
-    err_ << ProKonzoli(text) << '\n';
-    return (druh == DruhZpravy::Potvrzeni || druh == DruhZpravy::PotvrzeniStorno) ? Odpoved::Ano : Odpoved::Ok;
-}
-
-bool NactiNastaveniSolve(const std::optional<std::string>& konfig, TNastaveni& n, std::ostream& err) {
-    n.SlozkaProgramu = SlozkaSpustitelneho();
-    if (!konfig) {
-        RozdelZahlavi(n);
-        return true;
-    }
-    // The settings reader takes a missing file for defaults; a file named
-    // on the command line must be there.
-    const auto cesta = CestaZUtf8(*konfig);
-    std::ifstream zkouska(cesta, std::ios::binary);
-    if (!zkouska || std::filesystem::is_directory(cesta)) {
-        err << *konfig << ": Soubor nastavení se nepodařilo otevřít.\n";
-        return false;
-    }
-    TStavProgramu stav;
-    NactiKonfig(n, stav, cesta);
-    return true;
-}
 
 bool RozeberVolbySolve(const Argumenty& a, TVolbySolve& v, std::string& chyba) {
     bool maVstup = false;

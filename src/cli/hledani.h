@@ -32,23 +32,8 @@ struct TVolbySolve {
 // missing value or a value out of range.
 bool RozeberVolbySolve(const Argumenty& a, TVolbySolve& v, std::string& chyba);
 
-// The settings from `konfig` when given, else the defaults (labels split
-// either way). False, with a message on `err`, when the file cannot be read.
-bool NactiNastaveniSolve(const std::optional<std::string>& konfig, TNastaveni& n, std::ostream& err);
-
 // The options' GA parameters replace the problem's (in memory only).
 void PouzijVolby(const TVolbySolve& v, TVstupniData& vstup);
-
-// The checks' boxes for solve: every text on `err` (LF line breaks), every
-// question answered Yes, so a warning does not stop the search.
-class TVypisVarovani final : public IZpravy {
-public:
-    explicit TVypisVarovani(std::ostream& err) : err_(err) {}
-    Odpoved Zobraz(DruhZpravy druh, const std::string& text) override;
-
-private:
-    std::ostream& err_;
-};
 
 // Exit codes of solve.
 inline constexpr int kBezTezkych = 0;

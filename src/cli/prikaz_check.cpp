@@ -14,20 +14,6 @@ namespace {
 
 constexpr const char* kPouzitiCheck = "Použití: tabulon-cli check IN [--config SOUBOR]\n";
 
-// Prints every box and answers Yes, so that every warning is computed.
-class VypisKontrol final : public IZpravy {
-public:
-    Odpoved Zobraz(DruhZpravy, const std::string& text) override {
-        if (vypsano_) std::cout << '\n';
-        std::cout << ProKonzoli(text) << '\n';
-        vypsano_ = true;
-        return Odpoved::Ano;
-    }
-
-private:
-    bool vypsano_ = false;
-};
-
 }  // namespace
 
 int PrikazCheck(const Argumenty& a) {
@@ -49,13 +35,14 @@ int PrikazCheck(const Argumenty& a) {
     }
 
     TNastaveni n;
-    if (!NactiNastaveni(config, n)) return 2;
-    KonzoleZpravy chyby;
-    TData d(n, TRozhrani{&chyby, nullptr, nullptr}, NovyProblem);
-    if (!NactiVstupniSoubor(d, *vstup)) return 2;
+    if (!NactiNastaveni(config, n, std::cerr)) return 2;
+    TData d;
+    if (!NactiVstupniSoubor(d, *vstup, std::cerr)) return 2;
 
     TPriprava p;
-    VypisKontrol vypis;
+    // Every box printed and every question answered Yes, so that every
+    // warning is computed.
+    TKonzoleZpravy vypis(std::cout, TKonzoleZpravy::TTvar::Odstavce, Odpoved::Ano);
     switch (KontrolyStartu(d, n, p, vypis)) {
         case VysledekKontrol::VPoradku: return 0;
         case VysledekKontrol::Varovani: return 1;

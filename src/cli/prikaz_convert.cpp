@@ -11,13 +11,11 @@ int PrikazConvert(const Argumenty& a) {
         std::cerr << "Použití: tabulon-cli convert IN OUT\n";
         return 2;
     }
-    TNastaveni nastaveni;
-    KonzoleZpravy zpravy;
-    TData data(nastaveni, {&zpravy, nullptr, nullptr}, NovyProblem);
-    if (!NactiVstupniSoubor(data, a[0])) return 2;
+    TData data;
+    if (!NactiVstupniSoubor(data, a[0], std::cerr)) return 2;
     // All four sections: a whole problem, whatever OUT held before.
-    if (!data.UlozVstup(a[1], true, true, true, true)) {
-        std::cerr << a[1] << ": zápis se nezdařil.\n";
+    if (const TVysledek v = data.UlozVstup(a[1], TOddily::Vse()); !v) {
+        std::cerr << a[1] << ": " << v.Zprava() << "\n";
         return 2;
     }
     return 0;

@@ -1,24 +1,15 @@
 // tabulon-cli export: a timetable file (possibly edited by hand) as a web page.
 #include <iostream>
 
+#include "cli/konzole.h"
 #include "cli/prikazy.h"
 #include "model/html_export.h"
-#include "model/rozhrani.h"
 #include "model/vystup.h"
 
 namespace tabulon::cli {
 namespace {
 
 constexpr const char* kPouzitiExport = "Použití: tabulon-cli export ROZVRH.txt OUT.html [--plain]\n";
-
-// Boxes of the core go to stderr.
-class ChybyNaKonzoli final : public IZpravy {
-public:
-    Odpoved Zobraz(DruhZpravy, const std::string& text) override {
-        std::cerr << text << "\n";
-        return Odpoved::Ok;
-    }
-};
 
 }  // namespace
 
@@ -41,12 +32,11 @@ int PrikazExport(const Argumenty& a) {
 
     const TNastaveni nastaveni;
     TNactenyVystup nacteny;
-    const TCteniVystupu vysledek = NactiVystup(soubory[0], nastaveni, nacteny);
-    if (vysledek != TCteniVystupu::Ok) {
-        std::cerr << ZpravaCteni(vysledek) << "\n";
+    if (const TVysledek v = NactiVystup(soubory[0], nastaveni, nacteny); !v) {
+        std::cerr << v.Zprava() << "\n";
         return 2;
     }
-    ChybyNaKonzoli chyby;
+    TKonzoleZpravy chyby(std::cerr);
     if (!ExportHTML(nacteny.Rozvrhy, soubory[1], !tisk, nastaveni, TRozhrani{&chyby}))
         return 2;
     return 0;

@@ -88,10 +88,8 @@ int PrikazShow(const Argumenty& a) {
         std::cerr << "Použití: tabulon-cli show IN\n";
         return 2;
     }
-    TNastaveni nastaveni;
-    KonzoleZpravy zpravy;
-    TData d(nastaveni, {&zpravy, nullptr, nullptr}, NovyProblem);
-    if (!NactiVstupniSoubor(d, a[0])) return 2;
+    TData d;
+    if (!NactiVstupniSoubor(d, a[0], std::cerr)) return 2;
     const auto& v = d.Vstup;
 
     std::ostringstream o;

@@ -77,7 +77,7 @@ void TTest::ZapisPrumer(int g, std::int32_t soucet, int pocJed) {
 }
 
 bool TTest::ZapisSouhrn(const std::filesystem::path& slozka, const TData& d, const TPriprava& p) {
-    const detail::TRozmery r = detail::Rozmery(d);
+    const TRozmery r = d.Rozmery();
     const TVstupniData& v = d.Vstup;
 
     THodinyUcitelu h;
@@ -85,7 +85,7 @@ bool TTest::ZapisSouhrn(const std::filesystem::path& slozka, const TData& d, con
     HodinyUcitele = h.HodinyUcitele;
     RezervaUcitele = h.RezervaUcitele;
     HodinCelkem = 0;
-    for (int t = 1; t <= r.Tridy; ++t) HodinCelkem = static_cast<std::uint16_t>(HodinCelkem + p.HodinyTridy[static_cast<std::size_t>(t)]);
+    for (int t = 1; t <= r.PocTr; ++t) HodinCelkem = static_cast<std::uint16_t>(HodinCelkem + p.HodinyTridy[static_cast<std::size_t>(t)]);
     HodinPevnych = p.HodinPevnych;
     const std::int64_t hc = HodinCelkem;
     const std::int64_t hp = HodinPevnych;
@@ -97,8 +97,8 @@ bool TTest::ZapisSouhrn(const std::filesystem::path& slozka, const TData& d, con
     (o << "Počet vyučujících: " << std::int64_t{v.PocUc}).Konec();
     (o << "Celkem odučeno týdně: " << hc << " hod").Konec();
     (o << "Z toho pevně def. př.: " << hp << " hod (" << ZaokrouhliPodil(100 * hp, hc) << " %)").Konec();
-    (o << "Zaplnění rozvrhů tříd: " << ZaokrouhliPodil(100 * hc, std::int64_t{r.Poli} * v.PocTr) << " %").Konec();
-    (o << "Zaplnění rozvrhů vyučujících: " << ZaokrouhliPodil(100 * hc, std::int64_t{r.Poli} * v.PocUc) << " %")
+    (o << "Zaplnění rozvrhů tříd: " << ZaokrouhliPodil(100 * hc, std::int64_t{r.PocPoli} * v.PocTr) << " %").Konec();
+    (o << "Zaplnění rozvrhů vyučujících: " << ZaokrouhliPodil(100 * hc, std::int64_t{r.PocPoli} * v.PocUc) << " %")
         .Konec();
     (o << "Počet jedinců: " << std::int64_t{v.PocJed}).Konec();
     (o << "Počet elitních: " << std::int64_t{v.PocElit}).Konec();
@@ -109,7 +109,7 @@ bool TTest::ZapisSouhrn(const std::filesystem::path& slozka, const TData& d, con
     o.Radek("");
     o.Radek("INFORMACE O TŘÍDÁCH");
     o.Radek("-------------------");
-    for (int t = 1; t <= r.Tridy; ++t) {
+    for (int t = 1; t <= r.PocTr; ++t) {
         const auto i = static_cast<std::size_t>(t);
         const TSkupina& g = detail::SkupinaTridy(d, t);
         const std::int64_t kapacita = detail::KapacitaTridy(d, t);
@@ -125,13 +125,13 @@ bool TTest::ZapisSouhrn(const std::filesystem::path& slozka, const TData& d, con
     }
     o.Radek("INFORMACE O VYUČUJÍCÍCH");
     o.Radek("-----------------------");
-    for (int u = 1; u <= r.Ucitele; ++u) {
+    for (int u = 1; u <= r.PocUc; ++u) {
         const auto i = static_cast<std::size_t>(u);
         const std::int64_t hodin = HodinyUcitele[i];
         const std::int64_t rezerva = RezervaUcitele[i];
         o.Cp(VelkaPismenaCp1250(v.Ucitel(u).Text())).Konec();
         (o << "Odučeno týdně: " << hodin << " + " << rezerva << " hod").Konec();
-        (o << "Zaplnění rozvrhu: " << ZaokrouhliPodil(100 * (hodin + rezerva), r.Poli) << " %").Konec();
+        (o << "Zaplnění rozvrhu: " << ZaokrouhliPodil(100 * (hodin + rezerva), r.PocPoli) << " %").Konec();
         o.Radek("");
     }
     return Zapis(SouborTestu(slozka, 0), o.Text());

@@ -2,11 +2,20 @@
 
 #include <algorithm>
 
+#include "model/cesty.h"
+
 namespace tabulon {
 
-TData::TData(TNastaveni& nastaveni, TRozhrani rozhrani, NovyProblem_t)
-    : nastaveni_(nastaveni), rozhrani_(rozhrani) {
-    NovaData();
+TData::TData() { NovaData(); }
+
+TRozmery TData::Rozmery() const {
+    TRozmery r;
+    r.PocTr = std::min<int>(Vstup.PocTr, kMaxTrid);
+    r.PocUc = std::min<int>(Vstup.PocUc, kMaxUcitelu);
+    r.PocDnu = std::min<int>(PocDnu, kMaxDnu);
+    r.PocHod = std::min<int>(PocHod, kMaxHodin);
+    r.PocPoli = r.PocDnu * r.PocHod;
+    return r;
 }
 
 void TData::NovaData() {
@@ -78,6 +87,17 @@ void TData::SpoctiRozmery() {
             (s.KonVyucHod - s.ZacVyucHod + 1) * (s.KonVyucDen - s.ZacVyucDen + 1));
     }
     PocPoli = static_cast<std::uint8_t>(PocDnu * PocHod);
+}
+
+TVysledek TData::NactiVstup(const std::string& jmeno) {
+    return PriponaSouboru(jmeno) == ".ini" ? NactiIni(jmeno) : NactiDat(jmeno);
+}
+
+TVysledek TData::UlozVstup(const std::string& jmeno, TOddily oddily, const std::function<void()>& poTride) {
+    Vstup.Verze.Nastav("3.1");
+    TVysledek v = PriponaSouboru(jmeno) == ".ini" ? UlozIni(jmeno, oddily, poTride) : UlozDat(jmeno);
+    if (v) VstupUlozen = true;
+    return v;
 }
 
 }  // namespace tabulon

@@ -115,27 +115,26 @@ std::string ZapisPredmet(const TPredmet& p, int s) {
     return h;
 }
 
-bool TData::NactiIni(const std::string& jmeno) {
-    ChybaNacteni.clear();
+TVysledek TData::NactiIni(const std::string& jmeno) {
     IniSoubor ini;
     const auto stav = ini.Nacti(CestaZUtf8(jmeno));
     // A missing file reads as all defaults, whose empty version refuses it.
-    if (stav == IniSoubor::Stav::Chybi || stav == IniSoubor::Stav::NelzeCist) return false;
-    if (stav != IniSoubor::Stav::Ok) return Neuspech(IniSoubor::PopisStavu(stav));
+    if (stav == IniSoubor::Stav::Chybi) return VysledekSpatnaVerze();
+    if (stav == IniSoubor::Stav::NelzeCist) return VysledekNelzeOtevrit();
+    if (stav != IniSoubor::Stav::Ok) return TVysledek::Selhani(TChyba::NeplatnaData, IniSoubor::PopisStavu(stav));
 
     // Read into a scratch copy: the live record changes only on success.
     TVstupniData v = Vstup;
     v.Verze.Nastav(ini.Cti(kPocty, "Verze", "").substr(0, 5));
-    const auto verze = v.Verze.Text();
-    if (verze.empty() || verze.front() != '3') return false;
+    if (!JeVerze3(v.Verze.Text())) return VysledekSpatnaVerze();
 
     Cteni c(ini);
     v.PocSk = c.Bajt(kPocty, "PocSk", 1);
     v.PocUc = c.Bajt(kPocty, "PocUc", 1);
     v.PocTr = c.Bajt(kPocty, "PocTr", 1);
-    if (!c.chyba.empty()) return Neuspech(ZpravaNeplatnaData(c.chyba));
+    if (!c.chyba.empty()) return VysledekNeplatnaData((c.chyba));
     if (v.PocSk < 1 || v.PocSk > kMaxSkupin || v.PocUc > kMaxUcitelu || v.PocTr < 1 || v.PocTr > kMaxTrid)
-        return Neuspech(ZpravaNeplatnaData(OverVstup(v)));
+        return VysledekNeplatnaData((OverVstup(v)));
 
     v.PrerusitPo = c.Slovo(kVolbyGa, "PrerusitPo", 40);
     v.PocOpak = c.Bajt(kVolbyGa, "PocOpak", 5);
@@ -177,25 +176,22 @@ bool TData::NactiIni(const std::string& jmeno) {
         tr.Sk = c.Bajt(sek, "Sk", 1);
         for (int s = 1; s <= kPosledniSlot; ++s) c.Predmet(tr.Predmet(s), sek, s);
     }
-    if (!c.chyba.empty()) return Neuspech(ZpravaNeplatnaData(c.chyba));
+    if (!c.chyba.empty()) return VysledekNeplatnaData((c.chyba));
 
     UpravVstup(v);
-    if (auto duvod = OverVstup(v); !duvod.empty()) return Neuspech(ZpravaNeplatnaData(duvod));
+    if (auto duvod = OverVstup(v); !duvod.empty()) return VysledekNeplatnaData((duvod));
     Vstup = v;
     Normalizuj();
-    return true;
+    return {};
 }
 
-bool TData::UlozIni(const std::string& jmeno, bool ga, bool skupiny, bool ucitele, bool tridy) {
+TVysledek TData::UlozIni(const std::string& jmeno, TOddily oddily, const std::function<void()>& poTride) const {
     const auto cesta = CestaZUtf8(jmeno);
     IniSoubor ini;
     // An existing file that is not an INI text is not ours to overwrite
     // key by key: refuse rather than lose it.
     const auto stav = ini.Nacti(cesta);
-    if (stav != IniSoubor::Stav::Ok && stav != IniSoubor::Stav::Chybi) {
-        rozhrani_.Z().Zobraz(DruhZpravy::Chyba, "Soubor se nepodařilo uložit.");
-        return false;
-    }
+    if (stav != IniSoubor::Stav::Ok && stav != IniSoubor::Stav::Chybi) return VysledekNelzeUlozit();
     const auto& v = Vstup;
     const int pocSk = std::min<int>(v.PocSk, kMaxSkupin);
     const int pocUc = std::min<int>(v.PocUc, kMaxUcitelu);
@@ -205,7 +201,7 @@ bool TData::UlozIni(const std::string& jmeno, bool ga, bool skupiny, bool ucitel
     ini.ZapisCislo(kPocty, "PocSk", v.PocSk);
     ini.ZapisCislo(kPocty, "PocUc", v.PocUc);
     ini.ZapisCislo(kPocty, "PocTr", v.PocTr);
-    if (ga) {
+    if (oddily.Ga) {
         ini.ZapisCislo(kVolbyGa, "PrerusitPo", v.PrerusitPo);
         ini.ZapisCislo(kVolbyGa, "PocOpak", v.PocOpak);
         ini.ZapisCislo(kVolbyGa, "PocCyklu", v.PocCyklu);
@@ -217,7 +213,7 @@ bool TData::UlozIni(const std::string& jmeno, bool ga, bool skupiny, bool ucitel
         ini.ZapisCislo(kVolbyGa, "PrvdMutDef", v.PrvdMutDef);
         ini.ZapisCislo(kVolbyGa, "PrvdMutKlasik", v.PrvdMutKlasik);
     }
-    if (skupiny)
+    if (oddily.Skupiny)
         for (int g = 1; g <= pocSk; ++g) {
             const auto sek = SekceSkupiny(g);
             const auto& s = v.Skupina(g);
@@ -239,9 +235,9 @@ bool TData::UlozIni(const std::string& jmeno, bool ga, bool skupiny, bool ucitel
             ini.ZapisCislo(sek, "PripustDiraZac", s.PripustDiraZac);
             ini.ZapisCislo(sek, "PripustOpakPrDen", s.PripustOpakPrDen);
         }
-    if (ucitele)
+    if (oddily.Ucitele)
         for (int u = 1; u <= pocUc; ++u) ini.Zapis(kUcitele, "Uc" + std::to_string(u), v.Ucitel(u).Text());
-    if (tridy)
+    if (oddily.Tridy)
         for (int t = 1; t <= pocTr; ++t) {
             const auto sek = SekceTridy(t);
             const auto& tr = v.Trida(t);
@@ -249,12 +245,11 @@ bool TData::UlozIni(const std::string& jmeno, bool ga, bool skupiny, bool ucitel
             ini.ZapisCislo(sek, "Sk", tr.Sk);
             for (int s = 1; s <= kPosledniSlot; ++s)
                 ini.Zapis(sek, "Pr" + std::to_string(s), ZapisPredmet(tr.Predmet(s), s));
-            rozhrani_.O().ZpracujUdalosti();
+            if (poTride) poTride();
         }
 
-    if (ini.Uloz(cesta)) return true;
-    rozhrani_.Z().Zobraz(DruhZpravy::Chyba, "Soubor se nepodařilo uložit.");
-    return false;
+    if (ini.Uloz(cesta)) return {};
+    return VysledekNelzeUlozit();
 }
 
 }  // namespace tabulon

@@ -168,15 +168,13 @@ std::string StrankaHTML(const TRozvrhy& rozvrhy, std::string_view jmeno, bool fo
 
 bool ExportHTML(const TRozvrhy& rozvrhy, const std::string& jmeno, bool formatovana, const TNastaveni& n,
                 const TRozhrani& ui) {
-    if (!ZapisBezpecne(CestaZUtf8(SJednotnymiLomitky(jmeno)), StrankaHTML(rozvrhy, jmeno, formatovana, n))) {
-        ui.Z().Zobraz(DruhZpravy::Chyba, kZpravaNelzeUlozit);
-        return false;
-    }
-    return true;
+    const TVysledek v = ZapisSouboru(CestaZUtf8(SJednotnymiLomitky(jmeno)), StrankaHTML(rozvrhy, jmeno, formatovana, n));
+    if (!v) ui.Z().Zobraz(DruhZpravy::Chyba, v.Zprava());
+    return v.Ok();
 }
 
-bool UlozHTML(const TRozvrhy& rozvrhy, std::string& jmeno, const TData& d, const TStavProgramu& stav) {
-    const TRozhrani& ui = d.Rozhrani();
+bool UlozHTML(const TRozvrhy& rozvrhy, std::string& jmeno, const TNastaveni& n, const TStavProgramu& stav,
+              const TRozhrani& ui) {
     if (stav.TabulkyPrazdne) {
         ui.Z().Zobraz(DruhZpravy::Varovani, kZpravaNejprveVygenerovat);
         return false;
@@ -184,7 +182,7 @@ bool UlozHTML(const TRozvrhy& rozvrhy, std::string& jmeno, const TData& d, const
     const auto volba = ui.V().Ulozit(kFiltrHTML, 1, jmeno);
     if (!volba) return false;
     jmeno = SVychoziPriponou(volba->Jmeno, kPriponaHTML);
-    return ExportHTML(rozvrhy, jmeno, volba->Filtr != 2, d.Nastaveni(), ui);
+    return ExportHTML(rozvrhy, jmeno, volba->Filtr != 2, n, ui);
 }
 
 }  // namespace tabulon

@@ -94,4 +94,10 @@ std::string ZpravaNeplatnaData(const std::string& duvod) {
     return "Vstupní soubor obsahuje neplatná data:\r\n" + duvod;
 }
 
+TVysledek VysledekNeplatnaData(const std::string& duvod) {
+    return TVysledek::Selhani(TChyba::NeplatnaData, ZpravaNeplatnaData(duvod));
+}
+
+TVysledek VysledekSpatnaVerze() { return TVysledek::Selhani(TChyba::SpatnaVerze, kZpravaVerzeVstupu); }
+
 }  // namespace tabulon

@@ -101,4 +101,9 @@ bool ZapisBezpecne(const std::filesystem::path& cil, std::string_view obsah) {
     return ok;
 }
 
+TVysledek ZapisSouboru(const std::filesystem::path& cesta, std::string_view obsah) {
+    if (ZapisBezpecne(cesta, obsah)) return {};
+    return VysledekNelzeUlozit();
+}
+
 }  // namespace tabulon

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/vysledek.h"
+
 namespace tabulon {
 
 enum class StavCteni { Ok, Chybi, NelzeCist, PrilisVelky };
@@ -18,5 +20,7 @@ StavCteni NactiSoubor(const std::filesystem::path& cesta, std::size_t maxBajtu, 
 // Writes obsah to cesta through a temporary file and a rename; false on any
 // error, in which case the old file (if any) is untouched.
 bool ZapisBezpecne(const std::filesystem::path& cesta, std::string_view obsah);
+// The same, as the file operations report it: "Soubor se nepodařilo uložit."
+TVysledek ZapisSouboru(const std::filesystem::path& cesta, std::string_view obsah);
 
 }  // namespace tabulon

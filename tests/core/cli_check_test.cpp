@@ -79,8 +79,7 @@ protected:
     }
 
     fs::path slozka;
-    TNastaveni n;
-    TData d{n, {}, NovyProblem};
+    TData d;
 };
 
 TEST_F(CliCheck, ExitCodesAndTexts) {

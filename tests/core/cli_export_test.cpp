@@ -41,7 +41,7 @@ TEST_F(CliExport, ExportsAHandEditedFileFormattedOrForPrinting) {
     m.P.Rozvrhy.Tab1.NastavText(2, 2, "Čj & <Sloh>\r\nDvořák");  // edited by hand
     std::ofstream(slozka / "r.txt", std::ios::binary) << TextVystupu(m.P.Rozvrhy, "stav");
     TNactenyVystup nacteny;
-    ASSERT_EQ(NactiVystup((slozka / "r.txt").string(), TNastaveni{}, nacteny), TCteniVystupu::Ok);
+    ASSERT_TRUE(NactiVystup((slozka / "r.txt").string(), TNastaveni{}, nacteny).Ok());
 
     ASSERT_EQ(Spust(Cesta("r.txt") + " " + Cesta("r.html")), 0) << Chyby();
     EXPECT_EQ(Obsah(slozka / "r.html"), StrankaHTML(nacteny.Rozvrhy, "r.html", true, TNastaveni{}));

@@ -58,7 +58,7 @@ std::string Uloha(const test::DocasnaSlozka& tmp, const std::string& jmeno, int 
     u.d.Vstup.PocJed = 10;
     u.d.Normalizuj();
     const std::string cesta = tmp / jmeno;
-    EXPECT_TRUE(u.d.UlozDat(cesta));
+    EXPECT_TRUE(u.d.UlozDat(cesta).Ok());
     return cesta;
 }
 

@@ -48,7 +48,7 @@ protected:
     }
 
     TNastaveni n;
-    TData d{n, {}, NovyProblem};
+    TData d;
     TPriprava priprava;
     TTest test;
     TZapisovac o;

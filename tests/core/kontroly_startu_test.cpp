@@ -34,7 +34,7 @@ private:
 // One 5 x 8 class; each flag adds one kind of fault.
 struct Start {
     TNastaveni n;
-    TData d{n, {}, NovyProblem};
+    TData d;
     TPriprava p;
 
     Start(bool preplnena, bool pretizeny, bool prekryv) {

@@ -14,7 +14,7 @@ namespace {
 // "Nováková", "Černý", "Šťastná", one class "1.A".
 struct Problem {
     TNastaveni n;
-    TData d{n, {}, NovyProblem};
+    TData d;
     TPriprava p;
 
     Problem() {

@@ -34,12 +34,12 @@ std::string ObedyJakoPrazdne(std::string stranka) {
 // status texts into its status bar.
 class OknoBehu final : public IPozorovatelBehu {
 public:
-    OknoBehu(TData& d, TStavProgramu& stav) : d_(d), stav_(stav) {}
+    OknoBehu(TData& d, const TNastaveni& n, TStavProgramu& stav) : d_(d), n_(n), stav_(stav) {}
     void UkazPrubeh(int) override {}
     void UkazStav(const std::string& s) override { Okno.NastavStav(s); }
     void UkazChybu(const std::string&) override {}
-    void ZobrazPrvniho(const TJedinec& j) override { Rozvrhy.ZobrazRozvrhy(j, d_, stav_); }
-    void ZobrazNejlepsiho(const TJedinec& j) override { Rozvrhy.ZobrazRozvrhy(j, d_, stav_); }
+    void ZobrazPrvniho(const TJedinec& j) override { Rozvrhy.ZobrazRozvrhy(j.Rozvrh, d_, n_, stav_); }
+    void ZobrazNejlepsiho(const TJedinec& j) override { Rozvrhy.ZobrazRozvrhy(j.Rozvrh, d_, n_, stav_); }
     void UkazInfo() override {}
     void NastavKlid() override {}
 
@@ -48,6 +48,7 @@ public:
 
 private:
     TData& d_;
+    const TNastaveni& n_;
     TStavProgramu& stav_;
 };
 
@@ -58,14 +59,14 @@ TEST(ResenyVzor, DrawnAsTheWindowDrawsItAndReadBackFromItsFile) {
         RozdelZahlavi(n);
         n.PrubehReseni = true;
         n.ZvyraznitKonf = n.ZvyraznitDef = zvyraznit;
-        TData d(n, {}, NovyProblem);
-        ASSERT_TRUE(d.NactiIni(kVzor));
+        TData d;
+        ASSERT_TRUE(d.NactiIni(kVzor).Ok());
         d.Vstup.PocOpak = 2;
         d.Vstup.PocCyklu = 15;
         TPriprava p;
         SpoctiHodinyTrid(d, p);
         TStavProgramu stav;
-        OknoBehu okno(d, stav);
+        OknoBehu okno(d, n, stav);
         {
             TGA ga(d, n, p, okno, nullptr, TVolbyHledani{5, true});
             ga.CekejNaKonec();
@@ -74,7 +75,7 @@ TEST(ResenyVzor, DrawnAsTheWindowDrawsItAndReadBackFromItsFile) {
             // drawing of the best into cleared grids.
             TRozvrhy jednou;
             TStavProgramu prazdne;
-            jednou.ZobrazRozvrhy(ga.Nejlepsi(), d, prazdne);
+            jednou.ZobrazRozvrhy(ga.Nejlepsi().Rozvrh, d, n, prazdne);
             EXPECT_EQ(okno.Rozvrhy, jednou);
             EXPECT_EQ(okno.Okno.StavText, TextVysledku(ga.Nejlepsi(), n.VahaTezkych()));
         }
@@ -85,10 +86,9 @@ TEST(ResenyVzor, DrawnAsTheWindowDrawsItAndReadBackFromItsFile) {
         EXPECT_TRUE(pevny) << "the sample has fixed subjects";
 
         test::DocasnaSlozka tmp;
-        d.NastavRozhrani(TRozhrani{nullptr, nullptr, &okno.Okno});
-        ASSERT_TRUE(ZapisVystup(okno.Rozvrhy, tmp / "r.txt", d));
+        ASSERT_TRUE(ZapisVystup(okno.Rozvrhy, tmp / "r.txt", d, TRozhrani{nullptr, nullptr, &okno.Okno}));
         TNactenyVystup nacteny;
-        ASSERT_EQ(NactiVystup(tmp / "r.txt", n, nacteny), TCteniVystupu::Ok);
+        ASSERT_TRUE(NactiVystup(tmp / "r.txt", n, nacteny).Ok());
         EXPECT_EQ(test_rozvrhy::RozdilTabulek(nacteny.Rozvrhy.Tab1, okno.Rozvrhy.Tab1), "");
         EXPECT_EQ(test_rozvrhy::RozdilTabulek(nacteny.Rozvrhy.Tab2, okno.Rozvrhy.Tab2), "");
         EXPECT_EQ(nacteny.Stav, okno.Okno.StavText);
@@ -119,7 +119,7 @@ TEST_F(CliReseni, TxtAndHtmlHoldTheSameGridsAndTheFinalStatus) {
     const std::string soubor = test::Precti(tmp / "r.txt");
     TNastaveni n;
     TNactenyVystup nacteny;
-    ASSERT_EQ(CtiVystup(soubor, n, nacteny), TCteniVystupu::Ok);
+    ASSERT_TRUE(CtiVystup(soubor, n, nacteny).Ok());
     ASSERT_TRUE(nacteny.Stav);
     EXPECT_EQ(*nacteny.Stav + "\n", out);  // the last (only) line of stdout
     EXPECT_EQ(TextVystupu(nacteny.Rozvrhy, *nacteny.Stav), soubor);

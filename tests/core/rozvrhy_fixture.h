@@ -88,7 +88,7 @@ struct Prostredi {
 
     Prostredi(int dnu = 5, int hodin = 8) {
         RozdelPopisky(Nastaveni);
-        Data = std::make_unique<TData>(Nastaveni, TRozhrani{&Zpravy, &Vyber, &Okno}, NovyProblem);
+        Data = std::make_unique<TData>();
         auto& g = Data->Vstup.Skupina(1);
         g.KonVyucDen = static_cast<std::uint8_t>(dnu);
         g.KonVyucHod = static_cast<std::uint8_t>(hodin);
@@ -122,7 +122,10 @@ struct Prostredi {
     // Cell k of day d, hour h.
     int Pole(int den, int hod) const { return (den - 1) * Data->PocHod + hod; }
 
-    void Zobraz(const TChromozom& r, const TZnacky& z = {}) { Rozvrhy.ZobrazRozvrhy(r, z, *Data, Stav); }
+    // The interfaces the flows get in these tests.
+    TRozhrani Ui() { return {&Zpravy, &Vyber, &Okno}; }
+
+    void Zobraz(const TChromozom& r, const TZnacky& z = {}) { Rozvrhy.ZobrazRozvrhy(r, z, *Data, Nastaveni, Stav); }
 };
 
 // Cells compared as the user sees them: a lone line break is an empty cell.

@@ -27,7 +27,7 @@ TEST(ZobrazRozvrhy, CandidatesOfRandomProblems) {
         ASSERT_EQ(j.Chyba, "");
         TRozvrhy g;
         TStavProgramu stav;
-        g.ZobrazRozvrhy(j, u->d, stav);
+        g.ZobrazRozvrhy(j.Rozvrh, u->d, u->n, stav);
 
         const auto& v = u->d.Vstup;
         const int blok = u->d.PocDnu + 2;
@@ -57,7 +57,7 @@ TEST(ZobrazRozvrhy, CandidatesOfRandomProblems) {
             }
         }
         TNactenyVystup nacteny;
-        ASSERT_EQ(CtiVystup(TextVystupu(g, "s"), u->n, nacteny), TCteniVystupu::Ok);
+        ASSERT_TRUE(CtiVystup(TextVystupu(g, "s"), u->n, nacteny).Ok());
         EXPECT_EQ(test_rozvrhy::RozdilTabulek(nacteny.Rozvrhy.Tab1, g.Tab1), "");
         EXPECT_EQ(test_rozvrhy::RozdilTabulek(nacteny.Rozvrhy.Tab2, g.Tab2), "");
     }

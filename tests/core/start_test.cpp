@@ -3,6 +3,7 @@
 
 #include "model/cesty.h"
 #include "model/data.h"
+#include "model/toky_vstupu.h"
 #include "pomocne_soubory.h"
 #include "ukazka_dat.h"
 
@@ -20,16 +21,17 @@ struct Start {
     TNastaveni n;
     Start() { n.SlozkaProgramu = slozka.Cesta(); }
     void Uloz(const std::string& jmeno, int pocTr) {
-        TNastaveni m;
-        TData d(m, {}, NovyProblem);
+        TData d;
         test::NaplnUkazku(d);
         d.Vstup.PocTr = static_cast<std::uint8_t>(pocTr);
         std::filesystem::create_directories(std::filesystem::path(slozka / jmeno).parent_path());
-        ASSERT_TRUE(d.UlozVstup(slozka / jmeno, true, true, true, true));
+        ASSERT_TRUE(d.UlozVstup(slozka / jmeno, TOddily::Vse()));
     }
     int PocTr(const std::string& jmenoVNastaveni) {
         n.JmSoubVstup = jmenoVNastaveni;
-        TData d(n, {&zpravy, nullptr, &okno});
+        TData d;
+        d.VstupUlozen = d.VystupUlozen = false;
+        NactiPriStartu(d, n, {&zpravy, nullptr, &okno});
         EXPECT_TRUE(zpravy.zpravy.empty());
         EXPECT_TRUE(d.VstupUlozen);
         EXPECT_TRUE(d.VystupUlozen);
@@ -82,7 +84,8 @@ TEST(Start, TheShippedSampleLoadsFromTheBuiltProgramsFolder) {
     TNastaveni n;
     n.SlozkaProgramu = std::filesystem::path(TABULON_CLI).parent_path();
     n.JmSoubVstup = "";
-    TData d(n, {});
+    TData d;
+    NactiPriStartu(d, n, {});
     EXPECT_EQ(JmenoBezSlozky(n.JmSoubVstup), "vzor.dat");
     EXPECT_EQ(d.Vstup.PocTr, 10);
 }

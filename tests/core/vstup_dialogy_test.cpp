@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "model/data.h"
+#include "model/toky_vstupu.h"
 #include "pomocne_soubory.h"
 #include "ukazka_dat.h"
 
@@ -35,11 +36,10 @@ TEST(VstupDialogy, PreselectedFilterAndInitialName) {
     };
     for (const auto& [jmeno, otevrit, ulozit, pocatek] : pripady) {
         Rozhrani r;
-        TNastaveni n;
-        TData d(n, r.r(), NovyProblem);
+        TData d;
         std::string j = jmeno;
-        EXPECT_FALSE(d.OtevriVstup(j));
-        EXPECT_FALSE(d.UlozVstupJako(j));
+        EXPECT_FALSE(OtevriVstup(d, j, r.r()));
+        EXPECT_FALSE(UlozVstupJako(d, j, r.r()));
         EXPECT_EQ(j, jmeno);
         ASSERT_EQ(r.vyber.volani.size(), 2u);
         EXPECT_TRUE(r.vyber.volani[0].otevrit);
@@ -56,11 +56,10 @@ TEST(VstupDialogy, PreselectedFilterAndInitialName) {
 
 TEST(VstupDialogy, TheChosenFilterDecidesTheReader) {
     DocasnaSlozka tmp;
-    TNastaveni n;
-    TData zdroj(n, {}, NovyProblem);
+    TData zdroj;
     test::NaplnUkazku(zdroj);
-    ASSERT_TRUE(zdroj.UlozVstup(tmp / "dat.dat", true, true, true, true));
-    ASSERT_TRUE(zdroj.UlozVstup(tmp / "ini.ini", true, true, true, true));
+    ASSERT_TRUE(zdroj.UlozVstup(tmp / "dat.dat", TOddily::Vse()));
+    ASSERT_TRUE(zdroj.UlozVstup(tmp / "ini.ini", TOddily::Vse()));
     std::filesystem::copy_file(tmp / "dat.dat", tmp / "dat.DAT");
     std::filesystem::copy_file(tmp / "ini.ini", tmp / "ini.dat");
     std::filesystem::copy_file(tmp / "dat.dat", tmp / "dat.ini");
@@ -73,11 +72,11 @@ TEST(VstupDialogy, TheChosenFilterDecidesTheReader) {
     };
     for (const auto& [soubor, filtr, ok] : pripady) {
         Rozhrani r;
-        TData d(n, r.r(), NovyProblem);
+        TData d;
         d.VstupUlozen = false;
         r.vyber.volba = TVybranySoubor{tmp / soubor, filtr};
         std::string jmeno = tmp / "puvodni.dat";
-        EXPECT_EQ(d.OtevriVstup(jmeno), ok) << soubor << " " << filtr;
+        EXPECT_EQ(OtevriVstup(d, jmeno, r.r()), ok) << soubor << " " << filtr;
         if (ok) {
             EXPECT_EQ(d.Vstup.PocTr, 2);
             EXPECT_TRUE(d.VstupUlozen);
@@ -97,7 +96,6 @@ TEST(VstupDialogy, TheChosenFilterDecidesTheReader) {
 
 TEST(VstupDialogy, OpeningABrokenFileSaysWhy) {
     DocasnaSlozka tmp;
-    TNastaveni n;
     test::Zapis(tmp / "stara.ini", "[POCTY]\r\nVerze=2.1\r\n");
     test::Zapis(tmp / "zla.ini", "[POCTY]\r\nVerze=3.1\r\nPocSk=9\r\n");
     const std::pair<const char*, std::string> pripady[] = {
@@ -107,10 +105,10 @@ TEST(VstupDialogy, OpeningABrokenFileSaysWhy) {
     };
     for (const auto& [soubor, zprava] : pripady) {
         Rozhrani r;
-        TData d(n, r.r(), NovyProblem);
+        TData d;
         r.vyber.volba = TVybranySoubor{tmp / soubor, 2};
         std::string jmeno = "x.ini";
-        EXPECT_FALSE(d.OtevriVstup(jmeno));
+        EXPECT_FALSE(OtevriVstup(d, jmeno, r.r()));
         ASSERT_EQ(r.zpravy.zpravy.size(), 1u);
         EXPECT_EQ(r.zpravy.zpravy[0].text, zprava);
     }
@@ -118,36 +116,34 @@ TEST(VstupDialogy, OpeningABrokenFileSaysWhy) {
 
 TEST(VstupDialogy, SaveAsTakesTheExtensionFromTheFilter) {
     DocasnaSlozka tmp;
-    TNastaveni n;
     const std::tuple<const char*, int, const char*> pripady[] = {
         {"a.txt", 2, "a.ini"}, {"b.ini", 1, "b.dat"}, {"c", 3, "c.dat"}, {"d.INI", 3, "d.dat"}, {"e.x.dat", 2, "e.x.ini"},
     };
     for (const auto& [zvoleno, filtr, vysledek] : pripady) {
         Rozhrani r;
-        TData d(n, r.r(), NovyProblem);
+        TData d;
         test::NaplnUkazku(d);
         d.VstupUlozen = false;
         r.vyber.volba = TVybranySoubor{tmp / zvoleno, filtr};
         std::string jmeno = "stare.dat";
-        ASSERT_TRUE(d.UlozVstupJako(jmeno)) << zvoleno;
+        ASSERT_TRUE(UlozVstupJako(d, jmeno, r.r())) << zvoleno;
         EXPECT_EQ(jmeno, tmp / vysledek);
         EXPECT_TRUE(d.VstupUlozen);
         EXPECT_EQ(r.okno.titulek, std::string("Tabulon 3.1 - ") + vysledek);
-        TData e(n, {}, NovyProblem);
-        EXPECT_TRUE(e.NactiVstup(jmeno)) << vysledek;
+        TData e;
+        EXPECT_TRUE(e.NactiVstup(jmeno).Ok()) << vysledek;
         EXPECT_EQ(e.Vstup.PocUc, 3);
     }
 }
 
 TEST(VstupDialogy, AFailedSaveAsKeepsTheNewNameAndTheUnsavedFlag) {
     DocasnaSlozka tmp;
-    TNastaveni n;
     Rozhrani r;
-    TData d(n, r.r(), NovyProblem);
+    TData d;
     d.VstupUlozen = false;
     r.vyber.volba = TVybranySoubor{tmp / "neni/a.ini", 2};
     std::string jmeno = "stare.dat";
-    EXPECT_FALSE(d.UlozVstupJako(jmeno));
+    EXPECT_FALSE(UlozVstupJako(d, jmeno, r.r()));
     EXPECT_EQ(jmeno, tmp / "neni/a.ini");
     EXPECT_FALSE(d.VstupUlozen);
     ASSERT_EQ(r.zpravy.zpravy.size(), 1u);

@@ -15,23 +15,23 @@ namespace {
 const std::string kVzor = TABULON_SAMPLE_DATA;
 
 TEST(Vzor, DatAndIniHoldTheSameProblemAndTheIniIsTheProgramsOwnOutput) {
-    TNastaveni n;
-    TData dat(n, {}, NovyProblem);
-    TData ini(n, {}, NovyProblem);
-    ASSERT_TRUE(dat.NactiDat(kVzor + "/vzor.dat")) << dat.ChybaNacteni;
-    ASSERT_TRUE(ini.NactiIni(kVzor + "/vzor.ini")) << ini.ChybaNacteni;
+    TData dat;
+    TData ini;
+    const TVysledek vDat = dat.NactiDat(kVzor + "/vzor.dat");
+    ASSERT_TRUE(vDat.Ok()) << vDat.Zprava();
+    const TVysledek vIni = ini.NactiIni(kVzor + "/vzor.ini");
+    ASSERT_TRUE(vIni.Ok()) << vIni.Zprava();
     EXPECT_EQ(test::Precti(kVzor + "/vzor.dat").size(), 23220u);
 
     test::DocasnaSlozka tmp;
-    ASSERT_TRUE(dat.UlozIni(tmp / "z_dat.ini", true, true, true, true));
+    ASSERT_TRUE(dat.UlozIni(tmp / "z_dat.ini", TOddily::Vse()));
     EXPECT_EQ(test::Precti(tmp / "z_dat.ini"), test::Precti(kVzor + "/vzor.ini"));
     ASSERT_TRUE(ini.UlozDat(tmp / "z_ini.dat"));
     EXPECT_EQ(test::Precti(tmp / "z_ini.dat"), test::Precti(kVzor + "/vzor.dat"));
 }
 
 TEST(Vzor, IsARealisticSchoolThatLeavesTeachersRoom) {
-    TNastaveni n;
-    TData d(n, {}, NovyProblem);
+    TData d;
     ASSERT_TRUE(d.NactiDat(kVzor + "/vzor.dat"));
     const auto& v = d.Vstup;
     EXPECT_EQ(v.PocSk, 2);
