@@ -4,17 +4,13 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <mutex>
 #include <ostream>
 
 #include "cli/konzole.h"
 #include "ga/ga.h"
 #include "ga/stavove_texty.h"
 #include "ga/test_behu.h"
-#include "model/cesty.h"
-#include "model/konfig.h"
+#include "model/pole_vstupu.h"
 
 namespace tabulon::cli {
 namespace {
@@ -25,12 +21,13 @@ bool CeleCislo(const std::string& s, T& hodnota) {
     return !s.empty() && r.ec == std::errc() && r.ptr == s.data() + s.size();
 }
 
-bool CisloVRozsahu(const std::string& volba, const std::string& s, int od, int po, std::optional<int>& cil,
-                   std::string& chyba) {
+// An option's value within the range of the problem file's field it replaces.
+bool CisloVRozsahu(const std::string& volba, const std::string& s, const TPoleVstupu& pole,
+                   std::optional<int>& cil, std::string& chyba) {
     int n = 0;
-    if (!CeleCislo(s, n) || n < od || n > po) {
-        chyba = "Volba " + volba + " čeká celé číslo " + std::to_string(od) + " až " + std::to_string(po) +
-                ", ne \"" + s + "\".";
+    if (!CeleCislo(s, n) || !pole.VRozsahu(n)) {
+        chyba = "Volba " + volba + " čeká celé číslo " + std::to_string(pole.Nejmene) + " až " +
+                std::to_string(pole.Nejvice) + ", ne \"" + s + "\".";
         return false;
     }
     cil = n;
@@ -123,11 +120,11 @@ bool RozeberVolbySolve(const Argumenty& a, TVolbySolve& v, std::string& chyba) {
                 }
                 v.Seminko = s;
             } else if (x == "--runs") {
-                if (!CisloVRozsahu(x, h, 1, 255, v.Behu, chyba)) return false;
+                if (!CisloVRozsahu(x, h, PoleVolbyGa("PocOpak"), v.Behu, chyba)) return false;
             } else if (x == "--generations") {
-                if (!CisloVRozsahu(x, h, 1, 10000, v.Generaci, chyba)) return false;
+                if (!CisloVRozsahu(x, h, PoleVolbyGa("PocCyklu"), v.Generaci, chyba)) return false;
             } else if (x == "--population") {
-                if (!CisloVRozsahu(x, h, 1, 1000, v.Jedincu, chyba)) return false;
+                if (!CisloVRozsahu(x, h, PoleVolbyGa("PocJed"), v.Jedincu, chyba)) return false;
             } else if (x == "--txt") {
                 v.Txt = h;
             } else if (x == "--html") {

@@ -18,9 +18,10 @@ struct TVolbySolve {
     std::string Vstup;
     std::optional<std::string> Konfig;
     std::optional<std::uint64_t> Seminko;
-    std::optional<int> Behu;      // PocOpak, 1..255
-    std::optional<int> Generaci;  // PocCyklu, 1..10000
-    std::optional<int> Jedincu;   // PocJed, 1..1000
+    // Within the ranges of the problem file's rows (model/pole_vstupu.h).
+    std::optional<int> Behu;      // PocOpak
+    std::optional<int> Generaci;  // PocCyklu
+    std::optional<int> Jedincu;   // PocJed
     std::optional<double> LimitSekund;
     bool Tichy = false;
     std::optional<std::string> Txt;   // timetable file of the best solution
