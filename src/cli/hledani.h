@@ -36,13 +36,6 @@ bool RozeberVolbySolve(const Argumenty& a, TVolbySolve& v, std::string& chyba);
 // The options' GA parameters replace the problem's (in memory only).
 void PouzijVolby(const TVolbySolve& v, TVstupniData& vstup);
 
-// Exit codes of solve.
-inline constexpr int kBezTezkych = 0;
-inline constexpr int kSTezkymi = 1;
-inline constexpr int kSpatnyVstup = 2;
-inline constexpr int kTridyOdmitnuty = 3;
-inline constexpr int kNelzeSestavit = 4;
-
 // What a finished search leaves for whatever is written from it afterwards.
 struct TVysledekHledani {
     int Kod = kNelzeSestavit;

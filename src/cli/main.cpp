@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
     using namespace tabulon::cli;
     if (argc < 2) {
         std::cerr << kPouziti;
-        return 2;
+        return kSpatnyVstup;
     }
     const std::string prikaz = argv[1];
     const Argumenty a(argv + 2, argv + argc);
@@ -33,8 +33,8 @@ int main(int argc, char** argv) {
     if (prikaz == "export") return PrikazExport(a);
     if (prikaz == "--help" || prikaz == "-h" || prikaz == "help") {
         std::cout << kPouziti;
-        return 0;
+        return kBezTezkych;
     }
     std::cerr << "Neznámý příkaz: " << prikaz << "\n" << kPouziti;
-    return 2;
+    return kSpatnyVstup;
 }

@@ -26,30 +26,30 @@ int PrikazCheck(const Argumenty& a) {
             vstup = a[i];
         } else {
             std::cerr << kPouzitiCheck;
-            return 2;
+            return kSpatnyVstup;
         }
     }
     if (!vstup) {
         std::cerr << kPouzitiCheck;
-        return 2;
+        return kSpatnyVstup;
     }
 
     TNastaveni n;
-    if (!NactiNastaveni(config, n, std::cerr)) return 2;
+    if (!NactiNastaveni(config, n, std::cerr)) return kSpatnyVstup;
     TData d;
-    if (!NactiVstupniSoubor(d, *vstup, std::cerr)) return 2;
+    if (!NactiVstupniSoubor(d, *vstup, std::cerr)) return kSpatnyVstup;
 
     TPriprava p;
     // Every box printed and every question answered Yes, so that every
     // warning is computed.
     TKonzoleZpravy vypis(std::cout, TKonzoleZpravy::TTvar::Odstavce, Odpoved::Ano);
     switch (KontrolyStartu(d, n, p, vypis)) {
-        case VysledekKontrol::VPoradku: return 0;
-        case VysledekKontrol::Varovani: return 1;
-        case VysledekKontrol::Odmitnuto: return 3;
+        case VysledekKontrol::VPoradku: return kBezTezkych;
+        case VysledekKontrol::Varovani: return kSTezkymi;
+        case VysledekKontrol::Odmitnuto: return kTridyOdmitnuty;
         case VysledekKontrol::Zruseno: break;  // never: every warning is answered Yes
     }
-    return 1;
+    return kSTezkymi;
 }
 
 }  // namespace tabulon::cli

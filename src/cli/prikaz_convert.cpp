@@ -9,16 +9,16 @@ namespace tabulon::cli {
 int PrikazConvert(const Argumenty& a) {
     if (a.size() != 2) {
         std::cerr << "Použití: tabulon-cli convert IN OUT\n";
-        return 2;
+        return kSpatnyVstup;
     }
     TData data;
-    if (!NactiVstupniSoubor(data, a[0], std::cerr)) return 2;
+    if (!NactiVstupniSoubor(data, a[0], std::cerr)) return kSpatnyVstup;
     // All four sections: a whole problem, whatever OUT held before.
     if (const TVysledek v = data.UlozVstup(a[1], TOddily::Vse()); !v) {
         std::cerr << a[1] << ": " << v.Zprava() << "\n";
-        return 2;
+        return kSpatnyVstup;
     }
-    return 0;
+    return kBezTezkych;
 }
 
 }  // namespace tabulon::cli

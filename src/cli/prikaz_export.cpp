@@ -21,25 +21,25 @@ int PrikazExport(const Argumenty& a) {
             tisk = true;
         else if (arg.starts_with("--")) {
             std::cerr << "Neznámá volba: " << arg << "\n" << kPouzitiExport;
-            return 2;
+            return kSpatnyVstup;
         } else
             soubory.push_back(arg);
     }
     if (soubory.size() != 2) {
         std::cerr << kPouzitiExport;
-        return 2;
+        return kSpatnyVstup;
     }
 
     const TNastaveni nastaveni;
     TNactenyVystup nacteny;
     if (const TVysledek v = NactiVystup(soubory[0], nastaveni, nacteny); !v) {
         std::cerr << v.Zprava() << "\n";
-        return 2;
+        return kSpatnyVstup;
     }
     TKonzoleZpravy chyby(std::cerr);
     if (!ExportHTML(nacteny.Rozvrhy, soubory[1], !tisk, nastaveni, TRozhrani{&chyby}))
-        return 2;
-    return 0;
+        return kSpatnyVstup;
+    return kBezTezkych;
 }
 
 }  // namespace tabulon::cli

@@ -141,11 +141,7 @@ void TGA::NastavTabulkyPrazdne(bool prazdne) { tabulkyPrazdne_.store(prazdne); }
 bool TGA::PrevezmiPrvniho() {
     const TJedinec& prvni = populace_->Populace[1];
     if (!prvniPlatny_ || prvni.Fit >= fitNejlepsiho_) return false;
-    nejlepsi_.Rozvrh = prvni.Rozvrh;
-    nejlepsi_.Konflikty = prvni.Konflikty;
-    nejlepsi_.Tezke = prvni.Tezke;
-    nejlepsi_.Lehke = prvni.Lehke;
-    nejlepsi_.Fit = prvni.Fit;
+    PrevezmiReseni(nejlepsi_, prvni);
     fitNejlepsiho_ = prvni.Fit;
     return true;
 }

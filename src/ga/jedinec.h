@@ -17,4 +17,15 @@ struct TJedinec {
     std::string Chyba;  // empty, or why the construction failed (UTF-8)
 };
 
+// kam := the timetable of `odkud` with the evaluation it carries (Konflikty,
+// Tezke, Lehke, Fit): evaluating the copy again would give the same figures.
+// Chyba is not copied, so the copy allocates nothing.
+inline void PrevezmiReseni(TJedinec& kam, const TJedinec& odkud) {
+    kam.Rozvrh = odkud.Rozvrh;
+    kam.Konflikty = odkud.Konflikty;
+    kam.Tezke = odkud.Tezke;
+    kam.Lehke = odkud.Lehke;
+    kam.Fit = odkud.Fit;
+}
+
 }  // namespace tabulon

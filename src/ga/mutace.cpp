@@ -242,12 +242,7 @@ void Mutace(DruhMutace druh, TPopulace& p, TStavGenerace& s, const TKontextGA& k
         }
         if (druh == DruhMutace::Klasicka) s.Soucet += x.Fit;
         if (x.Fit < prvni.Fit) {
-            // The copy carries its evaluation: evaluating it again gives the same.
-            prvni.Rozvrh = x.Rozvrh;
-            prvni.Konflikty = x.Konflikty;
-            prvni.Tezke = x.Tezke;
-            prvni.Lehke = x.Lehke;
-            prvni.Fit = x.Fit;
+            PrevezmiReseni(prvni, x);
             s.Zlepseno = true;
         }
     }

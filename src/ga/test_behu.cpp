@@ -1,13 +1,12 @@
 #include "ga/test_behu.h"
 
 #include <algorithm>
-#include <fstream>
 #include <string>
-#include <system_error>
 
 #include "checks/kontroly.h"
 #include "checks/rozmery.h"
 #include "model/cp1250.h"
+#include "model/soubory.h"
 
 namespace tabulon {
 
@@ -27,27 +26,6 @@ private:
     std::string text_;
     std::string radek_;
 };
-
-// The old report is replaced only by a complete new one.
-bool Zapis(const std::filesystem::path& cesta, const std::string& obsah) {
-    std::filesystem::path docasny = cesta;
-    docasny += ".tmp";
-    {
-        std::ofstream f(docasny, std::ios::binary | std::ios::trunc);
-        if (!f) return false;
-        f.write(obsah.data(), static_cast<std::streamsize>(obsah.size()));
-        f.close();
-        if (!f) {
-            std::error_code e;
-            std::filesystem::remove(docasny, e);
-            return false;
-        }
-    }
-    std::error_code e;
-    std::filesystem::rename(docasny, cesta, e);
-    if (e) std::filesystem::remove(docasny, e);
-    return !e;
-}
 
 }  // namespace
 
@@ -134,7 +112,7 @@ bool TTest::ZapisSouhrn(const std::filesystem::path& slozka, const TData& d, con
         (o << "Zaplnění rozvrhu: " << ZaokrouhliPodil(100 * (hodin + rezerva), r.PocPoli) << " %").Konec();
         o.Radek("");
     }
-    return Zapis(SouborTestu(slozka, 0), o.Text());
+    return ZapisBezpecne(SouborTestu(slozka, 0), o.Text());
 }
 
 bool TTest::ZapisBeh(const std::filesystem::path& slozka, int beh, std::uint16_t fit) const {
@@ -143,7 +121,7 @@ bool TTest::ZapisBeh(const std::filesystem::path& slozka, int beh, std::uint16_t
     for (int g = 1; g <= pocet; ++g) (o << std::int64_t{Prumery[static_cast<std::size_t>(g)]}).Konec();
     o.Radek("----");
     (o << std::int64_t{fit}).Konec();
-    return Zapis(SouborTestu(slozka, beh), o.Text());
+    return ZapisBezpecne(SouborTestu(slozka, beh), o.Text());
 }
 
 }  // namespace tabulon

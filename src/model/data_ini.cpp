@@ -11,12 +11,6 @@
 namespace tabulon {
 namespace {
 
-std::string_view Orez(std::string_view s) {
-    const auto z = s.find_first_not_of(" \t");
-    if (z == std::string_view::npos) return {};
-    return s.substr(z, s.find_last_not_of(" \t") - z + 1);
-}
-
 // Reads the rows of the tables into fields of 8 or 16 bits. A missing key or
 // one that is not a decimal integer takes the default; a number that does not
 // fit the field is kept as the first error, since storing it cut would change

@@ -168,20 +168,14 @@ std::string StrankaHTML(const TRozvrhy& rozvrhy, std::string_view jmeno, bool fo
 
 bool ExportHTML(const TRozvrhy& rozvrhy, const std::string& jmeno, bool formatovana, const TNastaveni& n,
                 const TRozhrani& ui) {
-    const TVysledek v = ZapisSouboru(CestaZUtf8(SJednotnymiLomitky(jmeno)), StrankaHTML(rozvrhy, jmeno, formatovana, n));
-    if (!v) ui.Z().Zobraz(DruhZpravy::Chyba, v.Zprava());
-    return v.Ok();
+    return ui.Ohlas(ZapisSouboru(CestaZUtf8(SJednotnymiLomitky(jmeno)), StrankaHTML(rozvrhy, jmeno, formatovana, n)));
 }
 
 bool UlozHTML(const TRozvrhy& rozvrhy, std::string& jmeno, const TNastaveni& n, const TStavProgramu& stav,
               const TRozhrani& ui) {
-    if (stav.TabulkyPrazdne) {
-        ui.Z().Zobraz(DruhZpravy::Varovani, kZpravaNejprveVygenerovat);
-        return false;
-    }
-    const auto volba = ui.V().Ulozit(kFiltrHTML, 1, jmeno);
+    const auto volba = VyberSouborRozvrhu(stav, kFiltrHTML, jmeno, kPriponaHTML, ui);
     if (!volba) return false;
-    jmeno = SVychoziPriponou(volba->Jmeno, kPriponaHTML);
+    jmeno = volba->Jmeno;
     return ExportHTML(rozvrhy, jmeno, volba->Filtr != 2, n, ui);
 }
 

@@ -8,7 +8,6 @@
 #include "model/soubory.h"
 
 namespace tabulon {
-namespace {
 
 std::string_view Orez(std::string_view s) {
     const auto z = s.find_first_not_of(" \t");
@@ -16,6 +15,8 @@ std::string_view Orez(std::string_view s) {
     const auto k = s.find_last_not_of(" \t");
     return s.substr(z, k - z + 1);
 }
+
+namespace {
 
 // ASCII only: section and key names are ASCII, and cp1250 letters must not
 // be folded differently from how the file's other readers fold them.

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "model/vysledek.h"
+
 namespace tabulon {
 
 enum class DruhZpravy {
@@ -88,6 +90,12 @@ struct TRozhrani {
     IZpravy& Z() const;
     IVyberSouboru& V() const;
     IOkno& O() const;
+
+    // A failed operation's message in an error box; the result's success.
+    bool Ohlas(const TVysledek& v) const {
+        if (!v) Z().Zobraz(DruhZpravy::Chyba, v.Zprava());
+        return v.Ok();
+    }
 };
 
 }  // namespace tabulon

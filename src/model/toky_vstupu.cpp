@@ -50,8 +50,7 @@ void NactiPriStartu(TData& d, TNastaveni& n, const TRozhrani& ui) {
 bool UlozVstup(TData& d, const std::string& jmeno, TOddily oddily, const TRozhrani& ui) {
     const TVysledek v = d.UlozVstup(jmeno, oddily, [&ui] { ui.O().ZpracujUdalosti(); });
     ui.O().NastavTitulek(Titulek(jmeno));
-    if (!v) ui.Z().Zobraz(DruhZpravy::Chyba, v.Zprava());
-    return v.Ok();
+    return ui.Ohlas(v);
 }
 
 bool OtevriVstup(TData& d, std::string& jmeno, const TRozhrani& ui) {

@@ -222,25 +222,30 @@ TVysledek NactiVystup(const std::string& jmeno, const TNastaveni& n, TNactenyVys
 }
 
 bool ZapisVystup(const TRozvrhy& rozvrhy, const std::string& jmeno, TData& d, const TRozhrani& ui) {
-    const TVysledek v = ZapisSouboru(CestaZUtf8(SJednotnymiLomitky(jmeno)), TextVystupu(rozvrhy, ui.O().Stav()));
-    if (!v) {
-        ui.Z().Zobraz(DruhZpravy::Chyba, v.Zprava());
+    if (!ui.Ohlas(ZapisSouboru(CestaZUtf8(SJednotnymiLomitky(jmeno)), TextVystupu(rozvrhy, ui.O().Stav()))))
         return false;
-    }
     ui.O().NastavBanner(BannerSouboru(jmeno));
     d.VystupUlozen = true;
     return true;
 }
 
-bool UlozVystup(const TRozvrhy& rozvrhy, std::string& jmeno, TData& d, const TStavProgramu& stav,
-                const TRozhrani& ui) {
+std::optional<TVybranySoubor> VyberSouborRozvrhu(const TStavProgramu& stav, const char* filtry,
+                                                 const std::string& jmeno, std::string_view pripona,
+                                                 const TRozhrani& ui) {
     if (stav.TabulkyPrazdne) {
         ui.Z().Zobraz(DruhZpravy::Varovani, kZpravaNejprveVygenerovat);
-        return false;
+        return std::nullopt;
     }
-    const auto volba = ui.V().Ulozit(kFiltrVystupUlozit, 1, jmeno);
+    auto volba = ui.V().Ulozit(filtry, 1, jmeno);
+    if (volba) volba->Jmeno = SVychoziPriponou(volba->Jmeno, pripona);
+    return volba;
+}
+
+bool UlozVystup(const TRozvrhy& rozvrhy, std::string& jmeno, TData& d, const TStavProgramu& stav,
+                const TRozhrani& ui) {
+    const auto volba = VyberSouborRozvrhu(stav, kFiltrVystupUlozit, jmeno, kPriponaVystupu, ui);
     if (!volba) return false;
-    jmeno = SVychoziPriponou(volba->Jmeno, kPriponaVystupu);
+    jmeno = volba->Jmeno;
     return ZapisVystup(rozvrhy, jmeno, d, ui);
 }
 
@@ -249,11 +254,7 @@ bool OtevriVystup(TRozvrhy& rozvrhy, std::string& jmeno, TData& d, const TNastav
     const auto volba = ui.V().Otevrit(kFiltrVystupOtevrit, 1, jmeno);
     if (!volba) return false;
     TNactenyVystup nacteny;
-    const TVysledek v = NactiVystup(volba->Jmeno, n, nacteny);
-    if (!v) {
-        ui.Z().Zobraz(DruhZpravy::Chyba, v.Zprava());
-        return false;
-    }
+    if (!ui.Ohlas(NactiVystup(volba->Jmeno, n, nacteny))) return false;
     // The fresh grids are the cleared ones filled from the file.
     rozvrhy = std::move(nacteny.Rozvrhy);
     if (nacteny.Stav) ui.O().NastavStav(*nacteny.Stav);

@@ -45,6 +45,14 @@ TVysledek NactiVystup(const std::string& jmeno, const TNastaveni& n, TNactenyVys
 // The flows below talk through ui for this one call and show their own
 // failures; false when nothing was written or read.
 
+// The start of saving the drawn timetables as a file or a page: refuses
+// empty grids ("Nejprve musíte vygenerovat rozvrhy!"), then the save dialog
+// (first filter, jmeno offered); the chosen name gets `pripona` when it has
+// no extension. Nothing when refused or cancelled.
+std::optional<TVybranySoubor> VyberSouborRozvrhu(const TStavProgramu& stav, const char* filtry,
+                                                 const std::string& jmeno, std::string_view pripona,
+                                                 const TRozhrani& ui);
+
 // Writes the file with the window's status text (ui.O().Stav()). On
 // success: banner, d.VystupUlozen := true.
 bool ZapisVystup(const TRozvrhy& rozvrhy, const std::string& jmeno, TData& d, const TRozhrani& ui);
