@@ -3,7 +3,6 @@
 
 #include <set>
 #include <tuple>
-#include <vector>
 
 #include "checks/rozmery.h"
 #include "model/cp1250.h"

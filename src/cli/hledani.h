@@ -10,7 +10,6 @@
 #include "ga/jedinec.h"
 #include "model/data.h"
 #include "model/nastaveni.h"
-#include "model/rozhrani.h"
 
 namespace tabulon::cli {
 

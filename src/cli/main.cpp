@@ -1,5 +1,4 @@
 // tabulon-cli: the program's main jobs without a window.
-#include <cstring>
 #include <iostream>
 #include <string>
 

@@ -45,6 +45,10 @@ std::string Bunka(std::string_view utf8) {
     } else {
         out = "<td>";
     }
+    // An empty cell is written "<br>&nbsp" without "</td>" on purpose: the
+    // page format is pinned byte for byte, and HTML 4.01 lets the end tag of
+    // a cell be left out (the next <td> or </tr> closes it), so every browser
+    // shows it the same. Adding the tag would change every exported page.
     if (text.empty()) return out + "<br>&nbsp";
     return out + ZamenOddelovac(EscapujHTML(text), "<br>") + "</td>";
 }

@@ -1,7 +1,5 @@
 #include "model/ini_soubor.h"
 
-#include <algorithm>
-#include <charconv>
 #include <system_error>
 
 #include "model/cp1250.h"

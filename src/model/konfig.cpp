@@ -1,6 +1,5 @@
 #include "model/konfig.h"
 
-#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>

@@ -1,6 +1,5 @@
 #include "model/nastaveni.h"
 
-#include <iterator>
 #include <limits>
 
 namespace tabulon {

@@ -5,7 +5,6 @@
 // model/nastaveni.h for config.ini) are the one place where a key, a default
 // or a limit is written; the readers, the writers, the checks, the dialogs
 // and the command-line tool's options all take them from there.
-#include <concepts>
 #include <cstdint>
 #include <limits>
 #include <span>

@@ -52,8 +52,6 @@ void ZapisDen(TTabulka& tab, int radek, int den, TBarva barva, const TNastaveni&
 
 }  // namespace
 
-TRozvrhy::TRozvrhy() = default;
-
 void TRozvrhy::ZobrazRozvrhy(const TChromozom& rozvrh, TData& d, const TNastaveni& n, TStavProgramu& stav) {
     TZnacky znacky{};
     OznacKonflikty(rozvrh, znacky, d);

@@ -10,7 +10,6 @@ namespace tabulon {
 
 class TRozvrhy {
 public:
-    TRozvrhy();
 
     TTabulka Tab1;  // one block per class
     TTabulka Tab2;  // one block per teacher

@@ -4,7 +4,6 @@
 // which then replaces the old one in a single rename.
 #include <cstddef>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 
