@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace tabulon {
+namespace tabulon::testy {
 namespace {
 
 TEST(TData, NewProblemIsOneGroupOneEmptyClassFiveByEight) {
@@ -60,4 +60,4 @@ TEST(TRetezec, OverlongLengthByteNeverReadsPastTheCapacity) {
 }
 
 }  // namespace
-}  // namespace tabulon
+}  // namespace tabulon::testy

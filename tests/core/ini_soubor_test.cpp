@@ -3,14 +3,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "pomocne_soubory.h"
+#include "docasna_slozka.h"
+#include "falesne_rozhrani.h"
 
-namespace tabulon {
+namespace tabulon::testy {
 namespace {
 
-using test::DocasnaSlozka;
-using test::Precti;
-using test::Zapis;
 
 TEST(IniSoubor, SettingKeysKeepsEveryOtherLineAndMatchesNamesWithoutCase) {
     IniSoubor ini;
@@ -144,4 +142,4 @@ TEST(IniSoubor, AFailedSaveLeavesTheOldFileAndNoTemporaryFile) {
 }
 
 }  // namespace
-}  // namespace tabulon
+}  // namespace tabulon::testy

@@ -4,14 +4,12 @@
 
 #include "model/cp1250.h"
 #include "model/ini_soubor.h"
-#include "pomocne_soubory.h"
+#include "docasna_slozka.h"
+#include "falesne_rozhrani.h"
 
-namespace tabulon {
+namespace tabulon::testy {
 namespace {
 
-using test::DocasnaSlozka;
-using test::Precti;
-using test::Zapis;
 
 TEST(Konfig, WithoutAFileTheDefaultsHoldAndTheFileNamesLiveInTheProgramsFolder) {
     DocasnaSlozka tmp;
@@ -143,4 +141,4 @@ TEST(Konfig, SplittingLabels) {
 }
 
 }  // namespace
-}  // namespace tabulon
+}  // namespace tabulon::testy

@@ -6,30 +6,10 @@
 #include <string>
 #include <vector>
 
-namespace tabulon {
+#include "falesne_rozhrani.h"
+
+namespace tabulon::testy {
 namespace {
-
-// Records every box and answers the questions from a script.
-class ScriptedZpravy : public IZpravy {
-public:
-    explicit ScriptedZpravy(std::deque<Odpoved> odpovedi = {}) : odpovedi_(std::move(odpovedi)) {}
-    Odpoved Zobraz(DruhZpravy druh, const std::string& text) override {
-        boxy.push_back({druh, text});
-        if (druh != DruhZpravy::Potvrzeni) return Odpoved::Ok;
-        if (odpovedi_.empty()) return Odpoved::Ne;
-        const Odpoved o = odpovedi_.front();
-        odpovedi_.pop_front();
-        return o;
-    }
-    struct Box {
-        DruhZpravy druh;
-        std::string text;
-    };
-    std::vector<Box> boxy;
-
-private:
-    std::deque<Odpoved> odpovedi_;
-};
 
 // One 5 x 8 class; each flag adds one kind of fault.
 struct Start {
@@ -95,12 +75,13 @@ TEST(KontrolyStartu, OrderAnswersAndResults) {
         SCOPED_TRACE(c.nazev);
         Start s(c.preplnena, c.pretizeny, c.prekryv);
         s.n.UpozornitNaChyby = c.upozornit;
-        ScriptedZpravy z(c.odpovedi);
+        FalesneZpravy z;
+        z.Odpovedi.assign(c.odpovedi.begin(), c.odpovedi.end());
         EXPECT_EQ(KontrolyStartu(s.d, s.n, s.p, z), c.vysledek);
-        ASSERT_EQ(z.boxy.size(), c.boxy.size());
-        for (std::size_t i = 0; i < z.boxy.size(); ++i) {
-            EXPECT_EQ(z.boxy[i].druh, c.boxy[i]);
-            EXPECT_EQ(z.boxy[i].text.rfind(c.zacatky[i], 0), 0u) << z.boxy[i].text;
+        ASSERT_EQ(z.Zpravy.size(), c.boxy.size());
+        for (std::size_t i = 0; i < z.Zpravy.size(); ++i) {
+            EXPECT_EQ(z.Zpravy[i].Druh, c.boxy[i]);
+            EXPECT_EQ(z.Zpravy[i].Text.rfind(c.zacatky[i], 0), 0u) << z.Zpravy[i].Text;
         }
         // The preparation always ran.
         EXPECT_EQ(s.p.PocetPredmetu[1], (c.preplnena ? 1 : 0) + (c.pretizeny ? 1 : 0));
@@ -108,4 +89,4 @@ TEST(KontrolyStartu, OrderAnswersAndResults) {
 }
 
 }  // namespace
-}  // namespace tabulon
+}  // namespace tabulon::testy

@@ -7,7 +7,7 @@
 
 #include "model/cp1250.h"
 
-namespace tabulon {
+namespace tabulon::testy {
 namespace {
 
 // A small problem built in code: one group of 5 days x 8 hours, teachers
@@ -437,4 +437,4 @@ TEST(KontrolaPevnychPredmetu, WarnsAboutLunchHourOutsideTheGroupsHours) {
 }
 
 }  // namespace
-}  // namespace tabulon
+}  // namespace tabulon::testy

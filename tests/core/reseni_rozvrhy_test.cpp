@@ -2,9 +2,8 @@
 // in process as the window does it, and through tabulon-cli solve.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "checks/kontroly.h"
 #include "ga/ga.h"
@@ -12,10 +11,11 @@
 #include "model/html_export.h"
 #include "model/konfig.h"
 #include "model/vystup.h"
-#include "pomocne_soubory.h"
+#include "docasna_slozka.h"
 #include "rozvrhy_fixture.h"
+#include "spust_cli.h"
 
-namespace tabulon {
+namespace tabulon::testy {
 namespace {
 
 const std::string kVzor = std::string(TABULON_SAMPLE_DATA) + "/vzor.ini";
@@ -44,7 +44,7 @@ public:
     void NastavKlid() override {}
 
     TRozvrhy Rozvrhy;
-    test_rozvrhy::ZaznamOkna Okno;
+    FalesneOkno Okno;
 
 private:
     TData& d_;
@@ -85,12 +85,12 @@ TEST(ResenyVzor, DrawnAsTheWindowDrawsItAndReadBackFromItsFile) {
             for (int c = 1; c < TTabulka::kSloupcu; ++c) pevny = pevny || okno.Rozvrhy.Tab1.Text(r, c).starts_with("$");
         EXPECT_TRUE(pevny) << "the sample has fixed subjects";
 
-        test::DocasnaSlozka tmp;
+        DocasnaSlozka tmp;
         ASSERT_TRUE(ZapisVystup(okno.Rozvrhy, tmp / "r.txt", d, TRozhrani{nullptr, nullptr, &okno.Okno}));
         TNactenyVystup nacteny;
         ASSERT_TRUE(NactiVystup(tmp / "r.txt", n, nacteny).Ok());
-        EXPECT_EQ(test_rozvrhy::RozdilTabulek(nacteny.Rozvrhy.Tab1, okno.Rozvrhy.Tab1), "");
-        EXPECT_EQ(test_rozvrhy::RozdilTabulek(nacteny.Rozvrhy.Tab2, okno.Rozvrhy.Tab2), "");
+        EXPECT_EQ(RozdilTabulek(nacteny.Rozvrhy.Tab1, okno.Rozvrhy.Tab1), "");
+        EXPECT_EQ(RozdilTabulek(nacteny.Rozvrhy.Tab2, okno.Rozvrhy.Tab2), "");
         EXPECT_EQ(nacteny.Stav, okno.Okno.StavText);
         // The page of the file read back is the page of the grids.
         EXPECT_EQ(StrankaHTML(nacteny.Rozvrhy, "r.html", zvyraznit, n),
@@ -99,55 +99,55 @@ TEST(ResenyVzor, DrawnAsTheWindowDrawsItAndReadBackFromItsFile) {
 }
 
 struct CliReseni : ::testing::Test {
-    test::DocasnaSlozka tmp;
+    DocasnaSlozka tmp;
     int kod = -1;
     std::string out, err;
 
-    void Spust(const std::string& argumenty) {
-        const std::string prikaz = std::string(TABULON_CLI) + " solve '" + kVzor + "' --seed 11 --runs 1 --generations 20 --quiet " +
-                                   argumenty + " >'" + (tmp / "out") + "' 2>'" + (tmp / "err") + "'";
-        const int r = std::system(prikaz.c_str());
-        kod = WIFEXITED(r) ? WEXITSTATUS(r) : -1;
-        out = test::Precti(tmp / "out");
-        err = test::Precti(tmp / "err");
+    void Spust(const std::vector<std::string>& argumenty) {
+        std::vector<std::string> a = {"solve", kVzor, "--seed", "11", "--runs", "1", "--generations", "20", "--quiet"};
+        a.insert(a.end(), argumenty.begin(), argumenty.end());
+        TBehCli b = SpustCli(a);
+        kod = b.Kod;
+        out = std::move(b.Out);
+        err = std::move(b.Err);
     }
 };
 
 TEST_F(CliReseni, TxtAndHtmlHoldTheSameGridsAndTheFinalStatus) {
-    Spust("--txt '" + (tmp / "r.txt") + "' --html '" + (tmp / "r.html") + "'");
+    Spust({"--txt", tmp / "r.txt", "--html", tmp / "r.html"});
     ASSERT_LE(kod, 1) << err;
-    const std::string soubor = test::Precti(tmp / "r.txt");
+    const std::string soubor = Precti(tmp / "r.txt");
     TNastaveni n;
     TNactenyVystup nacteny;
     ASSERT_TRUE(CtiVystup(soubor, n, nacteny).Ok());
     ASSERT_TRUE(nacteny.Stav);
     EXPECT_EQ(*nacteny.Stav + "\n", out);  // the last (only) line of stdout
     EXPECT_EQ(TextVystupu(nacteny.Rozvrhy, *nacteny.Stav), soubor);
-    EXPECT_EQ(ObedyJakoPrazdne(test::Precti(tmp / "r.html")), StrankaHTML(nacteny.Rozvrhy, "r.html", true, n));
+    EXPECT_EQ(ObedyJakoPrazdne(Precti(tmp / "r.html")), StrankaHTML(nacteny.Rozvrhy, "r.html", true, n));
     EXPECT_EQ(nacteny.Rozvrhy.Tab1.Radku(), 70);  // ten classes of five days
 
-    Spust("--html '" + (tmp / "t.html") + "' --plain");
+    Spust({"--html", tmp / "t.html", "--plain"});
     ASSERT_LE(kod, 1) << err;
-    EXPECT_EQ(ObedyJakoPrazdne(test::Precti(tmp / "t.html")), StrankaHTML(nacteny.Rozvrhy, "t.html", false, n));
+    EXPECT_EQ(ObedyJakoPrazdne(Precti(tmp / "t.html")), StrankaHTML(nacteny.Rozvrhy, "t.html", false, n));
 }
 
 TEST_F(CliReseni, HighlightSettingsComeFromTheConfig) {
-    test::Zapis(tmp.Cesta() / "config.ini", "[VZHLED]\r\nZvyraznitDef=0\r\nBarvaTab1=16777215\r\n");
-    Spust("--config '" + (tmp / "config.ini") + "' --html '" + (tmp / "r.html") + "'");
+    Zapis(tmp.Cesta() / "config.ini", "[VZHLED]\r\nZvyraznitDef=0\r\nBarvaTab1=16777215\r\n");
+    Spust({"--config", tmp / "config.ini", "--html", tmp / "r.html"});
     ASSERT_LE(kod, 1) << err;
-    const std::string s = test::Precti(tmp / "r.html");
+    const std::string s = Precti(tmp / "r.html");
     EXPECT_NE(s.find("   .tridy .xdef, .ucitele .xdef { background-color: #DEDEDE }\r\n"), std::string::npos);
     EXPECT_NE(s.find("   .tridy TD { background-color: White }\r\n"), std::string::npos);
 }
 
 TEST_F(CliReseni, AFileThatCannotBeWrittenExitsTwo) {
-    Spust("--txt '" + (tmp / "chybi/r.txt") + "'");
+    Spust({"--txt", tmp / "chybi/r.txt"});
     EXPECT_EQ(kod, 2);
     EXPECT_EQ(err, "Soubor se nepodařilo uložit.\n");
-    Spust("--plain");
+    Spust({"--plain"});
     EXPECT_EQ(kod, 2);
     EXPECT_NE(err.find("--plain"), std::string::npos);
 }
 
 }  // namespace
-}  // namespace tabulon
+}  // namespace tabulon::testy

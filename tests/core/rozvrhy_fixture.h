@@ -1,65 +1,17 @@
 #pragma once
 // A small problem, scripted interfaces and grid helpers shared by the tests
 // of the timetable grids, the timetable file and the web page.
-#include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
-#include <vector>
 
-#include <unistd.h>
-
-#include "ga/jedinec.h"
+#include "falesne_rozhrani.h"
+#include "model/chromozom.h"
 #include "model/cp1250.h"
 #include "model/data.h"
 #include "model/rozhrani.h"
 #include "model/rozvrhy.h"
 
-namespace tabulon::test_rozvrhy {
-
-struct Zprava {
-    DruhZpravy Druh;
-    std::string Text;
-};
-
-class ZaznamZprav final : public IZpravy {
-public:
-    Odpoved Zobraz(DruhZpravy druh, const std::string& text) override {
-        Zpravy.push_back({druh, text});
-        return Odpoved::Ok;
-    }
-    std::vector<Zprava> Zpravy;
-};
-
-class ScenarVyberu final : public IVyberSouboru {
-public:
-    std::optional<TVybranySoubor> Otevrit(const std::string& filtry, int filtr, const std::string& jmeno) override {
-        return Zaznamenej(filtry, filtr, jmeno);
-    }
-    std::optional<TVybranySoubor> Ulozit(const std::string& filtry, int filtr, const std::string& jmeno) override {
-        return Zaznamenej(filtry, filtr, jmeno);
-    }
-    std::optional<TVybranySoubor> Odpoved;  // nothing: the user cancels
-    std::string Filtry;
-    std::string PocatecniJmeno;
-
-private:
-    std::optional<TVybranySoubor> Zaznamenej(const std::string& filtry, int, const std::string& jmeno) {
-        Filtry = filtry;
-        PocatecniJmeno = jmeno;
-        return Odpoved;
-    }
-};
-
-class ZaznamOkna final : public IOkno {
-public:
-    void NastavTitulek(const std::string& t) override { Titulek = t; }
-    void NastavBanner(const std::string& t) override { Banner = t; }
-    void NastavStav(const std::string& t) override { StavText = t; }
-    std::string Stav() const override { return StavText; }
-    void ZpracujUdalosti() override {}
-    std::string Titulek, Banner, StavText;
-};
+namespace tabulon::testy {
 
 inline void RozdelPopisky(TNastaveni& n) {
     auto rozdel = [](const std::string& s, auto& cil) {
@@ -79,9 +31,9 @@ inline void RozdelPopisky(TNastaveni& n) {
 // 1..hodin) with the given classes and teachers, all names UTF-8.
 struct Prostredi {
     TNastaveni Nastaveni;
-    ZaznamZprav Zpravy;
-    ScenarVyberu Vyber;
-    ZaznamOkna Okno;
+    FalesneZpravy Zpravy;
+    FalesnyVyber Vyber;
+    FalesneOkno Okno;
     std::unique_ptr<TData> Data;
     TStavProgramu Stav;
     TRozvrhy Rozvrhy;
@@ -146,12 +98,4 @@ inline std::string RozdilTabulek(const TTabulka& a, const TTabulka& b) {
     return {};
 }
 
-inline std::filesystem::path DocasnaSlozka(const std::string& jmeno) {
-    auto p = std::filesystem::temp_directory_path() /
-             ("tabulon-" + jmeno + "-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(p);
-    std::filesystem::create_directories(p);
-    return p;
-}
-
-}  // namespace tabulon::test_rozvrhy
+}  // namespace tabulon::testy

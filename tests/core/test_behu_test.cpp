@@ -10,7 +10,7 @@
 #include "checks/kontroly.h"
 #include "model/cp1250.h"
 
-namespace tabulon {
+namespace tabulon::testy {
 namespace {
 
 namespace fs = std::filesystem;
@@ -181,4 +181,4 @@ TEST_F(SlozkaProgramu, MissingFolderIsSkippedQuietly) {
 }
 
 }  // namespace
-}  // namespace tabulon
+}  // namespace tabulon::testy

@@ -6,17 +6,13 @@
 
 #include "model/data.h"
 #include "model/kontrola_vstupu.h"
-#include "pomocne_soubory.h"
+#include "docasna_slozka.h"
+#include "falesne_rozhrani.h"
 #include "ukazka_dat.h"
 
-namespace tabulon {
+namespace tabulon::testy {
 namespace {
 
-using test::Bajty;
-using test::DocasnaSlozka;
-using test::NaplnUkazku;
-using test::Precti;
-using test::Zapis;
 
 struct Pripad {
     const char* popis;
@@ -155,4 +151,4 @@ TEST(ChybnyVstup, FirstPieceOfTheRulesHoldsForTheNewProblem) {
 }
 
 }  // namespace
-}  // namespace tabulon
+}  // namespace tabulon::testy

@@ -5,17 +5,13 @@
 
 #include "model/data.h"
 #include "model/toky_vstupu.h"
-#include "pomocne_soubory.h"
+#include "docasna_slozka.h"
+#include "falesne_rozhrani.h"
 #include "ukazka_dat.h"
 
-namespace tabulon {
+namespace tabulon::testy {
 namespace {
 
-using test::Bajty;
-using test::DocasnaSlozka;
-using test::NaplnUkazku;
-using test::Precti;
-using test::Zapis;
 
 // Fills everything the counts hide (and the pads, and name bytes past their
 // length) with noise: the file must carry it unchanged.
@@ -119,17 +115,17 @@ TEST(VstupDat, MissingEmptyAndTruncatedFilesAreRefusedWithoutTouchingTheData) {
 
 TEST(VstupDat, AFailedWriteReportsAndLeavesTheOldFile) {
     DocasnaSlozka tmp;
-    test::FalesneZpravy zpravy;
+    FalesneZpravy zpravy;
     TData d;
     std::filesystem::create_directory(tmp.Cesta() / "slozka.dat");
     d.VstupUlozen = false;
     EXPECT_FALSE(UlozVstup(d, tmp / "slozka.dat", TOddily::Vse(), {&zpravy, nullptr, nullptr}));
     EXPECT_FALSE(d.VstupUlozen);
-    ASSERT_EQ(zpravy.zpravy.size(), 1u);
-    EXPECT_EQ(zpravy.zpravy[0].druh, DruhZpravy::Chyba);
-    EXPECT_EQ(zpravy.zpravy[0].text, "Soubor se nepodařilo uložit.");
+    ASSERT_EQ(zpravy.Zpravy.size(), 1u);
+    EXPECT_EQ(zpravy.Zpravy[0].Druh, DruhZpravy::Chyba);
+    EXPECT_EQ(zpravy.Zpravy[0].Text, "Soubor se nepodařilo uložit.");
     EXPECT_TRUE(std::filesystem::is_directory(tmp.Cesta() / "slozka.dat"));
 }
 
 }  // namespace
-}  // namespace tabulon
+}  // namespace tabulon::testy

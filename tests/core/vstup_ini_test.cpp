@@ -6,16 +6,13 @@
 #include "model/data.h"
 #include "model/toky_vstupu.h"
 #include "model/ini_soubor.h"
-#include "pomocne_soubory.h"
+#include "docasna_slozka.h"
+#include "falesne_rozhrani.h"
 #include "ukazka_dat.h"
 
-namespace tabulon {
+namespace tabulon::testy {
 namespace {
 
-using test::DocasnaSlozka;
-using test::NaplnUkazku;
-using test::Precti;
-using test::Zapis;
 
 // The meaningful part of a record, field by field.
 void OcekavejStejne(const TVstupniData& a, const TVstupniData& b) {
@@ -61,12 +58,12 @@ void OcekavejStejne(const TVstupniData& a, const TVstupniData& b) {
 
 TEST(VstupIni, RoundTripGivesTheSameProblem) {
     DocasnaSlozka tmp;
-    test::FalesneOkno okno;
+    FalesneOkno okno;
     TData a;
     NaplnUkazku(a);
     ASSERT_TRUE(UlozVstup(a, tmp / "a.ini", TOddily::Vse(), {nullptr, nullptr, &okno}));
-    EXPECT_EQ(okno.titulek, "Tabulon 3.1 - a.ini");
-    EXPECT_EQ(okno.udalosti, 2);  // once per class
+    EXPECT_EQ(okno.Titulek, "Tabulon 3.1 - a.ini");
+    EXPECT_EQ(okno.Udalosti, 2);  // once per class
 
     TData b;
     ASSERT_TRUE(b.NactiIni(tmp / "a.ini"));
@@ -112,13 +109,13 @@ TEST(VstupIni, VersionTable) {
     for (const auto& [radek, prijmout] : pripady) {
         Zapis(tmp / "v.ini", std::string("[POCTY]\r\n") + radek);
         TData d;
-        const auto pred = test::Bajty(d.Vstup);
+        const auto pred = Bajty(d.Vstup);
         const TVysledek v = d.NactiIni(tmp / "v.ini");
         EXPECT_EQ(v.Ok(), prijmout) << radek;
         if (prijmout) {
             EXPECT_LE(d.Vstup.Verze.Delka, 5);
         } else {
-            EXPECT_EQ(test::Bajty(d.Vstup), pred) << radek;
+            EXPECT_EQ(Bajty(d.Vstup), pred) << radek;
             EXPECT_EQ(v.Druh(), TChyba::SpatnaVerze) << radek;  // the version message covers it
         }
     }
@@ -210,10 +207,10 @@ TEST(VstupIni, AnUnparsableSubjectFailsTheReadAndKeepsTheLiveData) {
     Zapis(tmp / "a.ini", text);
 
     TData b;
-    const auto pred = test::Bajty(b.Vstup);
+    const auto pred = Bajty(b.Vstup);
     const TVysledek v = b.NactiIni(tmp / "a.ini");
     EXPECT_FALSE(v.Ok());
-    EXPECT_EQ(test::Bajty(b.Vstup), pred);
+    EXPECT_EQ(Bajty(b.Vstup), pred);
     EXPECT_NE(v.Zprava().find("[TRIDA1]"), std::string::npos) << v.Zprava();
     EXPECT_NE(v.Zprava().find("Pr21"), std::string::npos) << v.Zprava();
 }
@@ -253,4 +250,4 @@ TEST(VstupIni, PartialSaveKeepsTheOtherSections) {
 }
 
 }  // namespace
-}  // namespace tabulon
+}  // namespace tabulon::testy

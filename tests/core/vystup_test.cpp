@@ -6,13 +6,13 @@
 #include <fstream>
 #include <iterator>
 
+#include "docasna_slozka.h"
 #include "maly_rozvrh.h"
 #include "model/html_export.h"
 
-namespace tabulon {
+namespace tabulon::testy {
 namespace {
 
-using namespace test_rozvrhy;
 namespace fs = std::filesystem;
 
 std::string Obsah(const fs::path& p) {
@@ -245,20 +245,19 @@ TEST(CtiVystup, AThirdHeaderLineEndsTheTables) {
 
 struct SouborRozvrhu : ::testing::Test {
     MalyRozvrh m;
-    fs::path slozka = DocasnaSlozka("vystup");
+    DocasnaSlozka tmp;
+    fs::path slozka = tmp.Cesta();
     TData& d = *m.P.Data;
-
-    void TearDown() override { fs::remove_all(slozka); }
     std::string Cesta(const char* jmeno) const { return (slozka / jmeno).string(); }
 };
 
 TEST_F(SouborRozvrhu, UlozVystupWritesTheChosenFileWithTheWindowsStatus) {
     std::string jmeno = "data/rozvrhy.txt";
-    m.P.Vyber.Odpoved = TVybranySoubor{Cesta("nove.txt"), 1};
+    m.P.Vyber.Volba = TVybranySoubor{Cesta("nove.txt"), 1};
     d.VystupUlozen = false;
     ASSERT_TRUE(UlozVystup(m.P.Rozvrhy, jmeno, d, m.P.Stav, m.P.Ui()));
-    EXPECT_EQ(m.P.Vyber.Filtry, "Vygenerované rozvrhy (*.txt)|*.txt|Všechny soubory|*.*");
-    EXPECT_EQ(m.P.Vyber.PocatecniJmeno, "data/rozvrhy.txt");
+    EXPECT_EQ(m.P.Vyber.Posledni().Filtry, "Vygenerované rozvrhy (*.txt)|*.txt|Všechny soubory|*.*");
+    EXPECT_EQ(m.P.Vyber.Posledni().Jmeno, "data/rozvrhy.txt");
     EXPECT_EQ(jmeno, Cesta("nove.txt"));
     EXPECT_EQ(Obsah(jmeno), SouborCp1250(MalyRozvrh::kSoubor));
     EXPECT_EQ(m.P.Okno.Banner, "   |||  T a b u l o n   -   nove.txt");
@@ -282,13 +281,13 @@ TEST_F(SouborRozvrhu, TheSaveFlowsGiveANameWithoutExtensionTheirDialogsDefault) 
     };
     for (const auto& c : pripady) {
         SCOPED_TRACE(c.zvoleno);
-        m.P.Vyber.Odpoved = TVybranySoubor{Cesta(c.zvoleno), 1};
+        m.P.Vyber.Volba = TVybranySoubor{Cesta(c.zvoleno), 1};
         std::string jmeno = "data/rozvrhy.txt";
         ASSERT_TRUE(UlozVystup(m.P.Rozvrhy, jmeno, d, m.P.Stav, m.P.Ui()));
         EXPECT_EQ(jmeno, Cesta(c.txt));
         EXPECT_EQ(Obsah(jmeno), SouborCp1250(MalyRozvrh::kSoubor));
 
-        m.P.Vyber.Odpoved = TVybranySoubor{Cesta(c.zvoleno), 2};
+        m.P.Vyber.Volba = TVybranySoubor{Cesta(c.zvoleno), 2};
         jmeno = "data/rozvrhy.html";
         ASSERT_TRUE(UlozHTML(m.P.Rozvrhy, jmeno, m.P.Nastaveni, m.P.Stav, m.P.Ui()));
         EXPECT_EQ(jmeno, Cesta(c.html));
@@ -304,7 +303,7 @@ TEST_F(SouborRozvrhu, UlozVystupRefusesEmptyGridsAndStopsOnCancel) {
     ASSERT_EQ(m.P.Zpravy.Zpravy.size(), 1u);
     EXPECT_EQ(m.P.Zpravy.Zpravy[0].Druh, DruhZpravy::Varovani);
     EXPECT_EQ(m.P.Zpravy.Zpravy[0].Text, "Nejprve musíte vygenerovat rozvrhy!");
-    EXPECT_EQ(m.P.Vyber.Filtry, "");  // no dialog
+    EXPECT_EQ(m.P.Vyber.Posledni().Filtry, "");  // no dialog
 
     m.P.Stav.TabulkyPrazdne = false;
     d.VystupUlozen = false;
@@ -339,11 +338,11 @@ TEST_F(SouborRozvrhu, OtevriVystupReplacesTheDrawnGridsAndSetsStatusAndBanner) {
     m.P.Rozvrhy = velky.Rozvrhy;
     const std::string soubor = Cesta("r.txt");
     Zapis(soubor, SouborCp1250(MalyRozvrh::kSoubor));
-    m.P.Vyber.Odpoved = TVybranySoubor{soubor, 1};
+    m.P.Vyber.Volba = TVybranySoubor{soubor, 1};
     std::string jmeno = "data/rozvrhy.txt";
     d.VystupUlozen = false;
     ASSERT_TRUE(OtevriVystup(m.P.Rozvrhy, jmeno, d, m.P.Nastaveni, m.P.Stav, m.P.Ui()));
-    EXPECT_EQ(m.P.Vyber.Filtry, "Vygenerované rozvrhy (.txt)|*.txt|Všechny soubory|*.*");
+    EXPECT_EQ(m.P.Vyber.Posledni().Filtry, "Vygenerované rozvrhy (.txt)|*.txt|Všechny soubory|*.*");
     EXPECT_EQ(jmeno, soubor);
     EXPECT_EQ(m.P.Rozvrhy.Tab1.Radku(), 35);
     EXPECT_EQ(m.P.Rozvrhy.Tab1.Text(8, 0), "");
@@ -367,7 +366,7 @@ TEST_F(SouborRozvrhu, OtevriVystupFailuresLeaveEverythingAsItWas) {
         {Cesta("stara.txt"), "Špatná verze souboru! Výstupní soubor musí mít verzi 3.x."},
     };
     for (const auto& c : pripady) {
-        m.P.Vyber.Odpoved = TVybranySoubor{c.soubor, 1};
+        m.P.Vyber.Volba = TVybranySoubor{c.soubor, 1};
         std::string jmeno = "puvodni.txt";
         d.VystupUlozen = false;
         EXPECT_FALSE(OtevriVystup(m.P.Rozvrhy, jmeno, d, m.P.Nastaveni, m.P.Stav, m.P.Ui()));
@@ -379,11 +378,11 @@ TEST_F(SouborRozvrhu, OtevriVystupFailuresLeaveEverythingAsItWas) {
         EXPECT_FALSE(d.VystupUlozen);
         EXPECT_EQ(m.P.Okno.Banner, "");
     }
-    m.P.Vyber.Odpoved.reset();
+    m.P.Vyber.Volba.reset();
     std::string jmeno = "puvodni.txt";
     EXPECT_FALSE(OtevriVystup(m.P.Rozvrhy, jmeno, d, m.P.Nastaveni, m.P.Stav, m.P.Ui()));
     EXPECT_EQ(m.P.Rozvrhy, pred);
 }
 
 }  // namespace
-}  // namespace tabulon
+}  // namespace tabulon::testy

@@ -7,9 +7,10 @@
 
 #include "model/cp1250.h"
 #include "model/data.h"
-#include "pomocne_soubory.h"
+#include "docasna_slozka.h"
+#include "falesne_rozhrani.h"
 
-namespace tabulon {
+namespace tabulon::testy {
 namespace {
 
 const std::string kVzor = TABULON_SAMPLE_DATA;
@@ -21,13 +22,13 @@ TEST(Vzor, DatAndIniHoldTheSameProblemAndTheIniIsTheProgramsOwnOutput) {
     ASSERT_TRUE(vDat.Ok()) << vDat.Zprava();
     const TVysledek vIni = ini.NactiIni(kVzor + "/vzor.ini");
     ASSERT_TRUE(vIni.Ok()) << vIni.Zprava();
-    EXPECT_EQ(test::Precti(kVzor + "/vzor.dat").size(), 23220u);
+    EXPECT_EQ(Precti(kVzor + "/vzor.dat").size(), 23220u);
 
-    test::DocasnaSlozka tmp;
+    DocasnaSlozka tmp;
     ASSERT_TRUE(dat.UlozIni(tmp / "z_dat.ini", TOddily::Vse()));
-    EXPECT_EQ(test::Precti(tmp / "z_dat.ini"), test::Precti(kVzor + "/vzor.ini"));
+    EXPECT_EQ(Precti(tmp / "z_dat.ini"), Precti(kVzor + "/vzor.ini"));
     ASSERT_TRUE(ini.UlozDat(tmp / "z_ini.dat"));
-    EXPECT_EQ(test::Precti(tmp / "z_ini.dat"), test::Precti(kVzor + "/vzor.dat"));
+    EXPECT_EQ(Precti(tmp / "z_ini.dat"), Precti(kVzor + "/vzor.dat"));
 }
 
 TEST(Vzor, IsARealisticSchoolThatLeavesTeachersRoom) {
@@ -82,4 +83,4 @@ TEST(Vzor, IsARealisticSchoolThatLeavesTeachersRoom) {
 }
 
 }  // namespace
-}  // namespace tabulon
+}  // namespace tabulon::testy
