@@ -1,8 +1,11 @@
 // A real TGA on its own thread, with a scripted engine and recording observers.
 #include "ga/ga.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -588,6 +591,63 @@ TEST_F(BehGA, AnObserverThatHandsItsCallsToTheControllingThreadDoesNotDeadlock) 
     ga.Stop(obsluz);  // running: its end of run goes through the handover
     EXPECT_EQ(predavac.Zaznam().back().rfind("Info", 0), 0u);
 }
+
+// Runs a scenario on a thread of its own, which is then the search's
+// controlling thread. One still running after a minute is deadlocked: its
+// threads cannot be freed, so the test program ends at once, saying so.
+void BezUvazneuti(const std::string& co, std::function<void()> scenar) {
+    auto konec = std::async(std::launch::async, std::move(scenar));
+    if (konec.wait_for(std::chrono::minutes(1)) != std::future_status::ready) {
+        std::fprintf(stderr, "DEADLOCK: %s did not end within a minute\n", co.c_str());
+        std::fflush(stderr);
+        std::_Exit(3);
+    }
+    konec.get();
+}
+
+// Each way the controlling thread waits for the worker, without serving the
+// observer itself, while the worker waits in a call handed over to it.
+struct TPripadCekani {
+    const char* nazev;
+    int pocCyklu;
+    std::function<void(std::unique_ptr<TGA>&)> cekej;
+    std::string posledni;  // the last call carried out
+};
+
+class CekaniNaPredavace : public BehGA, public ::testing::WithParamInterface<TPripadCekani> {};
+
+TEST_P(CekaniNaPredavace, WaitingServesTheCallsHandedOver) {
+    const auto& c = GetParam();
+    d.Vstup.PocOpak = 3;
+    d.Vstup.PocCyklu = static_cast<std::uint16_t>(c.pocCyklu);
+    PocitejGenerace([this](TPopulace& p, TStavGenerace& s, int beh, int g) {
+        if (g % 2 == 0) motor.Zlepsi(p, s, static_cast<std::uint16_t>(4000 - 100 * beh - g), 0);
+    });
+    TPredavac predavac;
+    BezUvazneuti(c.nazev, [&] {
+        Spust(predavac);
+        predavac.CekejNaPredani();
+        c.cekej(ga);
+        ga.reset();
+    });
+    EXPECT_EQ(predavac.Zaznam().back(), c.posledni);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BehGA, CekaniNaPredavace,
+    ::testing::Values(
+        TPripadCekani{"destroying a running search", 10000, [](auto&) {}, "Info"},
+        TPripadCekani{"Stop", 10000, [](auto& ga) { ga->Stop(); }, "Info"},
+        TPripadCekani{"Pauza", 10000, [](auto& ga) { EXPECT_TRUE(ga->Pauza()); }, "Stav " + kVytvarim},
+        TPripadCekani{"CekejNaKonec", 5, [](auto& ga) { ga->CekejNaKonec(); }, "Info"},
+        TPripadCekani{"CekejNaKonec for a time", 5,
+                      [](auto& ga) { EXPECT_TRUE(ga->CekejNaKonec(std::chrono::hours(1))); }, "Info"}),
+    [](const auto& i) {
+        std::string s = i.param.nazev;
+        for (char& z : s)
+            if (z == ' ') z = '_';
+        return s;
+    });
 
 TEST_F(BehGA, DestroyingARunningOrPausedSearchEndsItsWorker) {
     d.Vstup.PocCyklu = 10000;

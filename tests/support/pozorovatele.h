@@ -65,7 +65,7 @@ private:
 class TPredavac final : public TZapisovac {
 public:
     // Runs the calls waiting for the controlling thread.
-    void Obsluz() {
+    void Obsluz() override {
         std::unique_lock z(m_);
         while (!fronta_.empty()) {
             auto f = std::move(fronta_.front());
