@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <new>
+#include <stdexcept>
 #include <future>
 
 #include <gmock/gmock.h>
@@ -648,6 +650,132 @@ INSTANTIATE_TEST_SUITE_P(
             if (z == ' ') z = '_';
         return s;
     });
+
+// ------------------------------------------------ detaching the observer
+
+TEST_F(BehGA, AfterDetachingNoCallReachesTheObserverAndACallInProgressIsServed) {
+    d.Vstup.PocOpak = 255;
+    d.Vstup.PocCyklu = 10000;
+    PocitejGenerace();
+    TPredavac predavac;
+    BezUvazneuti("detaching from a call in progress", [&] {
+        Spust(predavac);
+        predavac.CekejNaPredani();  // the worker waits in its first call
+        ga->OdpojPozorovatele();
+        EXPECT_THAT(predavac.Zaznam(), ElementsAre("Stav " + kVytvarim));
+        ga->Stop();  // a running search: its end of run is told to nobody
+        EXPECT_TRUE(ga->Dokonceno());
+        ga.reset();
+    });
+    EXPECT_THAT(predavac.Zaznam(), ElementsAre("Stav " + kVytvarim));
+}
+
+TEST_F(BehGA, ADetachedSearchRunsToItsEndUnseen) {
+    d.Vstup.PocOpak = 2;
+    d.Vstup.PocCyklu = 20;
+    TZnameni gen2, pokracuj;
+    PocitejGenerace([&](TPopulace& p, TStavGenerace& s, int beh, int g) {
+        if (beh == 1 && g == 2) {
+            gen2.Dej();
+            pokracuj.Cekej();
+        }
+        if (beh == 2 && g == 5) motor.Zlepsi(p, s, 60, 0);
+    });
+    TGA& ga = Spust();
+    gen2.Cekej();
+    ga.OdpojPozorovatele();
+    const auto z = o.Zaznam();
+    pokracuj.Dej();
+    ga.CekejNaKonec();
+    EXPECT_EQ(o.Zaznam(), z);
+    EXPECT_THAT(generaciBehu, ElementsAre(20, 20));
+    EXPECT_TRUE(ga.Dokonceno());
+    EXPECT_EQ(ga.Nejlepsi().Fit, 60);
+}
+
+// ------------------------------------------------- a fault on the worker
+
+struct TChybnyRozhovor {};  // what a faulty observer or engine throws
+
+struct TPripadVyjimky {
+    const char* nazev;
+    bool predavac;                               // the observer hands its calls over
+    std::function<void(TSkriptMotor&)> motor;    // makes the engine throw
+    std::function<void(const std::string&)> poVolani;  // makes the observer throw
+    std::vector<std::string> zaznam;
+    std::string chyba;
+};
+
+class VyjimkaVeVlakne : public BehGA, public ::testing::WithParamInterface<TPripadVyjimky> {};
+
+TEST_P(VyjimkaVeVlakne, EndsTheSearchReportedAndDone) {
+    const auto& c = GetParam();
+    PocitejGenerace();
+    if (c.motor) c.motor(motor);
+    TPredavac predavac;
+    TZapisovac& pozorovatel = c.predavac ? static_cast<TZapisovac&>(predavac) : o;
+    pozorovatel.PoVolani = c.poVolani;
+    BezUvazneuti(c.nazev, [&] {
+        TGA& g = Spust(pozorovatel);
+        g.CekejNaKonec();
+        EXPECT_TRUE(g.Skonceno());
+        EXPECT_TRUE(g.Dokonceno());
+        EXPECT_EQ(g.Chyba(), c.chyba);
+    });
+    EXPECT_EQ(pozorovatel.Zaznam(), c.zaznam);
+}
+
+const std::string kKonecBezZlepseni = "Stav  Nejlepší nalezené řešení   >>   Těžkých konfliktů: 400";
+
+INSTANTIATE_TEST_SUITE_P(
+    BehGA, VyjimkaVeVlakne,
+    ::testing::Values(
+        TPripadVyjimky{"engine_in_a_generation", false,
+                       [](TSkriptMotor& m) {
+                           m.NaGeneraci = [](TPopulace&, TStavGenerace&, int g) {
+                               if (g == 2) throw std::runtime_error("generace");
+                           };
+                       },
+                       {},
+                       {"Stav " + kVytvarim, "Prubeh 33", "Klid", "Chyba " + std::string(kChybaHledani), "Stav "},
+                       kChybaHledani},
+        TPripadVyjimky{"engine_out_of_memory", false,
+                       [](TSkriptMotor& m) {
+                           m.Selze = [](int k) -> bool {
+                               if (k == 3) throw std::bad_alloc();
+                               return false;
+                           };
+                       },
+                       {},
+                       {"Stav " + kVytvarim, "Klid", "Chyba " + std::string(kChybaPametiHledani), "Stav "},
+                       kChybaPametiHledani},
+        TPripadVyjimky{"observer_once", false, {},
+                       [](const std::string& s) {
+                           if (s == "Prubeh 67") throw TChybnyRozhovor{};
+                       },
+                       {"Stav " + kVytvarim, "Prubeh 33", "Prubeh 67", "Klid", "Chyba " + std::string(kChybaHledani),
+                        "Stav "},
+                       kChybaHledani},
+        TPripadVyjimky{"observer_handing_over", true, {},
+                       [](const std::string& s) {
+                           if (s == "Prubeh 67") throw TChybnyRozhovor{};
+                       },
+                       {"Stav " + kVytvarim, "Prubeh 33", "Prubeh 67", "Klid", "Chyba " + std::string(kChybaHledani),
+                        "Stav "},
+                       kChybaHledani},
+        // Its error call throws too, and so does every other.
+        TPripadVyjimky{"observer_always", false, {}, [](const std::string&) { throw TChybnyRozhovor{}; },
+                       {"Stav " + kVytvarim, "Klid", "Chyba " + std::string(kChybaHledani), "Stav "},
+                       kChybaHledani},
+        // After the controls are idle: they are not set idle twice.
+        TPripadVyjimky{"observer_at_the_end", false, {},
+                       [](const std::string& s) {
+                           if (s == "Info") throw std::runtime_error("info");
+                       },
+                       {"Stav " + kVytvarim, "Prubeh 33", "Prubeh 67", "Prubeh 100", "Klid", "Prubeh 0",
+                        "Nejlepsi 5000", kKonecBezZlepseni, "Info", "Chyba " + std::string(kChybaHledani), "Stav "},
+                       kChybaHledani}),
+    [](const auto& i) { return std::string(i.param.nazev); });
 
 TEST_F(BehGA, DestroyingARunningOrPausedSearchEndsItsWorker) {
     d.Vstup.PocCyklu = 10000;
