@@ -1,4 +1,6 @@
 // A real TGA on its own thread, with a scripted engine and recording observers.
+// Every suite of the run driver is named BehGA...: scripts/test runs exactly
+// those again under ThreadSanitizer.
 #include "ga/ga.h"
 
 #include <cstdio>
@@ -510,9 +512,9 @@ TEST_F(BehGA, StopOfAPausedSearchMayTakeTheBetterCurrentBest) {
 
 // --------------------------------------------------------- the display delay
 
-class Prodleva : public BehGA {
+class BehGAProdleva : public BehGA {
 protected:
-    Prodleva() {
+    BehGAProdleva() {
         n.Prodleva = 3'600'000;  // an hour: the test would hang if a stop did not end it
         n.PrubehReseni = true;
         d.Vstup.PocCyklu = 5;
@@ -527,7 +529,7 @@ protected:
     TZnameni uCekani;
 };
 
-TEST_F(Prodleva, TheFirstDrawingOnEmptyGridsComesAtOnceAndStopEndsTheWait) {
+TEST_F(BehGAProdleva, TheFirstDrawingOnEmptyGridsComesAtOnceAndStopEndsTheWait) {
     TGA& ga = Spust(o, /*tabulkyPrazdne=*/true);
     uCekani.Cekej();
     ga.Stop();
@@ -541,7 +543,7 @@ TEST_F(Prodleva, TheFirstDrawingOnEmptyGridsComesAtOnceAndStopEndsTheWait) {
                             "Info"));
 }
 
-TEST_F(Prodleva, ADrawingOntoAShownTimetableWaitsAndPauseParksInTheWait) {
+TEST_F(BehGAProdleva, ADrawingOntoAShownTimetableWaitsAndPauseParksInTheWait) {
     TZnameni gen1;
     PocitejGenerace([&](TPopulace& p, TStavGenerace& s, int, int g) {
         if (g == 1) motor.Zlepsi(p, s, 50, 0);
@@ -560,7 +562,7 @@ TEST_F(Prodleva, ADrawingOntoAShownTimetableWaitsAndPauseParksInTheWait) {
     EXPECT_FALSE(ga.Dokonceno());
 }
 
-TEST_F(Prodleva, TurningTheDrawingOffDuringTheSearchSkipsTheWait) {
+TEST_F(BehGAProdleva, TurningTheDrawingOffDuringTheSearchSkipsTheWait) {
     TZnameni vypnuto;
     PocitejGenerace([&](TPopulace& p, TStavGenerace& s, int, int g) {
         if (g == 1) vypnuto.Cekej();
@@ -615,6 +617,8 @@ struct TPripadCekani {
     std::function<void(std::unique_ptr<TGA>&)> cekej;
     std::string posledni;  // the last call carried out
 };
+
+void PrintTo(const TPripadCekani& c, std::ostream* os) { *os << c.nazev; }
 
 class CekaniNaPredavace : public BehGA, public ::testing::WithParamInterface<TPripadCekani> {};
 
@@ -705,6 +709,8 @@ struct TPripadVyjimky {
     std::vector<std::string> zaznam;
     std::string chyba;
 };
+
+void PrintTo(const TPripadVyjimky& c, std::ostream* os) { *os << c.nazev; }
 
 class VyjimkaVeVlakne : public BehGA, public ::testing::WithParamInterface<TPripadVyjimky> {};
 

@@ -1,4 +1,5 @@
-// TGA with the real engine on small problems.
+// TGA with the real engine on small problems (run under ThreadSanitizer too:
+// every suite here is named BehGA...).
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
