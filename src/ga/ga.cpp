@@ -23,8 +23,6 @@ constexpr auto kKrokCekani = std::chrono::milliseconds(10);
 TVstupHledani::TVstupHledani(const TData& d, const TNastaveni& n, const TPriprava& p)
     : Nastaveni(n), Priprava(p), Data(Nastaveni, {}, NovyProblem) {
     Data.Vstup = d.Vstup;
-    Data.VstupUlozen = d.VstupUlozen;
-    Data.VystupUlozen = d.VystupUlozen;
     Data.KapacitaSk = d.KapacitaSk;
     Data.PocDnu = d.PocDnu;
     Data.PocHod = d.PocHod;
@@ -268,7 +266,8 @@ void TGA::Hledej() {
     motor_->Ohodnot(nejlepsi_);
     fitNejlepsiho_ = vstup_.Nastaveni.StartFit;
 
-    if (test_ && vstup_.Nastaveni.Testovat) test_->ZapisSouhrn(vstup_.Nastaveni.SlozkaProgramu, vstup_.Data, vstup_.Priprava);
+    if (test_ && vstup_.Nastaveni.Testovat)
+        test_->ZapisSouhrn(vstup_.Nastaveni.SlozkaProgramu, vstup_.Data, vstup_.Priprava);
 
     genZlepseni_ = 1;
     int beh = 1;
