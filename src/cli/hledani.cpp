@@ -92,7 +92,7 @@ private:
 
 }  // namespace
 
-bool RozeberVolbySolve(const Argumenty& a, TVolbySolve& v, std::string& chyba) {
+bool RozeberVolbySolve(const TArgumenty& a, TVolbySolve& v, std::string& chyba) {
     bool maVstup = false;
     for (std::size_t i = 0; i < a.size(); ++i) {
         const std::string& x = a[i];

@@ -30,7 +30,7 @@ struct TVolbySolve {
 
 // False, with the reason in `chyba`, on a missing IN, an unknown option, a
 // missing value or a value out of range.
-bool RozeberVolbySolve(const Argumenty& a, TVolbySolve& v, std::string& chyba);
+bool RozeberVolbySolve(const TArgumenty& a, TVolbySolve& v, std::string& chyba);
 
 // The options' GA parameters replace the problem's (in memory only).
 void PouzijVolby(const TVolbySolve& v, TVstupniData& vstup);

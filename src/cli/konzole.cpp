@@ -31,11 +31,11 @@ std::string BezCrLf(const std::string& text, std::string_view nahrada) {
 std::string NaJedenRadek(const std::string& text) { return BezCrLf(text, " "); }
 std::string ProKonzoli(const std::string& text) { return BezCrLf(text, "\n"); }
 
-Odpoved TKonzoleZpravy::Zobraz(DruhZpravy druh, const std::string& text) {
+TOdpoved TKonzoleZpravy::Zobraz(TDruhZpravy druh, const std::string& text) {
     if (tvar_ == TTvar::Odstavce && vypsano_) proud_ << '\n';
     proud_ << (tvar_ == TTvar::JedenRadek ? NaJedenRadek(text) : ProKonzoli(text)) << '\n';
     vypsano_ = true;
-    return (druh == DruhZpravy::Potvrzeni || druh == DruhZpravy::PotvrzeniStorno) ? naDotaz_ : Odpoved::Ok;
+    return (druh == TDruhZpravy::Potvrzeni || druh == TDruhZpravy::PotvrzeniStorno) ? naDotaz_ : TOdpoved::Ok;
 }
 
 bool NactiNastaveni(const std::optional<std::string>& config, TNastaveni& n, std::ostream& err) {

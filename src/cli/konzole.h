@@ -28,15 +28,15 @@ public:
         Odstavce,    // the box's own lines, an empty line between two boxes
     };
 
-    explicit TKonzoleZpravy(std::ostream& proud, TTvar tvar = TTvar::JedenRadek, Odpoved naDotaz = Odpoved::Ne)
+    explicit TKonzoleZpravy(std::ostream& proud, TTvar tvar = TTvar::JedenRadek, TOdpoved naDotaz = TOdpoved::Ne)
         : proud_(proud), tvar_(tvar), naDotaz_(naDotaz) {}
 
-    Odpoved Zobraz(DruhZpravy druh, const std::string& text) override;
+    TOdpoved Zobraz(TDruhZpravy druh, const std::string& text) override;
 
 private:
     std::ostream& proud_;
     const TTvar tvar_;
-    const Odpoved naDotaz_;
+    const TOdpoved naDotaz_;
     bool vypsano_ = false;
 };
 

@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
         return kSpatnyVstup;
     }
     const std::string prikaz = argv[1];
-    const Argumenty a(argv + 2, argv + argc);
+    const TArgumenty a(argv + 2, argv + argc);
     if (prikaz == "convert") return PrikazConvert(a);
     if (prikaz == "show") return PrikazShow(a);
     if (prikaz == "check") return PrikazCheck(a);

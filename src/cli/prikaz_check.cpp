@@ -16,7 +16,7 @@ constexpr const char* kPouzitiCheck = "Použití: tabulon-cli check IN [--config
 
 }  // namespace
 
-int PrikazCheck(const Argumenty& a) {
+int PrikazCheck(const TArgumenty& a) {
     std::optional<std::string> vstup;
     std::optional<std::string> config;
     for (std::size_t i = 0; i < a.size(); ++i) {
@@ -42,12 +42,12 @@ int PrikazCheck(const Argumenty& a) {
     TPriprava p;
     // Every box printed and every question answered Yes, so that every
     // warning is computed.
-    TKonzoleZpravy vypis(std::cout, TKonzoleZpravy::TTvar::Odstavce, Odpoved::Ano);
+    TKonzoleZpravy vypis(std::cout, TKonzoleZpravy::TTvar::Odstavce, TOdpoved::Ano);
     switch (KontrolyStartu(d, n, p, vypis)) {
-        case VysledekKontrol::VPoradku: return kBezTezkych;
-        case VysledekKontrol::Varovani: return kSTezkymi;
-        case VysledekKontrol::Odmitnuto: return kTridyOdmitnuty;
-        case VysledekKontrol::Zruseno: break;  // never: every warning is answered Yes
+        case TVysledekKontrol::VPoradku: return kBezTezkych;
+        case TVysledekKontrol::Varovani: return kSTezkymi;
+        case TVysledekKontrol::Odmitnuto: return kTridyOdmitnuty;
+        case TVysledekKontrol::Zruseno: break;  // never: every warning is answered Yes
     }
     return kSTezkymi;
 }

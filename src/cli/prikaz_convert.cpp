@@ -6,7 +6,7 @@
 
 namespace tabulon::cli {
 
-int PrikazConvert(const Argumenty& a) {
+int PrikazConvert(const TArgumenty& a) {
     if (a.size() != 2) {
         std::cerr << "Použití: tabulon-cli convert IN OUT\n";
         return kSpatnyVstup;

@@ -13,7 +13,7 @@ constexpr const char* kPouzitiExport = "Použití: tabulon-cli export ROZVRH.txt
 
 }  // namespace
 
-int PrikazExport(const Argumenty& a) {
+int PrikazExport(const TArgumenty& a) {
     std::vector<std::string> soubory;
     bool tisk = false;
     for (const auto& arg : a) {

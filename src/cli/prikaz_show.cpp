@@ -83,7 +83,7 @@ std::string Trida(const TData& d, int t) {
 
 }  // namespace
 
-int PrikazShow(const Argumenty& a) {
+int PrikazShow(const TArgumenty& a) {
     if (a.size() != 1) {
         std::cerr << "Použití: tabulon-cli show IN\n";
         return kSpatnyVstup;

@@ -57,7 +57,7 @@ bool UlozReseni(const TVolbySolve& volby, const TJedinec& nejlepsi, TData& d, co
 
 }  // namespace
 
-int PrikazSolve(const Argumenty& a) {
+int PrikazSolve(const TArgumenty& a) {
     TVolbySolve volby;
     std::string chyba;
     if (!RozeberVolbySolve(a, volby, chyba)) {
@@ -74,8 +74,8 @@ int PrikazSolve(const Argumenty& a) {
     TPriprava p;
     // The checks' boxes on stderr, every question answered Yes: a warning
     // does not stop the search.
-    TKonzoleZpravy kontroly(std::cerr, TKonzoleZpravy::TTvar::Radky, Odpoved::Ano);
-    if (KontrolyStartu(d, n, p, kontroly) == VysledekKontrol::Odmitnuto) return kTridyOdmitnuty;
+    TKonzoleZpravy kontroly(std::cerr, TKonzoleZpravy::TTvar::Radky, TOdpoved::Ano);
+    if (KontrolyStartu(d, n, p, kontroly) == TVysledekKontrol::Odmitnuto) return kTridyOdmitnuty;
 
     const TVysledekHledani vysledek = Hledej(volby, d, n, p, std::cout, std::cerr, isatty(fileno(stdout)) != 0);
     std::cout.flush();

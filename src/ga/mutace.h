@@ -11,7 +11,7 @@
 
 namespace tabulon {
 
-enum class DruhMutace { DvaDny, Den, Klasicka };
+enum class TDruhMutace { DvaDny, Den, Klasicka };
 
 struct TStavGenerace {
     std::uint8_t PrvdOpravne = 100;
@@ -44,7 +44,7 @@ std::uint32_t KlasickaMutace(TJedinec& x, const TKontextGA& k);
 // evaluation of its chromosome (crossover and every pass keep it so), so one
 // that the pass left unchanged is not evaluated again, and a changed one is
 // evaluated again only on the days that changed where that gives the same.
-void Mutace(DruhMutace druh, TPopulace& p, TStavGenerace& s, const TKontextGA& k);
+void Mutace(TDruhMutace druh, TPopulace& p, TStavGenerace& s, const TKontextGA& k);
 // One whole generation g: SetridElity, Turnaj, Krizeni, PrvdOpravne for g, the three passes.
 void Generace(TPopulace& p, TStavGenerace& s, int g, const TKontextGA& k);
 

@@ -17,7 +17,7 @@ namespace {
 // its meaning.
 class Cteni {
 public:
-    explicit Cteni(const IniSoubor& ini) : ini_(ini) {}
+    explicit Cteni(const TIniSoubor& ini) : ini_(ini) {}
 
     // The row's field of z from section `sekce`.
     template <typename Z>
@@ -62,11 +62,11 @@ public:
     std::string chyba;
 
 private:
-    const IniSoubor& ini_;
+    const TIniSoubor& ini_;
 };
 
 template <typename Z, std::size_t N>
-void ZapisPole(IniSoubor& ini, const TPole<Z> (&tabulka)[N], const std::string& sekce, const Z& z) {
+void ZapisPole(TIniSoubor& ini, const TPole<Z> (&tabulka)[N], const std::string& sekce, const Z& z) {
     for (const auto& p : tabulka) {
         if (p.Druh == TDruhPole::Bool)
             ini.ZapisBool(sekce, p.Klic, p.Cti(z) != 0);
@@ -119,12 +119,12 @@ std::string ZapisPredmet(const TPredmet& p, int s) {
 }
 
 TVysledek TData::NactiIni(const std::string& jmeno) {
-    IniSoubor ini;
+    TIniSoubor ini;
     const auto stav = ini.Nacti(CestaZUtf8(jmeno));
     // A missing file reads as all defaults, whose empty version refuses it.
-    if (stav == IniSoubor::Stav::Chybi) return VysledekSpatnaVerze();
-    if (stav == IniSoubor::Stav::NelzeCist) return VysledekNelzeOtevrit();
-    if (stav != IniSoubor::Stav::Ok) return TVysledek::Selhani(TChyba::NeplatnaData, IniSoubor::PopisStavu(stav));
+    if (stav == TIniSoubor::Stav::Chybi) return VysledekSpatnaVerze();
+    if (stav == TIniSoubor::Stav::NelzeCist) return VysledekNelzeOtevrit();
+    if (stav != TIniSoubor::Stav::Ok) return TVysledek::Selhani(TChyba::NeplatnaData, TIniSoubor::PopisStavu(stav));
 
     // Read into a scratch copy: the live record changes only on success.
     TVstupniData v = Vstup;
@@ -163,11 +163,11 @@ TVysledek TData::NactiIni(const std::string& jmeno) {
 
 TVysledek TData::UlozIni(const std::string& jmeno, TOddily oddily, const std::function<void()>& poTride) const {
     const auto cesta = CestaZUtf8(jmeno);
-    IniSoubor ini;
+    TIniSoubor ini;
     // An existing file that is not an INI text is not ours to overwrite
     // key by key: refuse rather than lose it.
     const auto stav = ini.Nacti(cesta);
-    if (stav != IniSoubor::Stav::Ok && stav != IniSoubor::Stav::Chybi) return VysledekNelzeUlozit();
+    if (stav != TIniSoubor::Stav::Ok && stav != TIniSoubor::Stav::Chybi) return VysledekNelzeUlozit();
     const auto& v = Vstup;
     const int pocSk = std::min<int>(v.PocSk, kMaxSkupin);
     const int pocUc = std::min<int>(v.PocUc, kMaxUcitelu);

@@ -26,7 +26,7 @@ std::string_view Orez(std::string_view s);
 // A decimal integer: optional sign and digits, nothing else, within 32 bits.
 std::optional<std::int32_t> DesitkoveCislo(std::string_view text);
 
-class IniSoubor {
+class TIniSoubor {
 public:
     enum class Stav {
         Ok,

@@ -46,7 +46,7 @@ void NactiKonfig(TNastaveni& n, TStavProgramu& stav, const std::filesystem::path
     stav.TabulkyPrazdne = true;
     stav.PruvodceAktivni = false;
 
-    IniSoubor ini;
+    TIniSoubor ini;
     ini.Nacti(soubor);  // whatever cannot be read reads as all defaults
 
     for (const auto& p : PoleNastaveni()) {
@@ -78,10 +78,10 @@ void NactiKonfig(TNastaveni& n, TStavProgramu& stav, const std::filesystem::path
 }
 
 void UlozKonfig(const TNastaveni& n, const std::filesystem::path& soubor) {
-    IniSoubor ini;
+    TIniSoubor ini;
     const auto stav = ini.Nacti(soubor);
     // A config.ini that is not an INI text is replaced as a whole.
-    if (stav != IniSoubor::Stav::Ok && stav != IniSoubor::Stav::Chybi) ini = IniSoubor();
+    if (stav != TIniSoubor::Stav::Ok && stav != TIniSoubor::Stav::Chybi) ini = TIniSoubor();
 
     for (const auto& p : PoleNastaveni()) {
         switch (p.Druh) {

@@ -11,10 +11,10 @@
 
 namespace tabulon {
 
-enum class StavCteni { Ok, Chybi, NelzeCist, PrilisVelky };
+enum class TStavCteni { Ok, Chybi, NelzeCist, PrilisVelky };
 
 // Reads the whole file unless it is larger than maxBajtu.
-StavCteni NactiSoubor(const std::filesystem::path& cesta, std::size_t maxBajtu, std::string& obsah);
+TStavCteni NactiSoubor(const std::filesystem::path& cesta, std::size_t maxBajtu, std::string& obsah);
 
 // Writes obsah to cesta through a temporary file and a rename; false on any
 // error, in which case the old file (if any) is untouched.

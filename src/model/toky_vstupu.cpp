@@ -63,7 +63,7 @@ bool OtevriVstup(TData& d, std::string& jmeno, const TRozhrani& ui) {
     if (!v) {
         // A file outside the format says what is wrong; every other failure
         // gets the version message.
-        ui.Z().Zobraz(DruhZpravy::Chyba, v.Druh() == TChyba::NeplatnaData ? v.Zprava() : kZpravaVerzeVstupu);
+        ui.Z().Zobraz(TDruhZpravy::Chyba, v.Druh() == TChyba::NeplatnaData ? v.Zprava() : kZpravaVerzeVstupu);
         return false;
     }
     d.VstupUlozen = true;

@@ -216,7 +216,7 @@ TVysledek CtiVystup(std::string_view obsah, const TNastaveni& n, TNactenyVystup&
 
 TVysledek NactiVystup(const std::string& jmeno, const TNastaveni& n, TNactenyVystup& vysledek) {
     std::string obsah;
-    if (NactiSoubor(CestaZUtf8(SJednotnymiLomitky(jmeno)), kMaxVelikostVystupu, obsah) != StavCteni::Ok)
+    if (NactiSoubor(CestaZUtf8(SJednotnymiLomitky(jmeno)), kMaxVelikostVystupu, obsah) != TStavCteni::Ok)
         return VysledekNelzeOtevrit();
     return CtiVystup(obsah, n, vysledek);
 }
@@ -233,7 +233,7 @@ std::optional<TVybranySoubor> VyberSouborRozvrhu(const TStavProgramu& stav, cons
                                                  const std::string& jmeno, std::string_view pripona,
                                                  const TRozhrani& ui) {
     if (stav.TabulkyPrazdne) {
-        ui.Z().Zobraz(DruhZpravy::Varovani, kZpravaNejprveVygenerovat);
+        ui.Z().Zobraz(TDruhZpravy::Varovani, kZpravaNejprveVygenerovat);
         return std::nullopt;
     }
     auto volba = ui.V().Ulozit(filtry, 1, jmeno);

@@ -65,7 +65,7 @@ protected:
         return cesta.string();
     }
 
-    DocasnaSlozka tmp;
+    TDocasnaSlozka tmp;
     fs::path slozka = tmp.Cesta();
     TData d;
 };

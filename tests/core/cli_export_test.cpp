@@ -18,7 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 struct CliExport : ::testing::Test {
-    DocasnaSlozka tmp;
+    TDocasnaSlozka tmp;
     fs::path slozka = tmp.Cesta();
     std::string chyby;
 

@@ -38,7 +38,7 @@ TVysledek Spust(std::vector<std::string> argumenty) {
 
 // A one-day problem of `trid` classes, each with `hodin` hours of teacher 1
 // in a window of `okno` hours.
-std::string Uloha(const DocasnaSlozka& tmp, const std::string& jmeno, int trid, int hodin, int okno,
+std::string Uloha(const TDocasnaSlozka& tmp, const std::string& jmeno, int trid, int hodin, int okno,
                   int delka = 1, bool prestavka = false) {
     TUloha u;
     u.Ucitele(1);
@@ -62,7 +62,7 @@ std::string Uloha(const DocasnaSlozka& tmp, const std::string& jmeno, int trid, 
 const std::string kKonec0 = " Nejlepší nalezené řešení   >>   Těžkých konfliktů: 0   |   Lehkých konfliktů: 0";
 
 TEST(CliSolve, TheSameSeedGivesTheSameSearch) {
-    DocasnaSlozka tmp;
+    TDocasnaSlozka tmp;
     const auto a = Spust({kVzor, "--seed", "7", "--runs", "2", "--generations", "15"});
     const auto b = Spust({kVzor, "--seed", "7", "--runs", "2", "--generations", "15"});
     ASSERT_LE(a.kod, 1) << a.err;
@@ -72,7 +72,7 @@ TEST(CliSolve, TheSameSeedGivesTheSameSearch) {
 }
 
 TEST(CliSolve, ASolvedProblemEndsWithTheFinalStatusAloneAndExitZero) {
-    DocasnaSlozka tmp;
+    TDocasnaSlozka tmp;
     const auto r = Spust({Uloha(tmp, "a.dat", 1, 3, 4), "--seed", "1"});
     EXPECT_EQ(r.kod, 0) << r.err;
     ASSERT_FALSE(r.Radky().empty());
@@ -86,7 +86,7 @@ TEST(CliSolve, ASolvedProblemEndsWithTheFinalStatusAloneAndExitZero) {
 
 // Two classes, one teacher, both filling their only day: a clash in every hour.
 TEST(CliSolve, RemainingHardConflictsExitOneAfterTheWarningsAndTheOptionsRule) {
-    DocasnaSlozka tmp;
+    TDocasnaSlozka tmp;
     const auto r = Spust({Uloha(tmp, "b.dat", 2, 2, 2), "--runs", "2", "--generations", "4", "--population", "3", "--seed", "5"});
     EXPECT_EQ(r.kod, 1) << r.err;
     EXPECT_THAT(r.err, HasSubstr("Varování! Následující vyučující jsou přetíženi:\n"));
@@ -97,7 +97,7 @@ TEST(CliSolve, RemainingHardConflictsExitOneAfterTheWarningsAndTheOptionsRule) {
 }
 
 TEST(CliSolve, ARefusedClassCheckExitsThree) {
-    DocasnaSlozka tmp;
+    TDocasnaSlozka tmp;
     const auto r = Spust({Uloha(tmp, "c.dat", 1, 5, 4)});
     EXPECT_EQ(r.kod, 3);
     EXPECT_THAT(r.err, HasSubstr("Chyba! Pro následující třídy je naplánováno \npříliš mnoho vyučovacích hodin:\n"));
@@ -105,7 +105,7 @@ TEST(CliSolve, ARefusedClassCheckExitsThree) {
 }
 
 TEST(CliSolve, APopulationThatCannotBeBuiltExitsFour) {
-    DocasnaSlozka tmp;
+    TDocasnaSlozka tmp;
     // A double lesson in a day that the lunch hour cuts into single hours.
     const auto r = Spust({Uloha(tmp, "d.dat", 1, 2, 3, 2, true)});
     EXPECT_EQ(r.kod, 4);
@@ -115,7 +115,7 @@ TEST(CliSolve, APopulationThatCannotBeBuiltExitsFour) {
 }
 
 TEST(CliSolve, ATimeLimitStopsTheSearchLikeStop) {
-    DocasnaSlozka tmp;
+    TDocasnaSlozka tmp;
     const auto r = Spust({Uloha(tmp, "e.dat", 2, 2, 2), "--runs", "255", "--generations", "10000", "--time-limit", "0"});
     EXPECT_EQ(r.kod, 1) << r.err;
     const auto radky = r.Radky();
@@ -124,7 +124,7 @@ TEST(CliSolve, ATimeLimitStopsTheSearchLikeStop) {
 }
 
 TEST(CliSolve, BadOptionsAndUnreadableInputExitTwo) {
-    DocasnaSlozka tmp;
+    TDocasnaSlozka tmp;
     const std::string ok = Uloha(tmp, "f.dat", 1, 3, 4);
     const std::vector<std::vector<std::string>> pripady = {
         {},
@@ -153,7 +153,7 @@ TEST(CliSolve, BadOptionsAndUnreadableInputExitTwo) {
 }
 
 TEST(CliSolve, SettingsComeFromTheConfigFile) {
-    DocasnaSlozka tmp;
+    TDocasnaSlozka tmp;
     // No warnings asked for; a zero hard-conflict weight counts as 1.
     Zapis(tmp / "config.ini", "[CONFIG]\r\nVahaPenal1=0\r\n[VZHLED]\r\nUpozornitNaChyby=0\r\n");
     const auto r = Spust({Uloha(tmp, "g.dat", 2, 2, 2), "--runs", "1", "--generations", "2", "--config", (tmp / "config.ini")});

@@ -24,7 +24,7 @@ Vysledek Spust(const std::vector<std::string>& argumenty) {
 }
 
 TEST(CliVstup, ConvertWritesByTheOutputsExtension) {
-    DocasnaSlozka tmp;
+    TDocasnaSlozka tmp;
     auto r = Spust({"convert", kVzor + "/vzor.ini", (tmp / "a.dat")});
     ASSERT_EQ(r.kod, 0) << r.vystup;
     EXPECT_EQ(Precti(tmp / "a.dat"), Precti(kVzor + "/vzor.dat"));
@@ -38,7 +38,7 @@ TEST(CliVstup, ConvertWritesByTheOutputsExtension) {
 }
 
 TEST(CliVstup, ConvertAndShowExitWithTwoWhenAFileFails) {
-    DocasnaSlozka tmp;
+    TDocasnaSlozka tmp;
     Zapis(tmp / "zly.ini", "[POCTY]\r\nVerze=3.1\r\nPocTr=40\r\n");
     EXPECT_EQ(Spust({"convert", (tmp / "chybi.dat"), (tmp / "x.ini")}).kod, 2);
     const auto r = Spust({"convert", (tmp / "zly.ini"), (tmp / "x.ini")});
@@ -52,7 +52,7 @@ TEST(CliVstup, ConvertAndShowExitWithTwoWhenAFileFails) {
 }
 
 TEST(CliVstup, ShowPrintsTheProblemInUtf8) {
-    DocasnaSlozka tmp;
+    TDocasnaSlozka tmp;
     const auto r = Spust({"show", kVzor + "/vzor.dat"});
     ASSERT_EQ(r.kod, 0) << r.vystup;
     for (const char* text : {"Skupin: 2, vyučujících: 15, tříd: 10", "polední přestávka: od 6. hodiny",

@@ -166,7 +166,7 @@ TEST(BarvaHTML, NamedOrRedGreenBlue) {
 
 TEST(ExportHTML, WritesTheFileOrSaysItCannot) {
     MalyRozvrh m;
-    const DocasnaSlozka tmp;
+    const TDocasnaSlozka tmp;
     const fs::path slozka = tmp.Cesta();
     const std::string jmeno = (slozka / "rozvrhy.html").string();
     m.P.Data->VystupUlozen = false;
@@ -184,7 +184,7 @@ TEST(ExportHTML, WritesTheFileOrSaysItCannot) {
 
 TEST(UlozHTML, TheSecondFilterMeansThePageForPrinting) {
     MalyRozvrh m;
-    const DocasnaSlozka tmp;
+    const TDocasnaSlozka tmp;
     const fs::path slozka = tmp.Cesta();
     std::string jmeno = "data/rozvrhy.html";
     m.P.Stav.TabulkyPrazdne = true;

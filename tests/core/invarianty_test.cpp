@@ -48,11 +48,11 @@ void ProverGenerace(TUloha& u, int generaci, const std::string& nazev) {
         Krizeni(*p, k);
         Zkontroluj(*p, k, kde + " crossover");
         s.PrvdOpravne = SpoctiPrvdOpravne(g, u.d.Vstup);
-        Mutace(DruhMutace::DvaDny, *p, s, k);
+        Mutace(TDruhMutace::DvaDny, *p, s, k);
         Zkontroluj(*p, k, kde + " two-day repair");
-        Mutace(DruhMutace::Den, *p, s, k);
+        Mutace(TDruhMutace::Den, *p, s, k);
         Zkontroluj(*p, k, kde + " one-day repair");
-        Mutace(DruhMutace::Klasicka, *p, s, k);
+        Mutace(TDruhMutace::Klasicka, *p, s, k);
         Zkontroluj(*p, k, kde + " classic");
         ASSERT_LE(p->Populace[1].Fit, nejlepsi) << kde << ": the best got worse";
         nejlepsi = p->Populace[1].Fit;

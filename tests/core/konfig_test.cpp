@@ -12,7 +12,7 @@ namespace {
 
 
 TEST(Konfig, WithoutAFileTheDefaultsHoldAndTheFileNamesLiveInTheProgramsFolder) {
-    DocasnaSlozka tmp;
+    TDocasnaSlozka tmp;
     TNastaveni n;
     n.SlozkaProgramu = tmp.Cesta();
     TStavProgramu stav;
@@ -41,8 +41,8 @@ TEST(Konfig, WithoutAFileTheDefaultsHoldAndTheFileNamesLiveInTheProgramsFolder) 
     // At the end every key is written, in CONFIG and VZHLED, in this order.
     UlozKonfig(n);
     const auto text = Precti(tmp / "config.ini");
-    IniSoubor ini;
-    ASSERT_EQ(ini.NactiText(text), IniSoubor::Stav::Ok);
+    TIniSoubor ini;
+    ASSERT_EQ(ini.NactiText(text), TIniSoubor::Stav::Ok);
     const std::string radky = "\n" + text;
     std::size_t od = 0;
     for (const char* radek :
@@ -63,7 +63,7 @@ TEST(Konfig, WithoutAFileTheDefaultsHoldAndTheFileNamesLiveInTheProgramsFolder) 
 }
 
 TEST(Konfig, ReadingRules) {
-    DocasnaSlozka tmp;
+    TDocasnaSlozka tmp;
     Zapis(tmp / "config.ini",
           "[config]\r\n"
           "JmSoubVstup=data\\vzor.dat\r\n"
@@ -107,7 +107,7 @@ TEST(Konfig, ReadingRules) {
 }
 
 TEST(Konfig, SavingUpdatesKeysInPlaceAndIgnoresWriteErrors) {
-    DocasnaSlozka tmp;
+    TDocasnaSlozka tmp;
     Zapis(tmp / "config.ini", "; moje\r\n[CONFIG]\r\nStartFit=5\r\nJiny=1\r\n[CIZI]\r\na=b\r\n");
     TNastaveni n;
     n.SlozkaProgramu = tmp.Cesta();

@@ -47,35 +47,35 @@ TEST(KontrolyStartu, OrderAnswersAndResults) {
     struct Pripad {
         const char* nazev;
         bool preplnena, pretizeny, prekryv, upozornit;
-        std::deque<Odpoved> odpovedi;
-        VysledekKontrol vysledek;
-        std::vector<DruhZpravy> boxy;
+        std::deque<TOdpoved> odpovedi;
+        TVysledekKontrol vysledek;
+        std::vector<TDruhZpravy> boxy;
         std::vector<const char*> zacatky;  // each box's text starts so
     };
-    const auto Ch = DruhZpravy::Chyba;
-    const auto Po = DruhZpravy::Potvrzeni;
+    const auto Ch = TDruhZpravy::Chyba;
+    const auto Po = TDruhZpravy::Potvrzeni;
     const char* kTridy = "Chyba! Pro následující třídy";
     const char* kUcitele = "Varování! Následující vyučující";
     const char* kPevne = "Tyto pevně definované předměty se překrývají";
     const Pripad pripady[] = {
-        {"clean", false, false, false, true, {}, VysledekKontrol::VPoradku, {}, {}},
-        {"overfull class refuses before any warning", true, true, true, true, {}, VysledekKontrol::Odmitnuto,
+        {"clean", false, false, false, true, {}, TVysledekKontrol::VPoradku, {}, {}},
+        {"overfull class refuses before any warning", true, true, true, true, {}, TVysledekKontrol::Odmitnuto,
          {Ch}, {kTridy}},
-        {"overfull class refuses with warnings off", true, false, false, false, {}, VysledekKontrol::Odmitnuto,
+        {"overfull class refuses with warnings off", true, false, false, false, {}, TVysledekKontrol::Odmitnuto,
          {Ch}, {kTridy}},
-        {"both warnings accepted", false, true, true, true, {Odpoved::Ano, Odpoved::Ano},
-         VysledekKontrol::Varovani, {Po, Po}, {kUcitele, kPevne}},
-        {"teachers refused: fixed subjects not asked", false, true, true, true, {Odpoved::Ne},
-         VysledekKontrol::Zruseno, {Po}, {kUcitele}},
-        {"fixed subjects refused", false, false, true, true, {Odpoved::Ne}, VysledekKontrol::Zruseno, {Po},
+        {"both warnings accepted", false, true, true, true, {TOdpoved::Ano, TOdpoved::Ano},
+         TVysledekKontrol::Varovani, {Po, Po}, {kUcitele, kPevne}},
+        {"teachers refused: fixed subjects not asked", false, true, true, true, {TOdpoved::Ne},
+         TVysledekKontrol::Zruseno, {Po}, {kUcitele}},
+        {"fixed subjects refused", false, false, true, true, {TOdpoved::Ne}, TVysledekKontrol::Zruseno, {Po},
          {kPevne}},
-        {"warnings off", false, true, true, false, {}, VysledekKontrol::VPoradku, {}, {}},
+        {"warnings off", false, true, true, false, {}, TVysledekKontrol::VPoradku, {}, {}},
     };
     for (const auto& c : pripady) {
         SCOPED_TRACE(c.nazev);
         Start s(c.preplnena, c.pretizeny, c.prekryv);
         s.n.UpozornitNaChyby = c.upozornit;
-        FalesneZpravy z;
+        TFalesneZpravy z;
         z.Odpovedi.assign(c.odpovedi.begin(), c.odpovedi.end());
         EXPECT_EQ(KontrolyStartu(s.d, s.n, s.p, z), c.vysledek);
         ASSERT_EQ(z.Zpravy.size(), c.boxy.size());

@@ -231,7 +231,7 @@ TEST(Mutace, PrvdMutDefChoosesBetweenTheFixedDayAndTheWorstFreeDay) {
             m.p->Populace[2] = x;
             m.p->Populace[2].Konflikty[1] = {0, 9, 0, 3, 0, 0};
             m.s.PrvdOpravne = 100;
-            Mutace(DruhMutace::Den, *m.p, m.s, *m.u->k);
+            Mutace(TDruhMutace::Den, *m.p, m.s, *m.u->k);
             for (int d : ZmeneneDny(x, m.p->Populace[2])) zmeneno.insert(d);
         }
         EXPECT_EQ(zmeneno, (std::set<int>{def == 100 ? 1 : 3})) << def;
@@ -246,8 +246,8 @@ TEST(Mutace, ZeroWeightsMeanNoRepair) {
     ASSERT_EQ(x.Fit, 0);
     m.p->Populace[2] = x;
     m.s.PrvdOpravne = 100;
-    Mutace(DruhMutace::DvaDny, *m.p, m.s, *m.u->k);
-    Mutace(DruhMutace::Den, *m.p, m.s, *m.u->k);
+    Mutace(TDruhMutace::DvaDny, *m.p, m.s, *m.u->k);
+    Mutace(TDruhMutace::Den, *m.p, m.s, *m.u->k);
     EXPECT_EQ(m.p->Populace[2].Rozvrh, x.Rozvrh);
 }
 
@@ -274,7 +274,7 @@ TEST(Mutace, AnImprovementIsCopiedAtOnceAndLaterOnesCompareWithIt) {
     lekci(4, 7);
     for (int i = 2; i <= 4; ++i) Ohodnot(p->Populace[i], *u->k);
     TStavGenerace s;
-    Mutace(DruhMutace::Klasicka, *p, s, *u->k);
+    Mutace(TDruhMutace::Klasicka, *p, s, *u->k);
     EXPECT_TRUE(s.Zlepseno);
     EXPECT_EQ(p->Populace[1].Fit, 5);
     EXPECT_EQ(p->Populace[1].Rozvrh, p->Populace[2].Rozvrh);

@@ -44,7 +44,7 @@ public:
     void NastavKlid() override {}
 
     TRozvrhy Rozvrhy;
-    FalesneOkno Okno;
+    TFalesneOkno Okno;
 
 private:
     TData& d_;
@@ -85,7 +85,7 @@ TEST(ResenyVzor, DrawnAsTheWindowDrawsItAndReadBackFromItsFile) {
             for (int c = 1; c < TTabulka::kSloupcu; ++c) pevny = pevny || okno.Rozvrhy.Tab1.Text(r, c).starts_with("$");
         EXPECT_TRUE(pevny) << "the sample has fixed subjects";
 
-        DocasnaSlozka tmp;
+        TDocasnaSlozka tmp;
         ASSERT_TRUE(ZapisVystup(okno.Rozvrhy, tmp / "r.txt", d, TRozhrani{nullptr, nullptr, &okno.Okno}));
         TNactenyVystup nacteny;
         ASSERT_TRUE(NactiVystup(tmp / "r.txt", n, nacteny).Ok());
@@ -99,7 +99,7 @@ TEST(ResenyVzor, DrawnAsTheWindowDrawsItAndReadBackFromItsFile) {
 }
 
 struct CliReseni : ::testing::Test {
-    DocasnaSlozka tmp;
+    TDocasnaSlozka tmp;
     int kod = -1;
     std::string out, err;
 

@@ -31,9 +31,9 @@ inline void RozdelPopisky(TNastaveni& n) {
 // 1..hodin) with the given classes and teachers, all names UTF-8.
 struct Prostredi {
     TNastaveni Nastaveni;
-    FalesneZpravy Zpravy;
-    FalesnyVyber Vyber;
-    FalesneOkno Okno;
+    TFalesneZpravy Zpravy;
+    TFalesnyVyber Vyber;
+    TFalesneOkno Okno;
     std::unique_ptr<TData> Data;
     TStavProgramu Stav;
     TRozvrhy Rozvrhy;

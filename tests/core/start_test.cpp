@@ -13,9 +13,9 @@ namespace {
 
 
 struct Start {
-    DocasnaSlozka slozka;  // the program's folder
-    FalesneZpravy zpravy;
-    FalesneOkno okno;
+    TDocasnaSlozka slozka;  // the program's folder
+    TFalesneZpravy zpravy;
+    TFalesneOkno okno;
     TNastaveni n;
     Start() { n.SlozkaProgramu = slozka.Cesta(); }
     void Uloz(const std::string& jmeno, int pocTr) {

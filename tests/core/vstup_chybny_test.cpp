@@ -50,7 +50,7 @@ TEST(ChybnyVstup, ValuesOutsideTheRecordsLimitsAreRefusedInBothFormats) {
         {"Hod 15", [](TVstupniData& v) { v.Trida(2).Predmet(25).Hod = 15; }, true},
         {"Den 9 in an unused fixed slot", [](TVstupniData& v) { v.Trida(2).Predmet(22).Den = 9; }, true},
     };
-    DocasnaSlozka tmp;
+    TDocasnaSlozka tmp;
     for (const auto& c : pripady) {
         TData zdroj;
         NaplnUkazku(zdroj);
@@ -78,7 +78,7 @@ TEST(ChybnyVstup, ValuesOutsideTheRecordsLimitsAreRefusedInBothFormats) {
 }
 
 TEST(ChybnyVstup, IniNumbersThatDoNotFitTheirFieldAreRefused) {
-    DocasnaSlozka tmp;
+    TDocasnaSlozka tmp;
     TData zdroj;
     NaplnUkazku(zdroj);
     ASSERT_TRUE(zdroj.UlozVstup(tmp / "a.ini", TOddily::Vse()));
@@ -107,7 +107,7 @@ TEST(ChybnyVstup, IniNumbersThatDoNotFitTheirFieldAreRefused) {
 }
 
 TEST(ChybnyVstup, HarmlessValuesAreRepairedOnReading) {
-    DocasnaSlozka tmp;
+    TDocasnaSlozka tmp;
     TData zdroj;
     NaplnUkazku(zdroj);
     zdroj.Vstup.Verze.Nastav("3.1");
@@ -126,7 +126,7 @@ TEST(ChybnyVstup, HarmlessValuesAreRepairedOnReading) {
 }
 
 TEST(ChybnyVstup, BinaryAndHugeFilesGivenToTheIniReaderAreRefused) {
-    DocasnaSlozka tmp;
+    TDocasnaSlozka tmp;
     TData zdroj;
     NaplnUkazku(zdroj);
     zdroj.Vstup.Verze.Nastav("3.1");

@@ -31,7 +31,7 @@ void ZasumMimoPocty(TVstupniData& v) {
 }
 
 TEST(VstupDat, WrittenFileIsTheRecordAndReadsBackToIdenticalBytes) {
-    DocasnaSlozka tmp;
+    TDocasnaSlozka tmp;
     TData a;
     NaplnUkazku(a);
     ZasumMimoPocty(a.Vstup);
@@ -51,7 +51,7 @@ TEST(VstupDat, WrittenFileIsTheRecordAndReadsBackToIdenticalBytes) {
 }
 
 TEST(VstupDat, TheLastWholeRecordCountsAndATailIsIgnored) {
-    DocasnaSlozka tmp;
+    TDocasnaSlozka tmp;
     TData d;
     NaplnUkazku(d);
     d.Vstup.Verze.Nastav("3.1");
@@ -70,7 +70,7 @@ TEST(VstupDat, TheLastWholeRecordCountsAndATailIsIgnored) {
 }
 
 TEST(VstupDat, VersionMustBeginWithThree) {
-    DocasnaSlozka tmp;
+    TDocasnaSlozka tmp;
     const std::pair<const char*, bool> pripady[] = {
         {"3.1", true}, {"3.0", true}, {"3x", true}, {"3", true}, {"2.1", false}, {"", false}, {"31", true}, {"x3", false},
     };
@@ -91,7 +91,7 @@ TEST(VstupDat, VersionMustBeginWithThree) {
 }
 
 TEST(VstupDat, MissingEmptyAndTruncatedFilesAreRefusedWithoutTouchingTheData) {
-    DocasnaSlozka tmp;
+    TDocasnaSlozka tmp;
     TData zdroj;
     NaplnUkazku(zdroj);
     zdroj.Vstup.Verze.Nastav("3.1");
@@ -114,15 +114,15 @@ TEST(VstupDat, MissingEmptyAndTruncatedFilesAreRefusedWithoutTouchingTheData) {
 }
 
 TEST(VstupDat, AFailedWriteReportsAndLeavesTheOldFile) {
-    DocasnaSlozka tmp;
-    FalesneZpravy zpravy;
+    TDocasnaSlozka tmp;
+    TFalesneZpravy zpravy;
     TData d;
     std::filesystem::create_directory(tmp.Cesta() / "slozka.dat");
     d.VstupUlozen = false;
     EXPECT_FALSE(UlozVstup(d, tmp / "slozka.dat", TOddily::Vse(), {&zpravy, nullptr, nullptr}));
     EXPECT_FALSE(d.VstupUlozen);
     ASSERT_EQ(zpravy.Zpravy.size(), 1u);
-    EXPECT_EQ(zpravy.Zpravy[0].Druh, DruhZpravy::Chyba);
+    EXPECT_EQ(zpravy.Zpravy[0].Druh, TDruhZpravy::Chyba);
     EXPECT_EQ(zpravy.Zpravy[0].Text, "Soubor se nepodařilo uložit.");
     EXPECT_TRUE(std::filesystem::is_directory(tmp.Cesta() / "slozka.dat"));
 }

@@ -44,7 +44,7 @@ TEST(VstupDialogy, PreselectedFilterAndInitialName) {
 }
 
 TEST(VstupDialogy, TheChosenFilterDecidesTheReader) {
-    DocasnaSlozka tmp;
+    TDocasnaSlozka tmp;
     TData zdroj;
     NaplnUkazku(zdroj);
     ASSERT_TRUE(zdroj.UlozVstup(tmp / "dat.dat", TOddily::Vse()));
@@ -78,13 +78,13 @@ TEST(VstupDialogy, TheChosenFilterDecidesTheReader) {
             EXPECT_EQ(jmeno, tmp / "puvodni.dat");
             EXPECT_EQ(r.Okno.Titulek, "");
             ASSERT_EQ(r.Zpravy.Zpravy.size(), 1u) << soubor << " " << filtr;
-            EXPECT_EQ(r.Zpravy.Zpravy[0].Druh, DruhZpravy::Chyba);
+            EXPECT_EQ(r.Zpravy.Zpravy[0].Druh, TDruhZpravy::Chyba);
         }
     }
 }
 
 TEST(VstupDialogy, OpeningABrokenFileSaysWhy) {
-    DocasnaSlozka tmp;
+    TDocasnaSlozka tmp;
     Zapis(tmp / "stara.ini", "[POCTY]\r\nVerze=2.1\r\n");
     Zapis(tmp / "zla.ini", "[POCTY]\r\nVerze=3.1\r\nPocSk=9\r\n");
     const std::pair<const char*, std::string> pripady[] = {
@@ -104,7 +104,7 @@ TEST(VstupDialogy, OpeningABrokenFileSaysWhy) {
 }
 
 TEST(VstupDialogy, SaveAsTakesTheExtensionFromTheFilter) {
-    DocasnaSlozka tmp;
+    TDocasnaSlozka tmp;
     const std::tuple<const char*, int, const char*> pripady[] = {
         {"a.txt", 2, "a.ini"}, {"b.ini", 1, "b.dat"}, {"c", 3, "c.dat"}, {"d.INI", 3, "d.dat"}, {"e.x.dat", 2, "e.x.ini"},
     };
@@ -126,7 +126,7 @@ TEST(VstupDialogy, SaveAsTakesTheExtensionFromTheFilter) {
 }
 
 TEST(VstupDialogy, AFailedSaveAsKeepsTheNewNameAndTheUnsavedFlag) {
-    DocasnaSlozka tmp;
+    TDocasnaSlozka tmp;
     TFalesneRozhrani r;
     TData d;
     d.VstupUlozen = false;

@@ -57,8 +57,8 @@ void OcekavejStejne(const TVstupniData& a, const TVstupniData& b) {
 }
 
 TEST(VstupIni, RoundTripGivesTheSameProblem) {
-    DocasnaSlozka tmp;
-    FalesneOkno okno;
+    TDocasnaSlozka tmp;
+    TFalesneOkno okno;
     TData a;
     NaplnUkazku(a);
     ASSERT_TRUE(UlozVstup(a, tmp / "a.ini", TOddily::Vse(), {nullptr, nullptr, &okno}));
@@ -76,7 +76,7 @@ TEST(VstupIni, RoundTripGivesTheSameProblem) {
 }
 
 TEST(VstupIni, LinesAreCp1250WithCrLfInTheDocumentedOrder) {
-    DocasnaSlozka tmp;
+    TDocasnaSlozka tmp;
     TData a;
     NaplnUkazku(a);
     ASSERT_TRUE(a.UlozVstup(tmp / "a.ini", TOddily::Vse()));
@@ -100,7 +100,7 @@ TEST(VstupIni, LinesAreCp1250WithCrLfInTheDocumentedOrder) {
 }
 
 TEST(VstupIni, VersionTable) {
-    DocasnaSlozka tmp;
+    TDocasnaSlozka tmp;
     const std::pair<const char*, bool> pripady[] = {
         {"Verze=3.0\r\n", true},  {"Verze=3x\r\n", true},   {"verze = 3.1\r\n", true},
         {"Verze=3abcdefg\r\n", true}, {"Verze=2.1\r\n", false}, {"Verze=\r\n", false},
@@ -124,7 +124,7 @@ TEST(VstupIni, VersionTable) {
 }
 
 TEST(VstupIni, MissingKeysTakeTheirDefaults) {
-    DocasnaSlozka tmp;
+    TDocasnaSlozka tmp;
     Zapis(tmp / "d.ini", "[POCTY]\nVerze=3.1\nPocSk=x\n[TRIDA1]\nPr21=\n[VOLBY_GA]\nPocElit=0\n");
     TData d;
     d.Vstup.Skupina(1).KonVyucDen = 7;
@@ -197,7 +197,7 @@ TEST(VstupIni, SubjectParser) {
 }
 
 TEST(VstupIni, AnUnparsableSubjectFailsTheReadAndKeepsTheLiveData) {
-    DocasnaSlozka tmp;
+    TDocasnaSlozka tmp;
     TData a;
     NaplnUkazku(a);
     ASSERT_TRUE(a.UlozVstup(tmp / "a.ini", TOddily::Vse()));
@@ -216,7 +216,7 @@ TEST(VstupIni, AnUnparsableSubjectFailsTheReadAndKeepsTheLiveData) {
 }
 
 TEST(VstupIni, PartialSaveKeepsTheOtherSections) {
-    DocasnaSlozka tmp;
+    TDocasnaSlozka tmp;
     TData d;
     NaplnUkazku(d);
     d.Vstup.PocTr = 3;

@@ -245,7 +245,7 @@ TEST(CtiVystup, AThirdHeaderLineEndsTheTables) {
 
 struct SouborRozvrhu : ::testing::Test {
     MalyRozvrh m;
-    DocasnaSlozka tmp;
+    TDocasnaSlozka tmp;
     fs::path slozka = tmp.Cesta();
     TData& d = *m.P.Data;
     std::string Cesta(const char* jmeno) const { return (slozka / jmeno).string(); }
@@ -301,7 +301,7 @@ TEST_F(SouborRozvrhu, UlozVystupRefusesEmptyGridsAndStopsOnCancel) {
     m.P.Stav.TabulkyPrazdne = true;
     EXPECT_FALSE(UlozVystup(m.P.Rozvrhy, jmeno, d, m.P.Stav, m.P.Ui()));
     ASSERT_EQ(m.P.Zpravy.Zpravy.size(), 1u);
-    EXPECT_EQ(m.P.Zpravy.Zpravy[0].Druh, DruhZpravy::Varovani);
+    EXPECT_EQ(m.P.Zpravy.Zpravy[0].Druh, TDruhZpravy::Varovani);
     EXPECT_EQ(m.P.Zpravy.Zpravy[0].Text, "Nejprve musíte vygenerovat rozvrhy!");
     EXPECT_EQ(m.P.Vyber.Posledni().Filtry, "");  // no dialog
 
@@ -372,7 +372,7 @@ TEST_F(SouborRozvrhu, OtevriVystupFailuresLeaveEverythingAsItWas) {
         EXPECT_FALSE(OtevriVystup(m.P.Rozvrhy, jmeno, d, m.P.Nastaveni, m.P.Stav, m.P.Ui()));
         ASSERT_FALSE(m.P.Zpravy.Zpravy.empty());
         EXPECT_EQ(m.P.Zpravy.Zpravy.back().Text, c.zprava);
-        EXPECT_EQ(m.P.Zpravy.Zpravy.back().Druh, DruhZpravy::Chyba);
+        EXPECT_EQ(m.P.Zpravy.Zpravy.back().Druh, TDruhZpravy::Chyba);
         EXPECT_EQ(jmeno, "puvodni.txt");
         EXPECT_EQ(m.P.Rozvrhy, pred);
         EXPECT_FALSE(d.VystupUlozen);

@@ -24,7 +24,7 @@ TEST(Vzor, DatAndIniHoldTheSameProblemAndTheIniIsTheProgramsOwnOutput) {
     ASSERT_TRUE(vIni.Ok()) << vIni.Zprava();
     EXPECT_EQ(Precti(kVzor + "/vzor.dat").size(), 23220u);
 
-    DocasnaSlozka tmp;
+    TDocasnaSlozka tmp;
     ASSERT_TRUE(dat.UlozIni(tmp / "z_dat.ini", TOddily::Vse()));
     EXPECT_EQ(Precti(tmp / "z_dat.ini"), Precti(kVzor + "/vzor.ini"));
     ASSERT_TRUE(ini.UlozDat(tmp / "z_ini.dat"));

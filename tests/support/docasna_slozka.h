@@ -10,15 +10,15 @@ namespace tabulon::testy {
 
 // A fresh folder under the system's temporary folder, removed with
 // everything in it (read-only parts included) when the object goes.
-class DocasnaSlozka {
+class TDocasnaSlozka {
 public:
-    DocasnaSlozka() {
+    TDocasnaSlozka() {
         std::random_device rd;
         cesta_ = std::filesystem::temp_directory_path() /
                  ("tabulon-test-" + std::to_string(rd()) + "-" + std::to_string(rd()));
         std::filesystem::create_directories(cesta_);
     }
-    ~DocasnaSlozka() {
+    ~TDocasnaSlozka() {
         std::error_code ec;
         for (const auto& p : std::filesystem::recursive_directory_iterator(cesta_, ec))
             std::filesystem::permissions(p.path(), std::filesystem::perms::owner_all,
@@ -27,8 +27,8 @@ public:
                                      std::filesystem::perm_options::add, ec);
         std::filesystem::remove_all(cesta_, ec);
     }
-    DocasnaSlozka(const DocasnaSlozka&) = delete;
-    DocasnaSlozka& operator=(const DocasnaSlozka&) = delete;
+    TDocasnaSlozka(const TDocasnaSlozka&) = delete;
+    TDocasnaSlozka& operator=(const TDocasnaSlozka&) = delete;
 
     const std::filesystem::path& Cesta() const { return cesta_; }
     // A name inside the folder, as the program's file names are: a string.

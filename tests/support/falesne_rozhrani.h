@@ -12,25 +12,25 @@
 namespace tabulon::testy {
 
 struct TZprava {
-    DruhZpravy Druh;
+    TDruhZpravy Druh;
     std::string Text;
 };
 
 // Records every box. A question takes the next answer of Odpovedi (No when
 // the script has run out); every other box is OK.
-class FalesneZpravy final : public IZpravy {
+class TFalesneZpravy final : public IZpravy {
 public:
-    Odpoved Zobraz(DruhZpravy druh, const std::string& text) override {
+    TOdpoved Zobraz(TDruhZpravy druh, const std::string& text) override {
         Zpravy.push_back({druh, text});
-        if (druh != DruhZpravy::Potvrzeni && druh != DruhZpravy::PotvrzeniStorno) return Odpoved::Ok;
-        if (Odpovedi.empty()) return Odpoved::Ne;
-        const Odpoved o = Odpovedi.front();
+        if (druh != TDruhZpravy::Potvrzeni && druh != TDruhZpravy::PotvrzeniStorno) return TOdpoved::Ok;
+        if (Odpovedi.empty()) return TOdpoved::Ne;
+        const TOdpoved o = Odpovedi.front();
         Odpovedi.pop_front();
         return o;
     }
 
     std::vector<TZprava> Zpravy;
-    std::deque<Odpoved> Odpovedi;
+    std::deque<TOdpoved> Odpovedi;
 };
 
 struct TVolaniVyberu {
@@ -42,7 +42,7 @@ struct TVolaniVyberu {
 
 // Records every file dialog; every dialog answers Volba (nothing: the user
 // cancels).
-class FalesnyVyber final : public IVyberSouboru {
+class TFalesnyVyber final : public IVyberSouboru {
 public:
     std::optional<TVybranySoubor> Otevrit(const std::string& f, int i, const std::string& j) override {
         Volani.push_back({true, f, i, j});
@@ -61,7 +61,7 @@ public:
 };
 
 // Keeps what the window would show; the status text is what Stav() reads back.
-class FalesneOkno final : public IOkno {
+class TFalesneOkno final : public IOkno {
 public:
     void NastavTitulek(const std::string& t) override { Titulek = t; }
     void NastavBanner(const std::string& t) override { Banner = t; }
@@ -77,9 +77,9 @@ public:
 
 // All three, and the bundle a flow takes.
 struct TFalesneRozhrani {
-    FalesneZpravy Zpravy;
-    FalesnyVyber Vyber;
-    FalesneOkno Okno;
+    TFalesneZpravy Zpravy;
+    TFalesnyVyber Vyber;
+    TFalesneOkno Okno;
 
     TRozhrani Ui() { return {&Zpravy, &Vyber, &Okno}; }
 };

@@ -25,7 +25,7 @@ struct TBehCli {
 };
 
 inline TBehCli SpustCli(const std::vector<std::string>& argumenty) {
-    DocasnaSlozka tmp;
+    TDocasnaSlozka tmp;
     const std::string out = tmp / "stdout.txt";
     const std::string err = tmp / "stderr.txt";
 
