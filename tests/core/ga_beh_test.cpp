@@ -251,8 +251,8 @@ TEST_F(BehGA, FailedCandidatesAfterTheFirstAreCopiesOfTheirPredecessor) {
 TEST_F(BehGA, ALaterRunWhoseFirstCandidateNeverBuildsDoesNotHang) {
     d.Vstup.PocOpak = 2;
     d.Vstup.PocJed = 3;
-    const int poBehu1 = 1 + 3;  // Nejlepsi + run 1's population
-    motor.Selze = [poBehu1](int k) { return k > poBehu1; };
+    constexpr int poBehu1 = 1 + 3;  // Nejlepsi + run 1's population
+    motor.Selze = [](int k) { return k > poBehu1; };
     PocitejGenerace([this](TPopulace& p, TStavGenerace& s, int beh, int g) {
         if (beh == 1 && g == 3) motor.Zlepsi(p, s, 77, 0);
         if (beh == 2 && g == 1) {
