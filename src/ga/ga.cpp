@@ -21,17 +21,18 @@ constexpr auto kKrokCekani = std::chrono::milliseconds(10);
 
 TGA::TGA(const TData& d, const TNastaveni& n, const TPriprava& p, IPozorovatelBehu& pozorovatel,
          TTest* test, TVolbyHledani volby)
-    : TGA(d, n, p, std::make_unique<TMotorGA>(d, n, p, volby.Seminko ? *volby.Seminko : SeminkoZHodin()),
-          pozorovatel, test, volby.TabulkyPrazdne) {}
+    : TGA(d, n, p, VytvorMotor(d, n, p, volby.Seminko ? *volby.Seminko : SeminkoZHodin()), pozorovatel, test,
+          volby.TabulkyPrazdne, volby.KonecBezKolizi) {}
 
 TGA::TGA(const TData& d, const TNastaveni& n, const TPriprava& p, std::unique_ptr<IMotorGA> motor,
-         IPozorovatelBehu& pozorovatel, TTest* test, bool tabulkyPrazdne)
+         IPozorovatelBehu& pozorovatel, TTest* test, bool tabulkyPrazdne, bool konecBezKolizi)
     : data_(d),
       nastaveni_(n),
       priprava_(p),
       motor_(std::move(motor)),
       pozorovatel_(pozorovatel),
       test_(test),
+      konecBezKolizi_(konecBezKolizi),
       populace_(std::make_unique<TPopulace>()),
       prubehReseni_(n.PrubehReseni),
       prodleva_(n.Prodleva),
@@ -198,7 +199,7 @@ void TGA::Hledej() {
     const std::uint8_t vaha = nastaveni_.VahaTezkych();
     const int pocOpak = v.PocOpak;
     const int pocCyklu = v.PocCyklu;
-    const int pocJed = std::clamp<int>(v.PocJed, 1, kMaxJedincu);
+    const int pocJed = std::clamp<int>(motor_->Jedincu(v.PocJed), 1, kMaxJedincu);
     const int prerusitPo = v.PrerusitPo;
 
     casStart_ = Hodiny::now();
@@ -220,6 +221,7 @@ void TGA::Hledej() {
     genZlepseni_ = 1;
     int beh = 1;
     TJedinec& prvni = populace_->Populace[1];
+    bool bezKolizi = false;  // a clash-free timetable ends the search (when asked for)
     while (beh <= pocOpak) {
         VytvorPopulaci();
         if (!chyba_.empty()) break;
@@ -249,7 +251,8 @@ void TGA::Hledej() {
                 }
                 pozorovatel_.UkazStav(stav_);
             }
-            if (prvni.Fit == 0 || ukoncit_.load() || Restart.load() || stagnace == prerusitPo) break;
+            if (konecBezKolizi_ && prvni.Tezke == 0) bezKolizi = true;
+            if (prvni.Fit == 0 || bezKolizi || ukoncit_.load() || Restart.load() || stagnace == prerusitPo) break;
         }
 
         if (prvni.Fit < fitNejlepsiho_) {
@@ -263,7 +266,7 @@ void TGA::Hledej() {
         if (test_ && nastaveni_.Testovat) test_->ZapisBeh(nastaveni_.SlozkaProgramu, beh, prvni.Fit);
         UvolniPopulaci();
 
-        if (fitNejlepsiho_ == 0 || ukoncit_.load()) break;
+        if (fitNejlepsiho_ == 0 || bezKolizi || ukoncit_.load()) break;
         if (!Restart.load()) ++beh;
     }
 
@@ -286,7 +289,7 @@ void TGA::Hledej() {
 }
 
 void TGA::VytvorPopulaci() {
-    const int pocJed = std::clamp<int>(data_.Vstup.PocJed, 1, kMaxJedincu);
+    const int pocJed = std::clamp<int>(motor_->Jedincu(data_.Vstup.PocJed), 1, kMaxJedincu);
     auto& pop = populace_->Populace;
     chyba_.clear();
     stav_ = kStavVytvarimPopulaci;

@@ -38,6 +38,7 @@ inline constexpr int kPokusuPrvnihoJedince = 200;
 struct TVolbyHledani {
     std::optional<std::uint64_t> Seminko;  // the clock when empty
     bool TabulkyPrazdne = true;            // the grids show no timetable
+    bool KonecBezKolizi = false;           // end at the first timetable without a clash
 };
 
 class TGA {
@@ -49,7 +50,8 @@ public:
         TTest* test = nullptr, TVolbyHledani volby = {});
     // Any engine (tests).
     TGA(const TData& d, const TNastaveni& n, const TPriprava& p, std::unique_ptr<IMotorGA> motor,
-        IPozorovatelBehu& pozorovatel, TTest* test = nullptr, bool tabulkyPrazdne = true);
+        IPozorovatelBehu& pozorovatel, TTest* test = nullptr, bool tabulkyPrazdne = true,
+        bool konecBezKolizi = false);
     // A worker still running is stopped (as Stop) and waited for.
     ~TGA();
 
@@ -113,6 +115,7 @@ private:
     std::unique_ptr<IMotorGA> motor_;
     IPozorovatelBehu& pozorovatel_;
     TTest* test_;
+    const bool konecBezKolizi_;
 
     std::unique_ptr<TPopulace> populace_;
     TJedinec nejlepsi_;
