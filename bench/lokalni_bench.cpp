@@ -9,9 +9,10 @@
 //   read, search, write) is timed on each problem, for both methods.
 //
 // --skip-ga leaves the genetic algorithm out of the table; --skip-cli the
-// process timings; --soft-seconds S gives the annealing a time budget per
+// process timings; --shape N (0-based) keeps one problem shape in both; --soft-seconds S gives the annealing a time budget per
 // problem in the table instead of the driver's move budget.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -52,7 +53,7 @@ const std::vector<TTvar>& Tvary() {
         {"A: 23 cl/35 t, 7x9, 89 %", {.Trid = 23, .Ucitelu = 35, .Dnu = 7, .Hodin = 9, .Zaplneni = 89, .MaxZatizeni = 89, .Dvojhodiny = 10}},
         {"B: 22 cl/19 t, 5x9, 58 %", {.Trid = 22, .Ucitelu = 19, .Dnu = 5, .Hodin = 9, .Zaplneni = 60, .MaxZatizeni = 85, .Dvojhodiny = 12, .Posuny = 3}},
         {"limits: 25 cl/50 t, 7x10", {.Trid = 25, .Ucitelu = 50, .Dnu = 7, .Hodin = 10, .Zaplneni = 95, .MaxZatizeni = 100, .Dvojhodiny = 15, .Pevnych = 2, .Prestavky = true, .Posuny = 2}},
-        {"tight: 20 cl/20 t, 100 %", {.Trid = 20, .Ucitelu = 20, .Dnu = 5, .Hodin = 9, .Zaplneni = 100, .MaxZatizeni = 100, .Dvojhodiny = 20, .Pevnych = 1, .Prestavky = true}},
+        {"tight: 20 cl/22 t, 100 %", {.Trid = 20, .Ucitelu = 22, .Dnu = 5, .Hodin = 9, .Zaplneni = 100, .MaxZatizeni = 100, .Dvojhodiny = 20, .Pevnych = 1, .Prestavky = true}},
         {"planted 16 cl/16 t", {.Trid = 16, .Ucitelu = 16, .Dnu = 5, .Hodin = 8, .Zaplneni = 90, .MaxZatizeni = 100, .Dvojhodiny = 15, .Pevnych = 1, .Prestavky = true, .Zasadit = true}},
         {"planted 25 cl/25 t", {.Trid = 25, .Ucitelu = 25, .Dnu = 5, .Hodin = 9, .Zaplneni = 90, .MaxZatizeni = 100, .Dvojhodiny = 15, .Pevnych = 1, .Prestavky = true, .Zasadit = true}},
     };
@@ -229,10 +230,13 @@ void Radek(const char* tvar, const char* metoda, const std::vector<TVysledek>& v
     std::fflush(stdout);
 }
 
+int jedinyTvar = -1;  // --shape
+
 void Srovnani(bool bezGA, double sekundMekke) {
     std::printf("\n| problem | method | clash-free seeds | median ms to first clash-free | worst ms | moves/s | final soft: median (min..max) | median ms whole search |\n");
     std::printf("|---|---|---|---|---|---|---|---|\n");
     for (std::size_t i = 0; i < Tvary().size(); ++i) {
+        if (jedinyTvar >= 0 && static_cast<int>(i) != jedinyTvar) continue;
         std::vector<TVysledek> lok, gen;
         for (int x = 1; x <= kSeminek; ++x) lok.push_back(Lokalni(Skola(static_cast<int>(i), x), x, sekundMekke));
         Radek(Tvary()[i].nazev, "local", lok, true);
@@ -256,6 +260,7 @@ void Proces(const std::string& cli, bool bezGA) {
     std::filesystem::create_directories(slozka);
     std::printf("\n| problem | method | median ms of `tabulon-cli solve --until-clash-free` (start, read, search, write) | worst ms | clash-free seeds |\n|---|---|---|---|---|\n");
     for (std::size_t i = 0; i < Tvary().size(); ++i) {
+        if (jedinyTvar >= 0 && static_cast<int>(i) != jedinyTvar) continue;
         for (const char* metoda : {"local", "ga"}) {
             if (bezGA && std::strcmp(metoda, "ga") == 0) continue;
             std::vector<double> casy;
@@ -303,6 +308,7 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[i], "--skip-ga") == 0) bezGA = true;
         else if (std::strcmp(argv[i], "--skip-cli") == 0) bezCli = true;
         else if (std::strcmp(argv[i], "--soft-seconds") == 0 && i + 1 < argc) sekundMekke = std::atof(argv[++i]);
+        else if (std::strcmp(argv[i], "--shape") == 0 && i + 1 < argc) tabulon::jedinyTvar = std::atoi(argv[++i]);
         else zbytek.push_back(argv[i]);
     }
     int n = static_cast<int>(zbytek.size());

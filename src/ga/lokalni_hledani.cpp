@@ -52,12 +52,32 @@ void TLokalniHledani::ZacniZihani() {
 
 void TLokalniHledani::Hledej(std::int64_t tahu) {
     for (std::int64_t i = 0; i < tahu && faze_ != FazeLokalni::Hotovo; ++i) {
+        if (faze_ == FazeLokalni::Oprava) {
+            // The annealing may end among clashes that cost no more than
+            // the soft points they save: tabu steps that prefer the soft
+            // penalty among equal clash changes take it back to no clash.
+            if (tahu_ >= konecOpravy_) {
+                faze_ = FazeLokalni::Hotovo;
+                return;
+            }
+            KrokTabu(true);
+            if (stav_.Kolize() == 0) {
+                UlozNejlepsi();
+                faze_ = FazeLokalni::Hotovo;
+            }
+            continue;
+        }
         if (tahu_ >= rozpocet_) {
+            if (faze_ == FazeLokalni::Lehke && stav_.Kolize() > 0) {
+                faze_ = FazeLokalni::Oprava;
+                konecOpravy_ = tahu_ + par_.TahuOpravy;
+                continue;
+            }
             faze_ = FazeLokalni::Hotovo;
             return;
         }
         if (faze_ == FazeLokalni::Kolize) {
-            KrokTabu();
+            KrokTabu(false);
             if (stav_.Kolize() == 0) {
                 ZacniZihani();
                 return;  // the first clash-free state: let the caller see it
@@ -96,22 +116,23 @@ bool TLokalniHledani::BlokNabitehoDne(int& t, int& c) {
 
 bool TLokalniHledani::NahodnyCil(TTah& m) {
     const TOkno& o = k_.Okno[static_cast<std::size_t>(m.T)];
-    const int posledniHodina = o.KonHod - m.Delka + 1;
+    const int delka = m.Delka;
+    const int posledniHodina = o.KonHod - delka + 1;
     if (posledniHodina < o.ZacHod) return false;
     for (int pokus = 0; pokus < 16; ++pokus) {
         m.B = k_.ZacatekDne(r_.Mezi(o.ZacDen, o.KonDen)) + r_.Mezi(o.ZacHod, posledniHodina);
-        if (stav_.Platny(m)) return true;
+        m.Delka = delka;
+        if (stav_.PlatnyNeboRozsireny(m)) return true;
     }
     return false;
 }
 
-void TLokalniHledani::KrokTabu() {
+void TLokalniHledani::KrokTabu(bool sLehkymi) {
     const auto iterace = static_cast<std::uint32_t>(tahu_);
     ++tahu_;
     int t = 0;
     int c = 0;
     if (!BlokKolize(t, c)) return;
-    const std::int8_t slot = stav_.Bunka(t, c);
     const int a = stav_.ZacatekBloku(t, c);
     const int L = stav_.DelkaBloku(t, c);
     const TOkno& o = k_.Okno[static_cast<std::size_t>(t)];
@@ -123,27 +144,36 @@ void TLokalniHledani::KrokTabu() {
     for (int den = o.ZacDen; den <= o.KonDen; ++den) {
         for (int h = o.ZacHod; h + L - 1 <= o.KonHod; ++h) {
             m.B = k_.ZacatekDne(den) + h;
-            if (!stav_.Platny(m)) continue;
+            m.Delka = L;
+            if (!stav_.PlatnyNeboRozsireny(m)) continue;
             const int n = stav_.Zmeny(m, zmeny_);
             if (n == 0) continue;
             ++hodnocenych_;
-            const int delta = stav_.DeltaKolizi(t, zmeny_, n);
+            const int dKolizi = stav_.DeltaKolizi(t, zmeny_, n);
+            // With the soft penalty: clashes first, then soft points.
+            const int delta = sLehkymi ? dKolizi * 65536 + stav_.DeltaLehke(t, zmeny_, n) : dKolizi;
             if (delta > nejDelta) continue;
-            const bool tabu = tabu_[IndexTabu(t, slot, m.B)] > iterace;
-            if (tabu && stav_.Kolize() + delta >= nejKolize_) continue;
+            const bool tabu = Tabu(t, n, iterace);
+            if (tabu && stav_.Kolize() + dKolizi >= nejKolize_) continue;
             if (delta < nejDelta) {
                 nejDelta = delta;
                 shodnych = 1;
-                nej.B = m.B;
+                nej = m;
             } else if (r_.Cislo(++shodnych) == 0) {
-                nej.B = m.B;
+                nej = m;
             }
         }
     }
     if (shodnych == 0) return;
     const int n = stav_.Zmeny(nej, zmeny_);
+    // Every lesson the move takes from its start may not return there for a while.
+    const auto doba = iterace + static_cast<std::uint32_t>(par_.TabuZaklad + r_.Mezi(0, par_.TabuRozptyl));
+    for (int i = 0; i < n; ++i) {
+        const int c = zmeny_[static_cast<std::size_t>(i)].Bunka;
+        const std::int8_t v = stav_.Bunka(t, c);
+        if (v > 0 && stav_.Posun(t, c) == 0) tabu_[IndexTabu(t, v, c)] = doba;
+    }
     stav_.Proved(t, zmeny_, n);
-    tabu_[IndexTabu(t, slot, a)] = iterace + static_cast<std::uint32_t>(par_.TabuZaklad + r_.Mezi(0, par_.TabuRozptyl));
 
     if (stav_.Kolize() < nejKolize_) {
         UlozNejlepsi();
@@ -152,6 +182,15 @@ void TLokalniHledani::KrokTabu() {
         Otres();
         bezZlepseni_ = 0;
     }
+}
+
+// A move is tabu when it brings a lesson back to a start it left lately.
+bool TLokalniHledani::Tabu(int t, int n, std::uint32_t iterace) const {
+    for (int i = 0; i < n; ++i) {
+        const TZmena& z = zmeny_[static_cast<std::size_t>(i)];
+        if (z.Hodnota > 0 && z.Posun == 0 && tabu_[IndexTabu(t, z.Hodnota, z.Bunka)] > iterace) return true;
+    }
+    return false;
 }
 
 // A few random moves of random blocks, whatever they cost.
@@ -177,7 +216,7 @@ void TLokalniHledani::KrokZihani() {
     ++tahu_;
     const double teplota = teplota_;
     teplota_ *= ochlazeni_;
-    const int kolize = stav_.Kolize();
+    const int kolize = stav_.Kolize() * par_.VahaKolize;
     const int lehke = stav_.Lehke();
     int t = 0;
     int c = 0;
@@ -188,7 +227,7 @@ void TLokalniHledani::KrokZihani() {
     const int n = stav_.Zmeny(m, zmeny_);
     if (n == 0) return;
     ++hodnocenych_;
-    const int delta = stav_.DeltaKolizi(t, zmeny_, n) + stav_.DeltaLehke(t, zmeny_, n);
+    const int delta = stav_.DeltaKolizi(t, zmeny_, n) * par_.VahaKolize + stav_.DeltaLehke(t, zmeny_, n);
     if (delta > 0 && r_.Realne() >= std::exp(-delta / teplota)) return;
     stav_.Proved(t, zmeny_, n);
     if (stav_.Kolize() == 0 && stav_.Lehke() < nejLehke_) UlozNejlepsi();

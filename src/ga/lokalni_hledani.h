@@ -5,14 +5,16 @@
 // the teacher clashes: it takes a random clashing (cell, teacher) pair and a
 // random class whose lesson there has that teacher, scores every legal new
 // start of that lesson by the clashes it changes, and takes the best one
-// that is not tabu, even a worsening one (ties at random). Moving a lesson
-// back to where it just was stays tabu for 10 + 0..10 moves, unless that
+// that is not tabu, even a worsening one (ties at random). Bringing a lesson
+// back to a start it just left stays tabu for 10 + 0..10 moves, unless that
 // gives a new best. After 2000 moves without a new best a few random moves
 // shake the state. Once there is no clash, simulated annealing lowers
 // clashes + soft penalty with random moves, the temperature falling
 // geometrically over the run's budget of moves; the best clash-free state
-// is kept. Everything is driven by move counts and one seeded generator, so
-// a seed repeats a run exactly.
+// is kept. Should the annealing end among clashes, tabu steps that weigh the
+// soft penalty after the clashes take it back to a clash-free state.
+// Everything is driven by move counts and one seeded generator, so a seed
+// repeats a run exactly.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -23,7 +25,7 @@
 
 namespace tabulon {
 
-enum class FazeLokalni { Kolize, Lehke, Hotovo };
+enum class FazeLokalni { Kolize, Lehke, Oprava, Hotovo };
 
 struct TParametryLokalni {
     int TabuZaklad = 10;
@@ -32,6 +34,8 @@ struct TParametryLokalni {
     int TahuOtresu = 3;
     double TeplotaZac = 2.0;
     double TeplotaKon = 0.05;
+    int VahaKolize = 1;       // of a clash against one point of soft penalty while annealing
+    int TahuOpravy = 20000;   // tabu moves after the annealing when it ends among clashes
 };
 
 class TLokalniHledani {
@@ -58,7 +62,7 @@ public:
     std::int64_t TahuDoBezKolizi() const { return tahuDoBezKolizi_; }  // -1 while there are clashes
 
 private:
-    void KrokTabu();
+    void KrokTabu(bool sLehkymi);
     void KrokZihani();
     void Otres();
     void ZacniZihani();
@@ -67,6 +71,7 @@ private:
     bool BlokKolize(int& t, int& c);
     bool BlokNabitehoDne(int& t, int& c);
     bool NahodnyCil(TTah& m);
+    bool Tabu(int t, int n, std::uint32_t iterace) const;
     std::size_t IndexTabu(int t, int slot, int c) const {
         return (static_cast<std::size_t>(t) * (kPosledniBezny + 1) + static_cast<std::size_t>(slot)) * (kMaxPoli + 1) +
                static_cast<std::size_t>(c);
@@ -88,6 +93,7 @@ private:
     std::int64_t hodnocenych_ = 0;
     std::int64_t tahuDoBezKolizi_ = -1;
     std::int64_t bezZlepseni_ = 0;
+    std::int64_t konecOpravy_ = 0;
     std::vector<std::uint32_t> tabu_;  // move number until which a return is tabu
 
     double teplota_ = 0;

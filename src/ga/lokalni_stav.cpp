@@ -170,12 +170,34 @@ bool TStavLokalni::Platny(const TTah& m) const {
     if (Den(m.B) != Den(posledni)) return false;
     for (int c = m.B; c <= posledni; ++c)
         if (!vOkne_[ti][static_cast<std::size_t>(c)] || Blokovana(r_[ti][static_cast<std::size_t>(c)])) return false;
+    // The source is a run of whole blocks too (a lesson, or a lesson and its neighbours).
+    const int konecZdroje = m.A + m.Delka - 1;
+    if (m.A < 1 || konecZdroje > k_.PocPoli || Den(m.A) != Den(konecZdroje) || Posun(m.T, m.A) != 0 ||
+        !KonecBloku(m.T, konecZdroje))
+        return false;
+    for (int c = m.A; c <= konecZdroje; ++c)
+        if (!vOkne_[ti][static_cast<std::size_t>(c)] || Blokovana(r_[ti][static_cast<std::size_t>(c)])) return false;
     const bool prekryv = Den(m.A) == Den(m.B) && std::abs(m.B - m.A) < m.Delka;
     if (prekryv) {
         // Rotation: the blocks between the two starts must be whole.
         return m.B > m.A ? KonecBloku(m.T, posledni) : Posun(m.T, m.B) == 0;
     }
     return Posun(m.T, m.B) == 0 && KonecBloku(m.T, posledni);
+}
+
+bool TStavLokalni::PlatnyNeboRozsireny(TTah& m) const {
+    if (Platny(m)) return true;
+    // A target range that ends inside a block: take the run up to that block's
+    // end, with as long a run from the source.
+    const int konec = m.B + m.Delka - 1;
+    if (m.B < 1 || konec > k_.PocPoli || Blokovana(Bunka(m.T, konec))) return false;
+    const int navic = DelkaBloku(m.T, konec) - 1 - Posun(m.T, konec);
+    if (navic <= 0) return false;
+    TTah delsi = m;
+    delsi.Delka += navic;
+    if (!Platny(delsi)) return false;
+    m = delsi;
+    return true;
 }
 
 int TStavLokalni::Zmeny(const TTah& m, TZmeny& z) const {

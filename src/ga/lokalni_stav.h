@@ -13,10 +13,10 @@
 // - The soft charge of every class day, so a move is scored by recounting
 //   the one or two days it changes.
 //
-// A move takes one block of a class (a lesson, or a free hour) to another
-// start on any teaching day of the class, swapping it with a run of whole
-// blocks of the same total length there; when the two ranges overlap on one
-// day, it rotates the blocks between instead. Lunch cells, fixed lessons and
+// A move takes one block of a class (a lesson, or a free hour), or a run of
+// whole blocks, to another start on any teaching day of the class, swapping
+// it with a run of whole blocks of the same total length there; when the two
+// ranges overlap on one day, it rotates the blocks between instead. Lunch cells, fixed lessons and
 // cells outside the teaching window are never part of a move, so every move
 // keeps the candidate valid.
 #include <array>
@@ -79,9 +79,14 @@ public:
     int DelkaBloku(int t, int c) const { return k_.DelkaBunky(t, Bunka(t, c)); }
     bool Pohyblivy(int t, int c) const { return !Blokovana(Bunka(t, c)) && vOkne_[static_cast<std::size_t>(t)][static_cast<std::size_t>(c)]; }
 
-    // Whether m is a move that keeps the candidate valid (m.A must start a
-    // movable block of m.Delka cells).
+    // Whether m is a move that keeps the candidate valid: [A, A + Delka) and
+    // [B, B + Delka) are runs of whole movable blocks inside the window, each
+    // within one day.
     bool Platny(const TTah& m) const;
+    // Platny, or else the move that takes along the blocks after the source
+    // so that the target range can end where its last block ends (a single
+    // lesson and its neighbour for a double lesson); m becomes that move.
+    bool PlatnyNeboRozsireny(TTah& m) const;
     // The cells m writes, each one that changes; 0 for a move that changes
     // nothing (a block swapped with an equal one).
     int Zmeny(const TTah& m, TZmeny& z) const;

@@ -71,7 +71,7 @@ void PorovnejSCerstvym(const TStavLokalni& s, const TKontextGA& k) {
     ASSERT_EQ(s.PocetNabitych(), nabitych);
 }
 
-enum DruhTahu { JinyDen, TentyzDen, RotaceVpravo, RotaceVlevo, DruhuTahu };
+enum DruhTahu { JinyDen, TentyzDen, RotaceVpravo, RotaceVlevo, BehBloku, Rozsireny, DruhuTahu };
 
 DruhTahu Druh(const TTah& m, const TKontextGA& k) {
     if (k.DenPole[m.A] != k.DenPole[m.B]) return JinyDen;
@@ -127,7 +127,17 @@ TEST_P(TahyStavu, RandomMovesKeepTheCandidateValidAndTheFiguresExact) {
             // Mostly targets near the block, so that rotations come up often.
             m.B = r.Mezi(0, 1) ? m.A + r.Mezi(-m.Delka - 2, m.Delka + 2)
                                : k.ZacatekDne(r.Mezi(o.ZacDen, o.KonDen)) + r.Mezi(o.ZacHod, o.KonHod);
-            if (m.B < 1 || m.B > k.PocPoli || !s.Platny(m)) continue;
+            // Sometimes a run of two blocks, or a target that takes the
+            // source's neighbours along.
+            const int dalsi = m.A + m.Delka;
+            if (r.Mezi(0, 3) == 0 && dalsi <= k.PocPoli && k.DenPole[dalsi] == k.DenPole[m.A] && s.Pohyblivy(t, dalsi) &&
+                s.Posun(t, dalsi) == 0)
+                m.Delka += s.DelkaBloku(t, dalsi);
+            if (m.B < 1 || m.B > k.PocPoli) continue;
+            const int delka = m.Delka;
+            if (!(r.Mezi(0, 2) == 0 ? s.PlatnyNeboRozsireny(m) : s.Platny(m))) continue;
+            if (m.Delka != s.DelkaBloku(t, m.A)) ++druhy[BehBloku];
+            if (m.Delka != delka) ++druhy[Rozsireny];
             const int n = s.Zmeny(m, z);
             if (n == 0) continue;
             const int dK = s.DeltaKolizi(t, z, n);
@@ -230,8 +240,24 @@ TEST_F(PlatnostTahu, OnlyWholeBlocksInsideTheWindowAndAroundBlockedCellsMove) {
         {"single onto the fixed lesson", {1, 5, d2 + 2, 1}, false},
         {"free hour onto a single", {1, 6, 3, 1}, true},
         {"a block onto itself", {1, 3, 3, 1}, false},
+        {"a single and a free hour onto the other day's double", {1, 5, d2 + 5, 2}, true},
+        {"a run starting inside the double", {1, 2, d2 + 5, 2}, false},
+        {"a run across the lunch cell", {1, 3, d2 + 5, 2}, false},
     };
     for (const auto& p : pripady) EXPECT_EQ(s->Platny(p.m), p.platny) << p.co;
+}
+
+TEST_F(PlatnostTahu, ATargetEndingInsideADoubleTakesTheSourcesNeighbourAlong) {
+    // The single at hour 5 of day 1 onto the first hour of day 2's double:
+    // the single and the free hour after it swap with the whole double.
+    TTah m{1, 5, 6 + 5, 1};
+    EXPECT_FALSE(s->Platny(m));
+    ASSERT_TRUE(s->PlatnyNeboRozsireny(m));
+    EXPECT_EQ(m.Delka, 2);
+    // The double of day 1 has nothing after it to take along onto a single.
+    TTah jiny{1, 3, 6 + 5, 1};
+    EXPECT_FALSE(s->PlatnyNeboRozsireny(jiny));
+    EXPECT_EQ(jiny.Delka, 1);
 }
 
 TEST_F(PlatnostTahu, RotationsAndSwapsWriteTheExpectedCells) {
