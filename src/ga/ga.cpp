@@ -33,7 +33,7 @@ TGA::TGA(const TData& d, const TNastaveni& n, const TPriprava& p, std::unique_pt
       pozorovatel_(pozorovatel),
       test_(test),
       konecBezKolizi_(konecBezKolizi),
-      populace_(std::make_unique<TPopulace>()),
+      populace_(new TPopulace),  // default-initialised: the selection buffers are written before they are read
       prubehReseni_(n.PrubehReseni),
       prodleva_(n.Prodleva),
       zobrazitInfo_(n.ZobrazitInfo),
