@@ -225,8 +225,13 @@ void Radek(const char* tvar, const char* metoda, const std::vector<TVysledek>& v
                       *std::max_element(lehke.begin(), lehke.end()));
     char kol[32] = "";
     if (vyreseno < static_cast<int>(v.size())) std::snprintf(kol, sizeof kol, ", up to %d clashes left", nejhorsiKolize);
-    std::printf("| %s | %s | %d/%zu%s | %.3f | %.3f | %s | %s | %.0f |\n", tvar, metoda, vyreseno, v.size(), kol,
-                Median(casy), max, rychlost, lh, Median(celkem));
+    char med[32] = "-", nej[32] = "-";
+    if (!casy.empty()) {
+        std::snprintf(med, sizeof med, "%.3f", Median(casy));
+        std::snprintf(nej, sizeof nej, "%.3f", max);
+    }
+    std::printf("| %s | %s | %d/%zu%s | %s | %s | %s | %s | %.0f |\n", tvar, metoda, vyreseno, v.size(), kol, med, nej,
+                rychlost, lh, Median(celkem));
     std::fflush(stdout);
 }
 
