@@ -13,7 +13,7 @@
 #include "ga/hodnoceni.h"
 #include "ga/konstrukce.h"
 #include "ga/stavove_texty.h"
-#include "ga_skript.h"
+#include "../support/pozorovatele.h"
 
 namespace tabulon {
 namespace {
@@ -59,7 +59,9 @@ void OverNejlepsi(const TLokalniHledani& h, const TKontextGA& k) {
     EXPECT_EQ(testy::Poruseni(j, k), "");
     Ohodnot(j, k);
     EXPECT_EQ(j.Tezke, h.NejKolize() * k.VahaPenal1);
-    if (h.NejKolize() == 0) EXPECT_EQ(j.Lehke, h.NejLehke());
+    if (h.NejKolize() == 0) {
+        EXPECT_EQ(j.Lehke, h.NejLehke());
+    }
 }
 
 TEST(LokalniHledani, ClearsTheClashesOfATightSchoolThenLowersTheSoftPenalty) {
@@ -256,7 +258,9 @@ TEST(LokalniHledaniBehu, RestartRunsTheRunAgainUnderItsNumber) {
     const auto stavy = o.Stavy();
     EXPECT_EQ(std::count(stavy.begin(), stavy.end(), kStavVytvarimPopulaci), 2);
     for (const auto& st : stavy)
-        if (st.find(". běh") != std::string::npos) EXPECT_THAT(st, ::testing::StartsWith(" 1. běh")) << st;
+        if (st.find(". běh") != std::string::npos) {
+            EXPECT_THAT(st, ::testing::StartsWith(" 1. běh")) << st;
+        }
 }
 
 }  // namespace
