@@ -96,6 +96,30 @@ TEST(LokalniHledani, ClearsTheClashesOfATightSchoolThenLowersTheSoftPenalty) {
     }
 }
 
+TEST(LokalniHledani, AnAnnealingThatEndsAmongClashesIsTakenBackToNoClash) {
+    // An annealing that stays hot to its end leaves clashes behind.
+    TParametryLokalni par;
+    par.TeplotaZac = 40;
+    par.TeplotaKon = 20;
+    for (std::uint64_t seminko = 1; seminko <= 3; ++seminko) {
+        auto s = GenerujSkolu(MalaTesna(), seminko);
+        const TKontextGA& k = *s.Uloha->k;
+        TNahoda r(seminko);
+        TLokalniHledani h(k, r, par);
+        TJedinec j;
+        SestavJedince(j, k);
+        h.Zacni(j.Rozvrh, 20000);
+        while (h.Faze() == FazeLokalni::Kolize) h.Hledej(20000);
+        ASSERT_EQ(h.NejKolize(), 0);
+        while (h.Faze() != FazeLokalni::Hotovo) h.Hledej(1000);
+        // The moves past the budget are the repair's.
+        EXPECT_GT(h.Tahu(), 20000) << "the hot annealing ended without a clash";
+        EXPECT_EQ(h.Stav().Kolize(), 0) << "seed " << seminko;
+        EXPECT_LE(h.NejLehke(), h.Stav().Lehke());
+        OverNejlepsi(h, k);
+    }
+}
+
 TEST(LokalniHledani, TheSameSeedRepeatsTheRunMoveForMove) {
     auto s = GenerujSkolu(MalaTesna(), 5);
     const TKontextGA& k = *s.Uloha->k;
