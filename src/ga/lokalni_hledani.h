@@ -6,8 +6,9 @@
 // random class whose lesson there has that teacher, scores every legal new
 // start of that lesson by the clashes it changes, and takes the best one
 // that is not tabu, even a worsening one (ties at random). Bringing a lesson
-// back to a start it just left stays tabu for 10 + 0..10 moves, unless that
-// gives a new best. After 2000 moves without a new best a few random moves
+// back to a start it just left, whether it moved itself or was swapped
+// away, stays tabu for 5 + 0..5 moves, unless that gives a new best (with
+// the swapped lessons tabu too, a longer tenure stalls the tightest schools). After 2000 moves without a new best a few random moves
 // shake the state. Once there is no clash, simulated annealing lowers
 // clashes + soft penalty with random moves, the temperature falling
 // geometrically over the run's budget of moves; the best clash-free state
@@ -28,8 +29,8 @@ namespace tabulon {
 enum class FazeLokalni { Kolize, Lehke, Oprava, Hotovo };
 
 struct TParametryLokalni {
-    int TabuZaklad = 10;
-    int TabuRozptyl = 10;     // tenure = TabuZaklad + a random 0..TabuRozptyl
+    int TabuZaklad = 5;
+    int TabuRozptyl = 5;     // tenure = TabuZaklad + a random 0..TabuRozptyl
     int TahuDoOtresu = 2000;  // moves without a new best before random moves
     int TahuOtresu = 3;
     double TeplotaZac = 2.0;
