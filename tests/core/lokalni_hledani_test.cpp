@@ -174,7 +174,7 @@ TJedinec Vyres(TUloha& u, bool lokalni, std::uint64_t seminko, TZapisovac& o, bo
     return ga.Nejlepsi();
 }
 
-TEST(LokalniHledaniBehu, ATightSquareThatTheGeneticAlgorithmLeavesWithClashesIsSolved) {
+TEST(BehGALokalni, ATightSquareThatTheGeneticAlgorithmLeavesWithClashesIsSolved) {
     auto u = Ctverec();
     for (std::uint64_t seminko : {1, 2}) {
         TZapisovac ga;
@@ -191,7 +191,7 @@ TEST(LokalniHledaniBehu, ATightSquareThatTheGeneticAlgorithmLeavesWithClashesIsS
     }
 }
 
-TEST(LokalniHledaniBehu, TheSameSeedGivesTheSameSearchAndTheShownFiguresAreTheTimetables) {
+TEST(BehGALokalni, TheSameSeedGivesTheSameSearchAndTheShownFiguresAreTheTimetables) {
     auto s = GenerujSkolu(MalaTesna(), 2);
     TUloha& u = *s.Uloha;
     u.d.Vstup.PocCyklu = 20;
@@ -208,7 +208,7 @@ TEST(LokalniHledaniBehu, TheSameSeedGivesTheSameSearchAndTheShownFiguresAreTheTi
     EXPECT_EQ(kontrola.Konflikty, x.Konflikty);
 }
 
-TEST(LokalniHledaniBehu, UntilClashFreeEndsEitherMethodAtItsFirstClashFreeTimetable) {
+TEST(BehGALokalni, UntilClashFreeEndsEitherMethodAtItsFirstClashFreeTimetable) {
     // Loose enough for the genetic algorithm too; soft rules that are never all met.
     auto s = GenerujSkolu(
         TTvarSkoly{.Trid = 5, .Ucitelu = 10, .Dnu = 5, .Hodin = 6, .Zaplneni = 70, .MaxZatizeni = 60}, 3);
@@ -240,7 +240,7 @@ std::unique_ptr<TUloha> DlouheHledani() {
     return u;
 }
 
-TEST(LokalniHledaniBehu, PauseParksTheSearchWithAValidBestAndStartResumesIt) {
+TEST(BehGALokalni, PauseParksTheSearchWithAValidBestAndStartResumesIt) {
     auto u = DlouheHledani();
     TNastaveni n = u->n;
     n.LokalniHledani = true;
@@ -268,7 +268,7 @@ TEST(LokalniHledaniBehu, PauseParksTheSearchWithAValidBestAndStartResumesIt) {
     EXPECT_EQ(testy::Poruseni(ga.Nejlepsi(), *u->k), "");
 }
 
-TEST(LokalniHledaniBehu, RestartRunsTheRunAgainUnderItsNumber) {
+TEST(BehGALokalni, RestartRunsTheRunAgainUnderItsNumber) {
     auto u = DlouheHledani();
     TNastaveni n = u->n;
     n.LokalniHledani = true;
