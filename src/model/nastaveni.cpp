@@ -21,6 +21,7 @@ constexpr TPole<N> kPoleNastaveni[] = {
     PoleCislo<&N::PocPokusuTr>(kConfig, "PocPokusuTr", 40),
     PoleCislo<&N::PocPokusuMut>(kConfig, "PocPokusuMut", 15),
     PolePrepinac<&N::Testovat>(kConfig, "Testovat", false),
+    PolePrepinac<&N::LokalniHledani>(kConfig, "LokalniHledani", false),
 
     PolePrepinac<&N::OknoMax>(kVzhled, "OknoMax", true),
     // A window left of or above the screen's edge starts at the edge.

@@ -39,6 +39,8 @@ struct TNastaveni {
     std::uint8_t PocPokusuTr;
     std::uint8_t PocPokusuMut;
     bool Testovat;
+    // Search with the local search (tabu, then annealing) instead of the GA.
+    bool LokalniHledani;
 
     // [VZHLED]
     bool OknoMax;

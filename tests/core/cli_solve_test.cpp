@@ -141,6 +141,9 @@ TEST(CliSolve, BadOptionsAndUnreadableInputExitTwo) {
         {ok, "--bogus", "1"},
         {ok, ok},
         {tmp / "chybi.dat"},
+        {ok, "--method"},
+        {ok, "--method", "tabu"},
+        {ok, "--method", "GA"},
         {ok, "--config", tmp / "chybi.ini"},
     };
     for (const auto& argumenty : pripady) {
@@ -161,6 +164,41 @@ TEST(CliSolve, SettingsComeFromTheConfigFile) {
     EXPECT_EQ(r.err, "");
     ASSERT_FALSE(r.Radky().empty());
     EXPECT_EQ(r.Radky().back(), " Nejlepší nalezené řešení   >>   Těžkých konfliktů: 2");
+}
+
+TEST(CliSolve, TheSearchMethodComesFromTheOptionOverTheConfigFile) {
+    TDocasnaSlozka tmp;
+    Zapis(tmp / "lokalni.ini", "[CONFIG]\r\nLokalniHledani=1\r\n");
+    const std::vector<std::string> zaklad = {kVzor, "--seed", "4", "--generations", "30"};
+    const auto s = [&zaklad](std::vector<std::string> dalsi) {
+        dalsi.insert(dalsi.begin(), zaklad.begin(), zaklad.end());
+        return Spust(dalsi);
+    };
+    const auto lokalni = s({"--method", "local"});
+    const auto zKonfigu = s({"--config", tmp / "lokalni.ini"});
+    const auto ga = s({"--method", "ga", "--config", tmp / "lokalni.ini"});
+    const auto vychozi = s({});
+    ASSERT_EQ(lokalni.kod, 0) << lokalni.err;
+    EXPECT_EQ(lokalni.Radky().back(), kKonec0);  // the sample is solved outright
+    EXPECT_EQ(zKonfigu.out, lokalni.out);
+    EXPECT_EQ(ga.out, vychozi.out);
+    EXPECT_NE(ga.out, lokalni.out);
+}
+
+// The search ends with the improvement that first has no clash.
+TEST(CliSolve, UntilClashFreeEndsAtTheFirstClashFreeTimetableWithEitherMethod) {
+    TDocasnaSlozka tmp;
+    for (const std::string metoda : {"ga", "local"}) {
+        const auto r = Spust({kVzor, "--seed", "2", "--runs", "3", "--until-clash-free", "--method", metoda});
+        ASSERT_EQ(r.kod, 0) << metoda << r.err;
+        const auto radky = r.Radky();
+        ASSERT_GE(radky.size(), 3u);
+        EXPECT_THAT(radky.back(), HasSubstr(" Nejlepší nalezené řešení   >>   Těžkých konfliktů: 0   |   Lehkých konfliktů: "));
+        EXPECT_THAT(radky[radky.size() - 2], HasSubstr("Těžkých konfliktů: 0   |   Lehkých konfliktů: ")) << metoda;
+        for (std::size_t i = 0; i + 2 < radky.size(); ++i)
+            EXPECT_THAT(radky[i], ::testing::Not(HasSubstr("Těžkých konfliktů: 0 "))) << metoda;
+        EXPECT_EQ(std::count(radky.begin(), radky.end(), " Vytvářím počáteční populaci..."), 1) << metoda;
+    }
 }
 
 }  // namespace
