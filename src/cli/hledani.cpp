@@ -4,28 +4,16 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <mutex>
 #include <ostream>
 
+#include "cli/konzole.h"
 #include "ga/ga.h"
 #include "ga/stavove_texty.h"
 #include "ga/test_behu.h"
-#include "model/cesty.h"
-#include "model/konfig.h"
+#include "model/pole_vstupu.h"
 
 namespace tabulon::cli {
 namespace {
-
-// The program's texts break lines with CR LF; a console wants LF.
-std::string ProKonzoli(const std::string& text) {
-    std::string s;
-    s.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (text[i] != '\r' || i + 1 >= text.size() || text[i + 1] != '\n') s += text[i];
-    return s;
-}
 
 template <typename T>
 bool CeleCislo(const std::string& s, T& hodnota) {
@@ -33,12 +21,13 @@ bool CeleCislo(const std::string& s, T& hodnota) {
     return !s.empty() && r.ec == std::errc() && r.ptr == s.data() + s.size();
 }
 
-bool CisloVRozsahu(const std::string& volba, const std::string& s, int od, int po, std::optional<int>& cil,
-                   std::string& chyba) {
+// An option's value within the range of the problem file's field it replaces.
+bool CisloVRozsahu(const std::string& volba, const std::string& s, const TPoleVstupu& pole,
+                   std::optional<int>& cil, std::string& chyba) {
     int n = 0;
-    if (!CeleCislo(s, n) || n < od || n > po) {
-        chyba = "Volba " + volba + " čeká celé číslo " + std::to_string(od) + " až " + std::to_string(po) +
-                ", ne \"" + s + "\".";
+    if (!CeleCislo(s, n) || !pole.VRozsahu(n)) {
+        chyba = "Volba " + volba + " čeká celé číslo " + std::to_string(pole.Nejmene) + " až " +
+                std::to_string(pole.Nejvice) + ", ne \"" + s + "\".";
         return false;
     }
     cil = n;
@@ -103,31 +92,7 @@ private:
 
 }  // namespace
 
-Odpoved TVypisVarovani::Zobraz(DruhZpravy druh, const std::string& text) {
-    err_ << ProKonzoli(text) << '\n';
-    return (druh == DruhZpravy::Potvrzeni || druh == DruhZpravy::PotvrzeniStorno) ? Odpoved::Ano : Odpoved::Ok;
-}
-
-bool NactiNastaveniSolve(const std::optional<std::string>& konfig, TNastaveni& n, std::ostream& err) {
-    n.SlozkaProgramu = SlozkaSpustitelneho();
-    if (!konfig) {
-        RozdelZahlavi(n);
-        return true;
-    }
-    // The settings reader takes a missing file for defaults; a file named
-    // on the command line must be there.
-    const auto cesta = CestaZUtf8(*konfig);
-    std::ifstream zkouska(cesta, std::ios::binary);
-    if (!zkouska || std::filesystem::is_directory(cesta)) {
-        err << *konfig << ": Soubor nastavení se nepodařilo otevřít.\n";
-        return false;
-    }
-    TStavProgramu stav;
-    NactiKonfig(n, stav, cesta);
-    return true;
-}
-
-bool RozeberVolbySolve(const Argumenty& a, TVolbySolve& v, std::string& chyba) {
+bool RozeberVolbySolve(const TArgumenty& a, TVolbySolve& v, std::string& chyba) {
     bool maVstup = false;
     for (std::size_t i = 0; i < a.size(); ++i) {
         const std::string& x = a[i];
@@ -137,6 +102,10 @@ bool RozeberVolbySolve(const Argumenty& a, TVolbySolve& v, std::string& chyba) {
         }
         if (x == "--plain") {
             v.Tisk = true;
+            continue;
+        }
+        if (x == "--until-clash-free") {
+            v.KonecBezKolizi = true;
             continue;
         }
         if (x.starts_with("--")) {
@@ -155,11 +124,17 @@ bool RozeberVolbySolve(const Argumenty& a, TVolbySolve& v, std::string& chyba) {
                 }
                 v.Seminko = s;
             } else if (x == "--runs") {
-                if (!CisloVRozsahu(x, h, 1, 255, v.Behu, chyba)) return false;
+                if (!CisloVRozsahu(x, h, PoleVolbyGa("PocOpak"), v.Behu, chyba)) return false;
             } else if (x == "--generations") {
-                if (!CisloVRozsahu(x, h, 1, 10000, v.Generaci, chyba)) return false;
+                if (!CisloVRozsahu(x, h, PoleVolbyGa("PocCyklu"), v.Generaci, chyba)) return false;
             } else if (x == "--population") {
-                if (!CisloVRozsahu(x, h, 1, 1000, v.Jedincu, chyba)) return false;
+                if (!CisloVRozsahu(x, h, PoleVolbyGa("PocJed"), v.Jedincu, chyba)) return false;
+            } else if (x == "--method") {
+                if (h != "ga" && h != "local") {
+                    chyba = "Volba --method čeká ga nebo local, ne \"" + h + "\".";
+                    return false;
+                }
+                v.Lokalni = h == "local";
             } else if (x == "--txt") {
                 v.Txt = h;
             } else if (x == "--html") {
@@ -213,12 +188,13 @@ TVysledekHledani Hledej(const TVolbySolve& v, const TData& d, const TNastaveni& 
     TNastaveni nastaveni = n;
     nastaveni.PrubehReseni = false;
     nastaveni.Prodleva = 0;
+    if (v.Lokalni) nastaveni.LokalniHledani = *v.Lokalni;
 
     TKonzole konzole(out, err, terminal, v.Tichy);
     TTest test;
     TVysledekHledani vysledek;
     {
-        TGA ga(d, nastaveni, p, konzole, &test, TVolbyHledani{v.Seminko, true});
+        TGA ga(d, nastaveni, p, konzole, &test, TVolbyHledani{v.Seminko, true, v.KonecBezKolizi});
         if (v.LimitSekund) {
             const auto limit = std::chrono::duration_cast<std::chrono::milliseconds>(
                 std::chrono::duration<double>(*v.LimitSekund));

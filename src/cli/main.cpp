@@ -1,5 +1,4 @@
 // tabulon-cli: the program's main jobs without a window.
-#include <cstring>
 #include <iostream>
 #include <string>
 
@@ -12,7 +11,8 @@ constexpr const char* kPouziti =
     "  convert IN OUT            převede vstupní data (.dat / .ini)\n"
     "  show IN                   vypíše zadání rozvrhu\n"
     "  check IN [--config F]     zkontroluje vstupní data jako Start\n"
-    "  solve IN [volby]          sestaví rozvrhy genetickým algoritmem\n"
+    "  solve IN [volby]          sestaví rozvrhy (genetickým algoritmem, s --method local\n"
+    "                            lokálním hledáním)\n"
     "  export ROZVRH.txt OUT.html [--plain]\n"
     "                            exportuje soubor rozvrhů do HTML\n";
 
@@ -22,10 +22,10 @@ int main(int argc, char** argv) {
     using namespace tabulon::cli;
     if (argc < 2) {
         std::cerr << kPouziti;
-        return 2;
+        return kSpatnyVstup;
     }
     const std::string prikaz = argv[1];
-    const Argumenty a(argv + 2, argv + argc);
+    const TArgumenty a(argv + 2, argv + argc);
     if (prikaz == "convert") return PrikazConvert(a);
     if (prikaz == "show") return PrikazShow(a);
     if (prikaz == "check") return PrikazCheck(a);
@@ -33,8 +33,8 @@ int main(int argc, char** argv) {
     if (prikaz == "export") return PrikazExport(a);
     if (prikaz == "--help" || prikaz == "-h" || prikaz == "help") {
         std::cout << kPouziti;
-        return 0;
+        return kBezTezkych;
     }
     std::cerr << "Neznámý příkaz: " << prikaz << "\n" << kPouziti;
-    return 2;
+    return kSpatnyVstup;
 }

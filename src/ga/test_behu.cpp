@@ -1,13 +1,12 @@
 #include "ga/test_behu.h"
 
 #include <algorithm>
-#include <fstream>
 #include <string>
-#include <system_error>
 
 #include "checks/kontroly.h"
 #include "checks/rozmery.h"
 #include "model/cp1250.h"
+#include "model/soubory.h"
 
 namespace tabulon {
 
@@ -27,27 +26,6 @@ private:
     std::string text_;
     std::string radek_;
 };
-
-// The old report is replaced only by a complete new one.
-bool Zapis(const std::filesystem::path& cesta, const std::string& obsah) {
-    std::filesystem::path docasny = cesta;
-    docasny += ".tmp";
-    {
-        std::ofstream f(docasny, std::ios::binary | std::ios::trunc);
-        if (!f) return false;
-        f.write(obsah.data(), static_cast<std::streamsize>(obsah.size()));
-        f.close();
-        if (!f) {
-            std::error_code e;
-            std::filesystem::remove(docasny, e);
-            return false;
-        }
-    }
-    std::error_code e;
-    std::filesystem::rename(docasny, cesta, e);
-    if (e) std::filesystem::remove(docasny, e);
-    return !e;
-}
 
 }  // namespace
 
@@ -77,7 +55,7 @@ void TTest::ZapisPrumer(int g, std::int32_t soucet, int pocJed) {
 }
 
 bool TTest::ZapisSouhrn(const std::filesystem::path& slozka, const TData& d, const TPriprava& p) {
-    const detail::TRozmery r = detail::Rozmery(d);
+    const TRozmery r = d.Rozmery();
     const TVstupniData& v = d.Vstup;
 
     THodinyUcitelu h;
@@ -85,7 +63,7 @@ bool TTest::ZapisSouhrn(const std::filesystem::path& slozka, const TData& d, con
     HodinyUcitele = h.HodinyUcitele;
     RezervaUcitele = h.RezervaUcitele;
     HodinCelkem = 0;
-    for (int t = 1; t <= r.Tridy; ++t) HodinCelkem = static_cast<std::uint16_t>(HodinCelkem + p.HodinyTridy[static_cast<std::size_t>(t)]);
+    for (int t = 1; t <= r.PocTr; ++t) HodinCelkem = static_cast<std::uint16_t>(HodinCelkem + p.HodinyTridy[static_cast<std::size_t>(t)]);
     HodinPevnych = p.HodinPevnych;
     const std::int64_t hc = HodinCelkem;
     const std::int64_t hp = HodinPevnych;
@@ -97,8 +75,8 @@ bool TTest::ZapisSouhrn(const std::filesystem::path& slozka, const TData& d, con
     (o << "Počet vyučujících: " << std::int64_t{v.PocUc}).Konec();
     (o << "Celkem odučeno týdně: " << hc << " hod").Konec();
     (o << "Z toho pevně def. př.: " << hp << " hod (" << ZaokrouhliPodil(100 * hp, hc) << " %)").Konec();
-    (o << "Zaplnění rozvrhů tříd: " << ZaokrouhliPodil(100 * hc, std::int64_t{r.Poli} * v.PocTr) << " %").Konec();
-    (o << "Zaplnění rozvrhů vyučujících: " << ZaokrouhliPodil(100 * hc, std::int64_t{r.Poli} * v.PocUc) << " %")
+    (o << "Zaplnění rozvrhů tříd: " << ZaokrouhliPodil(100 * hc, std::int64_t{r.PocPoli} * v.PocTr) << " %").Konec();
+    (o << "Zaplnění rozvrhů vyučujících: " << ZaokrouhliPodil(100 * hc, std::int64_t{r.PocPoli} * v.PocUc) << " %")
         .Konec();
     (o << "Počet jedinců: " << std::int64_t{v.PocJed}).Konec();
     (o << "Počet elitních: " << std::int64_t{v.PocElit}).Konec();
@@ -109,7 +87,7 @@ bool TTest::ZapisSouhrn(const std::filesystem::path& slozka, const TData& d, con
     o.Radek("");
     o.Radek("INFORMACE O TŘÍDÁCH");
     o.Radek("-------------------");
-    for (int t = 1; t <= r.Tridy; ++t) {
+    for (int t = 1; t <= r.PocTr; ++t) {
         const auto i = static_cast<std::size_t>(t);
         const TSkupina& g = detail::SkupinaTridy(d, t);
         const std::int64_t kapacita = detail::KapacitaTridy(d, t);
@@ -125,16 +103,16 @@ bool TTest::ZapisSouhrn(const std::filesystem::path& slozka, const TData& d, con
     }
     o.Radek("INFORMACE O VYUČUJÍCÍCH");
     o.Radek("-----------------------");
-    for (int u = 1; u <= r.Ucitele; ++u) {
+    for (int u = 1; u <= r.PocUc; ++u) {
         const auto i = static_cast<std::size_t>(u);
         const std::int64_t hodin = HodinyUcitele[i];
         const std::int64_t rezerva = RezervaUcitele[i];
         o.Cp(VelkaPismenaCp1250(v.Ucitel(u).Text())).Konec();
         (o << "Odučeno týdně: " << hodin << " + " << rezerva << " hod").Konec();
-        (o << "Zaplnění rozvrhu: " << ZaokrouhliPodil(100 * (hodin + rezerva), r.Poli) << " %").Konec();
+        (o << "Zaplnění rozvrhu: " << ZaokrouhliPodil(100 * (hodin + rezerva), r.PocPoli) << " %").Konec();
         o.Radek("");
     }
-    return Zapis(SouborTestu(slozka, 0), o.Text());
+    return ZapisBezpecne(SouborTestu(slozka, 0), o.Text());
 }
 
 bool TTest::ZapisBeh(const std::filesystem::path& slozka, int beh, std::uint16_t fit) const {
@@ -143,7 +121,7 @@ bool TTest::ZapisBeh(const std::filesystem::path& slozka, int beh, std::uint16_t
     for (int g = 1; g <= pocet; ++g) (o << std::int64_t{Prumery[static_cast<std::size_t>(g)]}).Konec();
     o.Radek("----");
     (o << std::int64_t{fit}).Konec();
-    return Zapis(SouborTestu(slozka, beh), o.Text());
+    return ZapisBezpecne(SouborTestu(slozka, beh), o.Text());
 }
 
 }  // namespace tabulon

@@ -11,19 +11,15 @@
 
 namespace tabulon {
 
-bool TData::Neuspech(std::string duvod) {
-    ChybaNacteni = std::move(duvod);
-    return false;
-}
-
-bool TData::NactiDat(const std::string& jmeno) {
-    ChybaNacteni.clear();
+TVysledek TData::NactiDat(const std::string& jmeno) {
     // Only regular files: a device or a pipe has no last record to find.
     const auto cesta = CestaZUtf8(jmeno);
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(cesta, ec)) return false;
+    if (!std::filesystem::is_regular_file(cesta, ec)) return VysledekNelzeOtevrit();
     const auto velikost = std::filesystem::file_size(cesta, ec);
-    if (ec || velikost < sizeof(TVstupniData)) return false;
+    if (ec) return VysledekNelzeOtevrit();
+    // No whole record: nothing of version 3 in it.
+    if (velikost < sizeof(TVstupniData)) return VysledekSpatnaVerze();
 
     // The file is a sequence of whole records and the last one counts: seek
     // straight to it. A tail shorter than a record is ignored.
@@ -32,25 +28,22 @@ bool TData::NactiDat(const std::string& jmeno) {
     TVstupniData kandidat;
     if (!f || !f.seekg(static_cast<std::streamoff>(posledni)) ||
         !f.read(reinterpret_cast<char*>(&kandidat), sizeof kandidat))
-        return false;
+        return VysledekNelzeOtevrit();
 
-    const auto verze = kandidat.Verze.Text();
-    if (verze.empty() || verze.front() != '3') return false;
+    if (!JeVerze3(kandidat.Verze.Text())) return VysledekSpatnaVerze();
 
     UpravVstup(kandidat);
-    if (auto duvod = OverVstup(kandidat); !duvod.empty()) return Neuspech(ZpravaNeplatnaData(duvod));
+    if (auto duvod = OverVstup(kandidat); !duvod.empty()) return VysledekNeplatnaData(duvod);
 
     Vstup = kandidat;
     Normalizuj();
-    return true;
+    return {};
 }
 
-bool TData::UlozDat(const std::string& jmeno) {
+TVysledek TData::UlozDat(const std::string& jmeno) const {
     std::string obsah(sizeof Vstup, '\0');
     std::memcpy(obsah.data(), &Vstup, sizeof Vstup);
-    if (ZapisBezpecne(CestaZUtf8(jmeno), obsah)) return true;
-    rozhrani_.Z().Zobraz(DruhZpravy::Chyba, "Soubor se nepodařilo uložit.");
-    return false;
+    return ZapisSouboru(CestaZUtf8(jmeno), obsah);
 }
 
 }  // namespace tabulon

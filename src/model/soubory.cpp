@@ -26,14 +26,14 @@ mode_t MaskaProcesu() {
 
 }  // namespace
 
-StavCteni NactiSoubor(const std::filesystem::path& cesta, std::size_t maxBajtu, std::string& obsah) {
+TStavCteni NactiSoubor(const std::filesystem::path& cesta, std::size_t maxBajtu, std::string& obsah) {
     obsah.clear();
     std::error_code ec;
     const auto stav = std::filesystem::status(cesta, ec);
-    if (ec || !std::filesystem::exists(stav)) return StavCteni::Chybi;
-    if (std::filesystem::is_directory(stav)) return StavCteni::NelzeCist;
+    if (ec || !std::filesystem::exists(stav)) return TStavCteni::Chybi;
+    if (std::filesystem::is_directory(stav)) return TStavCteni::NelzeCist;
     std::ifstream f(cesta, std::ios::binary);
-    if (!f) return StavCteni::NelzeCist;
+    if (!f) return TStavCteni::NelzeCist;
     // Read in pieces rather than trusting the reported size (pipes, /proc).
     char buf[65536];
     while (f) {
@@ -41,15 +41,15 @@ StavCteni NactiSoubor(const std::filesystem::path& cesta, std::size_t maxBajtu, 
         const auto n = static_cast<std::size_t>(f.gcount());
         if (obsah.size() + n > maxBajtu) {
             obsah.clear();
-            return StavCteni::PrilisVelky;
+            return TStavCteni::PrilisVelky;
         }
         obsah.append(buf, n);
     }
     if (f.bad()) {
         obsah.clear();
-        return StavCteni::NelzeCist;
+        return TStavCteni::NelzeCist;
     }
-    return StavCteni::Ok;
+    return TStavCteni::Ok;
 }
 
 bool ZapisBezpecne(const std::filesystem::path& cil, std::string_view obsah) {
@@ -99,6 +99,11 @@ bool ZapisBezpecne(const std::filesystem::path& cil, std::string_view obsah) {
     if (ok && std::rename(vzor.c_str(), cesta.c_str()) != 0) ok = false;
     if (!ok) ::unlink(vzor.c_str());
     return ok;
+}
+
+TVysledek ZapisSouboru(const std::filesystem::path& cesta, std::string_view obsah) {
+    if (ZapisBezpecne(cesta, obsah)) return {};
+    return VysledekNelzeUlozit();
 }
 
 }  // namespace tabulon

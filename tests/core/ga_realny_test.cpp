@@ -1,18 +1,17 @@
-// TGA with the real engine on small problems.
+// TGA with the real engine on small problems (run under ThreadSanitizer too:
+// every suite here is named BehGA...).
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "../support/ulohy.h"
+#include "ulohy.h"
 #include "ga/ga.h"
 #include "ga/hodnoceni.h"
 #include "ga/stavove_texty.h"
 #include "ga_skript.h"
 
-namespace tabulon {
+namespace tabulon::testy {
 namespace {
 
-using testy::TUloha;
-using testy::TZapisovac;
 using ::testing::ElementsAre;
 
 struct TPrubehHledani {
@@ -34,10 +33,10 @@ TPrubehHledani Hledej(TUloha& u, std::uint64_t seminko) {
 }
 
 TEST(BehGARealny, TheSameSeedGivesTheSameSearch) {
-    testy::TParametry par;
+    TParametry par;
     par.Trid = 5;
     par.Ucitelu = 6;
-    auto u = testy::NahodnaUloha(par, 4);
+    auto u = NahodnaUloha(par, 4);
     u->d.Vstup.PocOpak = 2;
     u->d.Vstup.PocCyklu = 30;
     u->d.Vstup.PocJed = 30;
@@ -54,6 +53,44 @@ TEST(BehGARealny, TheSameSeedGivesTheSameSearch) {
     EXPECT_EQ(kontrola.Fit, a.nejlepsi.Fit);
     EXPECT_EQ(kontrola.Tezke, a.nejlepsi.Tezke);
     EXPECT_EQ(a.zaznam.back(), "Info");
+}
+
+// The search reads a copy of its own: the caller may change its problem,
+// settings and preparation the moment the search is made, and destroy them,
+// and the search is the one it would have been (under ThreadSanitizer a
+// read of the originals is a race, under AddressSanitizer a use after free).
+TEST(BehGARealny, TheCallersObjectsMayChangeAndGoWhileTheSearchRuns) {
+    TParametry par;
+    par.Trid = 5;
+    par.Ucitelu = 6;
+    const auto uloha = [&] {
+        auto u = NahodnaUloha(par, 4);
+        u->d.Vstup.PocOpak = 2;
+        u->d.Vstup.PocCyklu = 30;
+        u->d.Vstup.PocJed = 30;
+        u->d.Vstup.PrerusitPo = 0;
+        return u;
+    };
+    auto vzor = uloha();
+    const auto cekano = Hledej(*vzor, 7);
+
+    auto u = uloha();
+    TZapisovac o;
+    TTest test;
+    TGA ga(u->d, u->n, u->p, o, &test, TVolbyHledani{7, true});
+    u->d.NovaData();
+    u->d.Vstup.PocOpak = 255;
+    u->d.Vstup.PocCyklu = 10000;
+    u->d.PocHod = 1;
+    u->n.StartFit = 0;
+    u->n.VahaPenal1 = 1;
+    u->n.ZobrazitInfo = false;
+    for (auto& radek : u->p.ObsazeniTridy) radek.fill(kPrestavkaSablona);
+    u.reset();
+    ga.CekejNaKonec();
+    EXPECT_EQ(o.Zaznam(), cekano.zaznam);
+    EXPECT_EQ(ga.Nejlepsi().Rozvrh, cekano.nejlepsi.Rozvrh);
+    EXPECT_EQ(ga.Nejlepsi().Fit, cekano.nejlepsi.Fit);
 }
 
 TEST(BehGARealny, AProblemWithoutPossibleConflictsEndsAfterTheFirstGeneration) {
@@ -88,4 +125,4 @@ TEST(BehGARealny, AClassThatCannotBeBuiltEndsTheSearchWithItsMessage) {
 }
 
 }  // namespace
-}  // namespace tabulon
+}  // namespace tabulon::testy

@@ -3,17 +3,15 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "pomocne_soubory.h"
+#include "docasna_slozka.h"
+#include "falesne_rozhrani.h"
 
-namespace tabulon {
+namespace tabulon::testy {
 namespace {
 
-using test::DocasnaSlozka;
-using test::Precti;
-using test::Zapis;
 
-TEST(IniSoubor, SettingKeysKeepsEveryOtherLineAndMatchesNamesWithoutCase) {
-    IniSoubor ini;
+TEST(TIniSoubor, SettingKeysKeepsEveryOtherLineAndMatchesNamesWithoutCase) {
+    TIniSoubor ini;
     ASSERT_EQ(ini.NactiText("; comment\n"
                             "[Pocty]\n"
                             "verze = 3.0\n"
@@ -26,7 +24,7 @@ TEST(IniSoubor, SettingKeysKeepsEveryOtherLineAndMatchesNamesWithoutCase) {
                             "\r\n"
                             "[Jine]\n"
                             "x=1\n"),
-              IniSoubor::Stav::Ok);
+              TIniSoubor::Stav::Ok);
     EXPECT_EQ(ini.Cti("POCTY", "VERZE", ""), "3.0");
     EXPECT_EQ(ini.CtiText("ucitele", "uc2", ""), "Dvořák");
 
@@ -54,54 +52,54 @@ TEST(IniSoubor, SettingKeysKeepsEveryOtherLineAndMatchesNamesWithoutCase) {
               "PocJed=100\r\n");
 }
 
-TEST(IniSoubor, FirstSectionAndFirstKeyWinAndLineBreaksInValuesAreBlanked) {
-    IniSoubor ini;
-    ASSERT_EQ(ini.NactiText("[A]\nk=1\nK=2\n[a]\nk=3\n"), IniSoubor::Stav::Ok);
+TEST(TIniSoubor, FirstSectionAndFirstKeyWinAndLineBreaksInValuesAreBlanked) {
+    TIniSoubor ini;
+    ASSERT_EQ(ini.NactiText("[A]\nk=1\nK=2\n[a]\nk=3\n"), TIniSoubor::Stav::Ok);
     EXPECT_EQ(ini.CtiCislo("A", "k", 0), 1);
     ini.Zapis("A", "k", "x\r\ny");
     EXPECT_EQ(ini.Cti("a", "K", ""), "x  y");
     EXPECT_EQ(ini.Obsah(), "[A]\r\nk=x  y\r\nK=2\r\n[a]\r\nk=3\r\n");
 }
 
-TEST(IniSoubor, IntegersAreDecimalOrTheDefault) {
+TEST(TIniSoubor, IntegersAreDecimalOrTheDefault) {
     const std::pair<const char*, std::int64_t> pripady[] = {
         {"12", 12}, {"-3", -3}, {"+4", 4}, {"  7  ", 7}, {"2147483647", 2147483647},
         {"-2147483648", -2147483648LL}, {"2147483648", -1}, {"0x10", -1}, {"$10", -1},
         {"1.5", -1}, {"", -1}, {"12a", -1}, {"-", -1}, {"1 2", -1},
     };
     for (const auto& [text, ocekavano] : pripady) {
-        IniSoubor ini;
-        ASSERT_EQ(ini.NactiText(std::string("[S]\nk=") + text + "\n"), IniSoubor::Stav::Ok);
+        TIniSoubor ini;
+        ASSERT_EQ(ini.NactiText(std::string("[S]\nk=") + text + "\n"), TIniSoubor::Stav::Ok);
         EXPECT_EQ(ini.CtiCislo("S", "k", -1), ocekavano) << '"' << text << '"';
     }
-    IniSoubor ini;
+    TIniSoubor ini;
     EXPECT_EQ(ini.CtiCislo("S", "chybi", 42), 42);
     EXPECT_TRUE(ini.CtiBool("S", "chybi", true));
 }
 
-TEST(IniSoubor, FilesThatAreNotIniTextsAreRefusedAndLeaveNoContent) {
-    DocasnaSlozka tmp;
+TEST(TIniSoubor, FilesThatAreNotIniTextsAreRefusedAndLeaveNoContent) {
+    TDocasnaSlozka tmp;
     Zapis(tmp / "bin.ini", std::string("[POCTY]\nVerze=3.1\n\0\x01\x02", 21));
-    Zapis(tmp / "radek.ini", "[POCTY]\nVerze=" + std::string(IniSoubor::kMaxRadek, 'x') + "\n");
+    Zapis(tmp / "radek.ini", "[POCTY]\nVerze=" + std::string(TIniSoubor::kMaxRadek, 'x') + "\n");
     Zapis(tmp / "10mb.ini", "[POCTY]\nVerze=3" + std::string(10 * 1024 * 1024, '1') + "\n");
 
-    IniSoubor ini;
-    EXPECT_EQ(ini.Nacti(tmp / "bin.ini"), IniSoubor::Stav::NeniText);
+    TIniSoubor ini;
+    EXPECT_EQ(ini.Nacti(tmp / "bin.ini"), TIniSoubor::Stav::NeniText);
     EXPECT_FALSE(ini.MaSekci("POCTY"));
-    EXPECT_EQ(ini.Nacti(tmp / "radek.ini"), IniSoubor::Stav::PrilisDlouhyRadek);
+    EXPECT_EQ(ini.Nacti(tmp / "radek.ini"), TIniSoubor::Stav::PrilisDlouhyRadek);
     EXPECT_FALSE(ini.MaSekci("POCTY"));
     const auto s = ini.Nacti(tmp / "10mb.ini");
-    EXPECT_TRUE(s == IniSoubor::Stav::PrilisVelky || s == IniSoubor::Stav::PrilisDlouhyRadek);
-    EXPECT_EQ(ini.Nacti(tmp / "chybi.ini"), IniSoubor::Stav::Chybi);
-    EXPECT_EQ(ini.Nacti(tmp.Cesta()), IniSoubor::Stav::NelzeCist);
+    EXPECT_TRUE(s == TIniSoubor::Stav::PrilisVelky || s == TIniSoubor::Stav::PrilisDlouhyRadek);
+    EXPECT_EQ(ini.Nacti(tmp / "chybi.ini"), TIniSoubor::Stav::Chybi);
+    EXPECT_EQ(ini.Nacti(tmp.Cesta()), TIniSoubor::Stav::NelzeCist);
     ASSERT_EQ(::mkfifo((tmp / "roura.ini").c_str(), 0600), 0);
-    EXPECT_EQ(ini.Nacti(tmp.Cesta() / "roura.ini"), IniSoubor::Stav::NelzeCist);  // no writer: never opened
+    EXPECT_EQ(ini.Nacti(tmp.Cesta() / "roura.ini"), TIniSoubor::Stav::NelzeCist);  // no writer: never opened
     EXPECT_EQ(ini.Obsah(), "");
 }
 
-TEST(IniSoubor, AFailedSaveLeavesTheOldFileAndNoTemporaryFile) {
-    DocasnaSlozka tmp;
-    IniSoubor ini;
+TEST(TIniSoubor, AFailedSaveLeavesTheOldFileAndNoTemporaryFile) {
+    TDocasnaSlozka tmp;
+    TIniSoubor ini;
     ini.Zapis("S", "k", "v");
 
     // The target is a folder: the final rename fails.
@@ -144,4 +142,4 @@ TEST(IniSoubor, AFailedSaveLeavesTheOldFileAndNoTemporaryFile) {
 }
 
 }  // namespace
-}  // namespace tabulon
+}  // namespace tabulon::testy

@@ -4,17 +4,15 @@
 
 #include "model/cp1250.h"
 #include "model/ini_soubor.h"
-#include "pomocne_soubory.h"
+#include "docasna_slozka.h"
+#include "falesne_rozhrani.h"
 
-namespace tabulon {
+namespace tabulon::testy {
 namespace {
 
-using test::DocasnaSlozka;
-using test::Precti;
-using test::Zapis;
 
 TEST(Konfig, WithoutAFileTheDefaultsHoldAndTheFileNamesLiveInTheProgramsFolder) {
-    DocasnaSlozka tmp;
+    TDocasnaSlozka tmp;
     TNastaveni n;
     n.SlozkaProgramu = tmp.Cesta();
     TStavProgramu stav;
@@ -39,17 +37,18 @@ TEST(Konfig, WithoutAFileTheDefaultsHoldAndTheFileNamesLiveInTheProgramsFolder) 
     EXPECT_EQ(n.NazvyDnu[7], "Neděle");
     EXPECT_EQ(n.NazvyHod[14], "21:00");
     EXPECT_TRUE(n.DotazUlozitVystup);
+    EXPECT_FALSE(n.LokalniHledani);  // the genetic algorithm searches unless asked otherwise
 
     // At the end every key is written, in CONFIG and VZHLED, in this order.
     UlozKonfig(n);
     const auto text = Precti(tmp / "config.ini");
-    IniSoubor ini;
-    ASSERT_EQ(ini.NactiText(text), IniSoubor::Stav::Ok);
+    TIniSoubor ini;
+    ASSERT_EQ(ini.NactiText(text), TIniSoubor::Stav::Ok);
     const std::string radky = "\n" + text;
     std::size_t od = 0;
     for (const char* radek :
          {"[CONFIG]", "JmSoubVstup=", "JmSoubVystup=", "JmSoubHTML=", "StartFit=", "StartKonfl=", "VahaPenal1=",
-          "VahaPenal2=", "PocPokusuTr=", "PocPokusuMut=", "Testovat=", "[VZHLED]", "OknoMax=", "OknoPozX=",
+          "VahaPenal2=", "PocPokusuTr=", "PocPokusuMut=", "Testovat=", "LokalniHledani=", "[VZHLED]", "OknoMax=", "OknoPozX=",
           "OknoPozY=", "OknoSirka=", "OknoVyska=", "BunkaSirka=", "BunkaVyska=", "BarvaZahl1=", "BarvaTab1=",
           "BarvaZahl2=", "BarvaTab2=", "BarvaKonf=", "BarvaDef=", "ZvyraznitKonf=", "ZvyraznitDef=", "ZahlDny=",
           "ZahlHod=", "Prodleva=", "PrubehReseni=", "PanelNastroju=", "PrubehGA=", "ZobrazitInfo=",
@@ -60,12 +59,13 @@ TEST(Konfig, WithoutAFileTheDefaultsHoldAndTheFileNamesLiveInTheProgramsFolder) 
         od = p + 1;
     }
     EXPECT_EQ(ini.Cti("CONFIG", "JmSoubVstup", ""), (tmp.Cesta() / "data/vzor.dat").string());
+    EXPECT_EQ(ini.Cti("CONFIG", "LokalniHledani", ""), "0");
     EXPECT_EQ(ini.Cti("VZHLED", "BarvaZahl1", ""), "10092543");  // $99FFFF
     EXPECT_EQ(ini.Cti("VZHLED", "ZahlDny", ""), Utf8NaCp1250(vychozi.ZahlDny));
 }
 
 TEST(Konfig, ReadingRules) {
-    DocasnaSlozka tmp;
+    TDocasnaSlozka tmp;
     Zapis(tmp / "config.ini",
           "[config]\r\n"
           "JmSoubVstup=data\\vzor.dat\r\n"
@@ -109,7 +109,7 @@ TEST(Konfig, ReadingRules) {
 }
 
 TEST(Konfig, SavingUpdatesKeysInPlaceAndIgnoresWriteErrors) {
-    DocasnaSlozka tmp;
+    TDocasnaSlozka tmp;
     Zapis(tmp / "config.ini", "; moje\r\n[CONFIG]\r\nStartFit=5\r\nJiny=1\r\n[CIZI]\r\na=b\r\n");
     TNastaveni n;
     n.SlozkaProgramu = tmp.Cesta();
@@ -125,6 +125,26 @@ TEST(Konfig, SavingUpdatesKeysInPlaceAndIgnoresWriteErrors) {
     n.SlozkaProgramu = tmp.Cesta() / "neni";
     UlozKonfig(n);  // no folder: nothing happens, nothing thrown
     EXPECT_FALSE(std::filesystem::exists(tmp.Cesta() / "neni"));
+}
+
+TEST(Konfig, TheSearchMethodIsReadWrittenAndKept) {
+    TDocasnaSlozka tmp;
+    Zapis(tmp / "config.ini", "[CONFIG]\r\nLokalniHledani=1\r\n");
+    TNastaveni n;
+    n.SlozkaProgramu = tmp.Cesta();
+    TStavProgramu stav;
+    NactiKonfig(n, stav);
+    EXPECT_TRUE(n.LokalniHledani);
+    UlozKonfig(n);  // written back as it was read
+    TNastaveni znovu;
+    znovu.SlozkaProgramu = tmp.Cesta();
+    NactiKonfig(znovu, stav);
+    EXPECT_TRUE(znovu.LokalniHledani);
+    znovu.LokalniHledani = false;
+    UlozKonfig(znovu);
+    TIniSoubor ini;
+    ASSERT_EQ(ini.NactiText(Precti(tmp / "config.ini")), TIniSoubor::Stav::Ok);
+    EXPECT_EQ(ini.Cti("CONFIG", "LokalniHledani", ""), "0");
 }
 
 TEST(Konfig, SplittingLabels) {
@@ -143,4 +163,4 @@ TEST(Konfig, SplittingLabels) {
 }
 
 }  // namespace
-}  // namespace tabulon
+}  // namespace tabulon::testy
