@@ -82,7 +82,7 @@ void TCasForm::OkBtnClick() {
 }
 
 void TCasForm::UlozBtnClick() {
-    if (p_.Zpravy.Zobraz(DruhZpravy::Potvrzeni, "Opravdu se chcete vrátit k původnímu nastavení?") != Odpoved::Ano)
+    if (p_.Zpravy.Zobraz(TDruhZpravy::Potvrzeni, "Opravdu se chcete vrátit k původnímu nastavení?") != TOdpoved::Ano)
         return;
     NastavPuvodni();
 }

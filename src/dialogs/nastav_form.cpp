@@ -1,49 +1,57 @@
 #include "dialogs/nastav_form.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "model/pole_vstupu.h"
+
 namespace tabulon {
 
 namespace {
 
 struct TParametr {
+    const char* klic;  // the row of the problem file's table: range and field
     const char* spin;
     const char* popisek;
     const char* jednotka;
-    int od, po, krok;
+    int krok;
 };
 
 // Top to bottom as the dialog shows them; the order of Hodnoty() and Data().
-constexpr TParametr kParametry[10] = {
-    {"PrerusitPoSpin", "Přerušit při &stagnaci travající po:", "generací", 0, 10000, 1},
-    {"PocOpakSpin", "Počet nezávislých &běhů GA:", "", 1, 255, 1},
-    {"PocGenSpin", "Počet &generací:", "", 1, 10000, 10},
-    {"PocJedSpin", "Počet &jedinců:", "", 1, 1000, 10},
-    {"PocElitSpin", "Počet &eltiních jedinců:", "", 1, 500, 1},
-    {"PrvdKrizSpin", "Pravděpodobnost &křížení:", "%", 0, 100, 5},
-    {"PrvdMutHorniSpin", "&Horní pravděp. \"opravné\" &mutace:", "%", 0, 100, 5},
-    {"PrvdMutDolniSpin", "&Dolní pravděp. \"&opravné\" mutace:", "%", 0, 100, 5},
-    {"PrvdMutDefSpin", "&Pravděp. mut.- pevně def. předměty:", "%", 0, 100, 5},
-    {"PrvdMutKlasikSpin", "Pravděp. \"&klasické\" mutace:", "%", 0, 100, 1},
+constexpr TParametr kParametry[] = {
+    {"PrerusitPo", "PrerusitPoSpin", "Přerušit při &stagnaci travající po:", "generací", 1},
+    {"PocOpak", "PocOpakSpin", "Počet nezávislých &běhů GA:", "", 1},
+    {"PocCyklu", "PocGenSpin", "Počet &generací:", "", 10},
+    {"PocJed", "PocJedSpin", "Počet &jedinců:", "", 10},
+    {"PocElit", "PocElitSpin", "Počet &eltiních jedinců:", "", 1},
+    {"PrvdKriz", "PrvdKrizSpin", "Pravděpodobnost &křížení:", "%", 5},
+    {"PrvdMutHorni", "PrvdMutHorniSpin", "&Horní pravděp. \"opravné\" &mutace:", "%", 5},
+    {"PrvdMutDolni", "PrvdMutDolniSpin", "&Dolní pravděp. \"&opravné\" mutace:", "%", 5},
+    {"PrvdMutDef", "PrvdMutDefSpin", "&Pravděp. mut.- pevně def. předměty:", "%", 5},
+    {"PrvdMutKlasik", "PrvdMutKlasikSpin", "Pravděp. \"&klasické\" mutace:", "%", 1},
 };
 enum { kPrerusitPo, kPocOpak, kPocCyklu, kPocJed, kPocElit, kPrvdKriz, kHorni, kDolni, kDef, kKlasik };
+
+const TPoleVstupu& Radek(std::size_t i) { return PoleVolbyGa(kParametry[i].klic); }
 
 }  // namespace
 
 TNastavForm::TNastavForm(TProstredi& p, QWidget* rodic)
     : TZakladniDialog(p, QStringLiteral("Tabulon - nastavení GA"), rodic) {
     setObjectName(QStringLiteral("TNastavForm"));
+    static_assert(std::size(kParametry) == kPocParametru);
     auto* m = new QGridLayout;
-    const std::array<int, 10> data = Data();
-    for (int i = 0; i < 10; ++i) {
+    const TParametry data = Data();
+    for (int i = 0; i < kPocParametru; ++i) {
         const TParametr& par = kParametry[i];
+        const TPoleVstupu& radek = Radek(static_cast<std::size_t>(i));
         auto* spin = new QSpinBox(this);
         spin->setObjectName(QString::fromLatin1(par.spin));
-        spin->setRange(par.od, par.po);
+        spin->setRange(static_cast<int>(radek.Nejmene), static_cast<int>(radek.Nejvice));
         spin->setSingleStep(par.krok);
         // A value from a file outside the range shows clamped; the check
         // below sees the difference and stores the value in range.
@@ -55,6 +63,10 @@ TNastavForm::TNastavForm(TProstredi& p, QWidget* rodic)
         m->addWidget(new QLabel(QString::fromUtf8(par.jednotka), this), i, 2);
         spiny_[static_cast<std::size_t>(i)] = spin;
     }
+    lokalniBox_ = new QCheckBox(QStringLiteral("&Místní prohledávání (rychlejší pro těsné rozvrhy)"), this);
+    lokalniBox_->setObjectName(QStringLiteral("LokalniHledaniBox"));
+    lokalniBox_->setChecked(p_.Nastaveni.LokalniHledani);
+    m->addWidget(lokalniBox_, kPocParametru, 0, 1, 3);
     auto* hlavni = new QVBoxLayout(this);
     hlavni->addLayout(m);
     hlavni->addSpacing(8);
@@ -63,42 +75,39 @@ TNastavForm::TNastavForm(TProstredi& p, QWidget* rodic)
     OkBtn()->setFocus();
 }
 
-std::array<int, 10> TNastavForm::Data() const {
-    const TVstupniData& v = p_.Data.Vstup;
-    return {v.PrerusitPo, v.PocOpak, v.PocCyklu, v.PocJed, v.PocElit,
-            v.PrvdKriz,   v.PrvdMutHorni, v.PrvdMutDolni, v.PrvdMutDef, v.PrvdMutKlasik};
+TNastavForm::TParametry TNastavForm::Data() const {
+    TParametry h{};
+    for (std::size_t i = 0; i < h.size(); ++i) h[i] = static_cast<int>(Radek(i).Cti(p_.Data.Vstup));
+    return h;
 }
 
-std::array<int, 10> TNastavForm::Hodnoty() const {
-    std::array<int, 10> h{};
+TNastavForm::TParametry TNastavForm::Hodnoty() const {
+    TParametry h{};
     for (std::size_t i = 0; i < h.size(); ++i) h[i] = spiny_[i]->value();
     return h;
 }
 
-bool TNastavForm::ByloZmeneno() const { return Hodnoty() != Data(); }
+bool TNastavForm::ByloZmeneno() const {
+    return Hodnoty() != Data() || lokalniBox_->isChecked() != p_.Nastaveni.LokalniHledani;
+}
 
 bool TNastavForm::UlozZmeny() {
     if (!ByloZmeneno()) return true;
-    const std::array<int, 10> h = Hodnoty();
-    if (h[kDolni] > h[kHorni] &&
-        p_.Zpravy.Zobraz(DruhZpravy::Potvrzeni, "Opravdu chcete nastavit dolní\r\nhranici mutace vyšší než horní?") !=
-            Odpoved::Ano)
+    const TParametry h = Hodnoty();
+    const bool zmenaDat = h != Data();
+    if (zmenaDat && h[kDolni] > h[kHorni] &&
+        p_.Zpravy.Zobraz(TDruhZpravy::Potvrzeni, "Opravdu chcete nastavit dolní\r\nhranici mutace vyšší než horní?") !=
+            TOdpoved::Ano)
         return false;
-    if (h[kPocElit] > h[kPocJed]) {
-        p_.Zpravy.Zobraz(DruhZpravy::Chyba, "Počet elitních jedinců musí\r\nbýt nižší než počet jedinců.");
+    if (zmenaDat && h[kPocElit] > h[kPocJed]) {
+        p_.Zpravy.Zobraz(TDruhZpravy::Chyba, "Počet elitních jedinců musí\r\nbýt nižší než počet jedinců.");
         return false;
     }
-    TVstupniData& v = p_.Data.Vstup;
-    v.PrerusitPo = static_cast<std::uint16_t>(h[kPrerusitPo]);
-    v.PocOpak = static_cast<std::uint8_t>(h[kPocOpak]);
-    v.PocCyklu = static_cast<std::uint16_t>(h[kPocCyklu]);
-    v.PocJed = static_cast<std::uint16_t>(h[kPocJed]);
-    v.PocElit = static_cast<std::uint16_t>(h[kPocElit]);
-    v.PrvdKriz = static_cast<std::uint8_t>(h[kPrvdKriz]);
-    v.PrvdMutHorni = static_cast<std::uint8_t>(h[kHorni]);
-    v.PrvdMutDolni = static_cast<std::uint8_t>(h[kDolni]);
-    v.PrvdMutDef = static_cast<std::uint8_t>(h[kDef]);
-    v.PrvdMutKlasik = static_cast<std::uint8_t>(h[kKlasik]);
+    // The engine is a program setting, not part of the problem: switching
+    // it alone leaves the input file saved.
+    p_.Nastaveni.LokalniHledani = lokalniBox_->isChecked();
+    if (!zmenaDat) return true;
+    for (std::size_t i = 0; i < h.size(); ++i) Radek(i).Nastav(p_.Data.Vstup, h[i]);
     p_.Data.VstupUlozen = false;
     return true;
 }

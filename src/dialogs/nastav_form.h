@@ -1,9 +1,11 @@
 #pragma once
-// The GA settings dialog: the ten search parameters stored with the problem.
+// The GA settings dialog: the ten search parameters stored with the problem,
+// and the program's choice of the local search instead of the GA.
 #include <array>
 
 #include "dialogs/zakladni_dialog.h"
 
+class QCheckBox;
 class QSpinBox;
 
 namespace tabulon {
@@ -17,13 +19,16 @@ public:
     bool UlozZmeny() override;
 
 protected:
-    TSekce SekceUlozeni() const override { return {true, true, false, false}; }
+    TOddily SekceUlozeni() const override { return {true, true, false, false}; }
 
 private:
-    std::array<int, 10> Hodnoty() const;
-    std::array<int, 10> Data() const;
+    static constexpr int kPocParametru = 10;
+    using TParametry = std::array<int, kPocParametru>;
+    TParametry Hodnoty() const;
+    TParametry Data() const;
 
-    std::array<QSpinBox*, 10> spiny_;
+    std::array<QSpinBox*, kPocParametru> spiny_;
+    QCheckBox* lokalniBox_ = nullptr;
 };
 
 }  // namespace tabulon

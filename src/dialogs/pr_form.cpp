@@ -309,7 +309,7 @@ void TPrForm::PridejZalozku(const TTrida& tr) {
 
 void TPrForm::PridejBtnClick() {
     if (pocTr_ >= kMaxTrid) {
-        p_.Zpravy.Zobraz(DruhZpravy::Chyba, "Maximalní počet tříd v této verzi programu je omezen na " +
+        p_.Zpravy.Zobraz(TDruhZpravy::Chyba, "Maximalní počet tříd v této verzi programu je omezen na " +
                                                  std::to_string(kMaxTrid) + ".");
         return;
     }
@@ -321,7 +321,7 @@ void TPrForm::PridejBtnClick() {
 
 void TPrForm::KopirujBtnClick() {
     if (pocTr_ >= kMaxTrid) {
-        p_.Zpravy.Zobraz(DruhZpravy::Chyba, "Maximalní počet tříd v této verzi programu je omezen na " +
+        p_.Zpravy.Zobraz(TDruhZpravy::Chyba, "Maximalní počet tříd v této verzi programu je omezen na " +
                                                  std::to_string(kMaxTrid) + ".");
         return;
     }
@@ -345,7 +345,7 @@ void TPrForm::OdstranBtnClick() {
 
 void TPrForm::KontrolaBtnClick() {
     Uloz(zobrazena_);
-    p_.Zpravy.Zobraz(DruhZpravy::Prosta, KontrolaPevnych(tridy_, pocTr_, p_.Data.Vstup, p_.Nastaveni));
+    p_.Zpravy.Zobraz(TDruhZpravy::Prosta, KontrolaPevnych(tridy_, pocTr_, p_.Data.Vstup, p_.Nastaveni));
 }
 
 bool TPrForm::ByloZmeneno() const {

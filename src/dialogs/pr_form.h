@@ -32,7 +32,7 @@ public:
     int SectiHod() const;
 
 protected:
-    TSekce SekceUlozeni() const override { return {false, false, false, true}; }
+    TOddily SekceUlozeni() const override { return {false, false, false, true}; }
 
 private:
     struct TRadek {

@@ -37,6 +37,9 @@ struct TProstredi {
     IVyberSouboru& Vyber;
     IOkno& Okno;
     IHlavniOkno* Hlavni = nullptr;  // absent: dialogs centre themselves, no search exists
+
+    // The interfaces for one call of a core flow.
+    TRozhrani Rozhrani() const;
 };
 
 }  // namespace tabulon

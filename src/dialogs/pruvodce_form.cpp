@@ -17,12 +17,12 @@
 #include "dialogs/texty.h"
 #include "dialogs/uc_form.h"
 #include "model/cesty.h"
+#include "model/kontrola_vstupu.h"
+#include "model/toky_vstupu.h"
 
 namespace tabulon {
 
 namespace {
-constexpr const char* kFiltryVstupu =
-    "Vstupní data (*.dat)|*.dat|Vstupní data (*.ini)|*.ini|Všechny soubory|*.*";
 constexpr const char* kNovyRozvrh = "novy_rozvrh";
 
 // The folder part of a name, separator included ("" for a bare name).
@@ -127,9 +127,9 @@ void TPruvodceForm::keyPressEvent(QKeyEvent* e) {
 
 void TPruvodceForm::NactiVstupBoxClick() {
     if (rozpracovana_ && !zamek_) {
-        if (p_.Zpravy.Zobraz(DruhZpravy::Potvrzeni,
+        if (p_.Zpravy.Zobraz(TDruhZpravy::Potvrzeni,
                              "Provedením tévo volby ztratíte všechna dosud zadaná data\r\nOpravdu chcete pokračovat?") !=
-            Odpoved::Ano) {
+            TOdpoved::Ano) {
             zamek_ = true;
             nactiVstupBox_->setChecked(!nactiVstupBox_->isChecked());
             return;
@@ -152,13 +152,11 @@ void TPruvodceForm::OtevriBtnClick() {
 bool TPruvodceForm::NactiVstup() {
     const std::string jmeno = DoUtf8(jmSoubEdit_->text());
     TData& d = p_.Data;
-    const bool ok = PriponaSouboru(jmeno) == ".dat" ? d.NactiDat(jmeno) : d.NactiIni(jmeno);
-    if (ok) return true;
-    const std::string duvod = d.ChybaNacteni;
+    const TVysledek v = PriponaSouboru(jmeno) == ".dat" ? d.NactiDat(jmeno) : d.NactiIni(jmeno);
+    if (v) return true;
     VratPuvodniHodnoty();
     // A file outside the format says what is wrong; every other failure gets the version message.
-    p_.Zpravy.Zobraz(DruhZpravy::Prosta,
-                     duvod.empty() ? "Špatná verze souboru! Vstupní soubor musí mít verzi 3.x." : duvod);
+    p_.Zpravy.Zobraz(TDruhZpravy::Prosta, v.Druh() == TChyba::NeplatnaData ? v.Zprava() : kZpravaVerzeVstupu);
     return false;
 }
 
@@ -166,7 +164,7 @@ void TPruvodceForm::VratPuvodniHodnoty() {
     p_.Data.Vstup = zalohaDat_;
     p_.Data.VstupUlozen = zalohaVstupUlozen_;
     p_.Data.SpoctiRozmery();
-    p_.Okno.NastavTitulek(TData::Titulek(p_.Nastaveni.JmSoubVstup));
+    p_.Okno.NastavTitulek(Titulek(p_.Nastaveni.JmSoubVstup));
 }
 
 void TPruvodceForm::SpustKrok(int krok) {
@@ -188,7 +186,7 @@ void TPruvodceForm::OkBtnClick() {
     if (nactiVstupBox_->isChecked()) {
         std::error_code ec;
         if (!std::filesystem::exists(CestaZUtf8(DoUtf8(jmeno)), ec)) {
-            p_.Zpravy.Zobraz(DruhZpravy::Chyba, "Zadaný soubor neexistuje!");
+            p_.Zpravy.Zobraz(TDruhZpravy::Chyba, "Zadaný soubor neexistuje!");
             return;
         }
         if (jmeno != zapamatovane_) rozpracovana_ = false;
@@ -229,10 +227,10 @@ void TPruvodceForm::OkBtnClick() {
             d.VstupUlozen = false;
         } else {
             std::string zvolene = nove;
-            if (UlozVstupJakoSoubor(p_, zvolene)) {
+            if (UlozVstupJako(p_.Data, zvolene, p_.Rozhrani())) {
                 n.JmSoubVstup = zvolene;
-            } else if (p_.Zpravy.Zobraz(DruhZpravy::Potvrzeni, "Chcete ponechat nově zadaná vstupní data?") ==
-                       Odpoved::Ano) {
+            } else if (p_.Zpravy.Zobraz(TDruhZpravy::Potvrzeni, "Chcete ponechat nově zadaná vstupní data?") ==
+                       TOdpoved::Ano) {
                 n.JmSoubVstup = nove;
                 d.VstupUlozen = false;
             } else {
@@ -251,15 +249,15 @@ void TPruvodceForm::OkBtnClick() {
 
 bool TPruvodceForm::FormCloseQuery() {
     if (rozpracovana_) {
-        if (p_.Zpravy.Zobraz(DruhZpravy::Potvrzeni,
+        if (p_.Zpravy.Zobraz(TDruhZpravy::Potvrzeni,
                              "Ukončením průvodce příjdete o všechna dosud zadaná data\r\nOpravdu chcete pokračovat?") !=
-            Odpoved::Ano)
+            TOdpoved::Ano)
             return false;
         VratPuvodniHodnoty();
         rozpracovana_ = false;
         return true;
     }
-    p_.Okno.NastavTitulek(TData::Titulek(p_.Nastaveni.JmSoubVstup));
+    p_.Okno.NastavTitulek(Titulek(p_.Nastaveni.JmSoubVstup));
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "dialogs/texty.h"
+#include "model/pole_vstupu.h"
 
 namespace tabulon {
 
@@ -125,15 +126,14 @@ TSkForm::TSkForm(TProstredi& p, QWidget* rodic)
     const char* popisky[] = {"Přípustný max. počet", "Přípustný min. počet", "Přípustná mezera", "Přípustná mezera",
                              "Přípustné opakování "};
     const char* jednotky[] = {"hod", "hod", "hod", "hod", "denně"};
-    const char* spiny[] = {"PripustMaxHodSpin", "PripustMinHodSpin", "PripustDiraSpin", "PripustDiraZacSpin",
-                           "PripustOpakPrDenSpin"};
-    const int od[] = {1, 1, 0, 0, 1};
+    const char* klice[] = {"PripustMaxHod", "PripustMinHod", "PripustDira", "PripustDiraZac", "PripustOpakPrDen"};
     for (int i = 0; i < 5; ++i) {
         penal_[i] = new QCheckBox(QString::fromUtf8(boxy[i]), penalizace);
         penal_[i]->setObjectName(QStringLiteral("Penal%1Box").arg(i + 1));
         pripust_[i] = new QSpinBox(penalizace);
-        pripust_[i]->setObjectName(QString::fromLatin1(spiny[i]));
-        pripust_[i]->setRange(od[i], kMaxHodin);
+        pripust_[i]->setObjectName(QString::fromLatin1(klice[i]) + QStringLiteral("Spin"));
+        const TPoleSkupiny& radek = PoleSkupiny(klice[i]);
+        pripust_[i]->setRange(static_cast<int>(radek.Nejmene), static_cast<int>(radek.Nejvice));
         connect(penal_[i], &QCheckBox::toggled, this, [this] { PovolOvladani(); });
         pm->addWidget(penal_[i], i, 0);
         pm->addWidget(new QLabel(QString::fromUtf8(popisky[i]), penalizace), i, 1);
@@ -204,17 +204,17 @@ bool TSkForm::Uloz(int n) {
     }
 
     if (g.KonVyucDen < g.ZacVyucDen) {
-        p_.Zpravy.Zobraz(DruhZpravy::Chyba, "Počáteční den vyučování musí předcházet poslednímu vyuč. dnu!");
+        p_.Zpravy.Zobraz(TDruhZpravy::Chyba, "Počáteční den vyučování musí předcházet poslednímu vyuč. dnu!");
         return false;
     }
     if (g.KonVyucHod < g.ZacVyucHod) {
-        p_.Zpravy.Zobraz(DruhZpravy::Chyba, "Počáteční hodina vyučování musí předcházet poslední vyuč. hodině!");
+        p_.Zpravy.Zobraz(TDruhZpravy::Chyba, "Počáteční hodina vyučování musí předcházet poslední vyuč. hodině!");
         return false;
     }
     if (g.Prestavka && (g.PrestavOd < g.ZacVyucHod || g.PrestavOd >= g.KonVyucHod))
-        return p_.Zpravy.Zobraz(DruhZpravy::Potvrzeni,
+        return p_.Zpravy.Zobraz(TDruhZpravy::Potvrzeni,
                                 "Polední přestávka by měla být naplánována mezi začátek a konec vyučování!\r\n"
-                                "Chcete přesto pokračovat?") == Odpoved::Ano;
+                                "Chcete přesto pokračovat?") == TOdpoved::Ano;
     return true;
 }
 
@@ -241,7 +241,7 @@ void TSkForm::PridejZalozku(const TSkupina& g) {
 
 void TSkForm::PridejBtnClick() {
     if (pocSk_ >= kMaxSkupin) {
-        p_.Zpravy.Zobraz(DruhZpravy::Chyba, "Maximalní počet skupin v této verzi programu je omezen na " +
+        p_.Zpravy.Zobraz(TDruhZpravy::Chyba, "Maximalní počet skupin v této verzi programu je omezen na " +
                                                  std::to_string(kMaxSkupin) + ".");
         return;
     }
@@ -253,7 +253,7 @@ void TSkForm::PridejBtnClick() {
 
 void TSkForm::KopirujBtnClick() {
     if (pocSk_ >= kMaxSkupin) {
-        p_.Zpravy.Zobraz(DruhZpravy::Chyba, "Maximalní počet skupin v této verzi programu je omezen na " +
+        p_.Zpravy.Zobraz(TDruhZpravy::Chyba, "Maximalní počet skupin v této verzi programu je omezen na " +
                                                  std::to_string(kMaxSkupin) + ".");
         return;
     }

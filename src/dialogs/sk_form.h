@@ -28,7 +28,7 @@ public:
     void OdstranBtnClick();
 
 protected:
-    TSekce SekceUlozeni() const override { return {false, true, false, true}; }
+    TOddily SekceUlozeni() const override { return {false, true, false, true}; }
 
 private:
     void Vypis(int n);

@@ -101,7 +101,7 @@ bool TUcForm::UlozZmeny() {
 
 void TUcForm::PridejBtnClick() {
     if (ucBox_->count() >= kMaxUcitelu) {
-        p_.Zpravy.Zobraz(DruhZpravy::Chyba, "Maximalní počet vyučujících v této verzi programu je omezen na " +
+        p_.Zpravy.Zobraz(TDruhZpravy::Chyba, "Maximalní počet vyučujících v této verzi programu je omezen na " +
                                                  std::to_string(kMaxUcitelu) + ".");
         ucEdit_->setFocus();
         return;
@@ -110,9 +110,9 @@ void TUcForm::PridejBtnClick() {
     if (!text.isEmpty()) {
         for (int i = 0; i < ucBox_->count(); ++i) {
             if (ucBox_->item(i)->text().compare(text, Qt::CaseInsensitive) != 0) continue;
-            if (p_.Zpravy.Zobraz(DruhZpravy::Potvrzeni,
+            if (p_.Zpravy.Zobraz(TDruhZpravy::Potvrzeni,
                                  "Seznam již obsahuje vyučujícího se stejným jménem.\r\nChcete přesto pokračovat?") !=
-                Odpoved::Ano)
+                TOdpoved::Ano)
                 return;
             break;
         }
@@ -124,12 +124,12 @@ void TUcForm::PridejBtnClick() {
 
 void TUcForm::PrejmenBtnClick() {
     if (ucBox_->count() == 0) {
-        p_.Zpravy.Zobraz(DruhZpravy::Varovani, kPrazdnySeznam);
+        p_.Zpravy.Zobraz(TDruhZpravy::Varovani, kPrazdnySeznam);
         return;
     }
     QListWidgetItem* it = ucBox_->currentItem();
     if (it == nullptr || !it->isSelected()) {
-        p_.Zpravy.Zobraz(DruhZpravy::Varovani, kNicVybrano);
+        p_.Zpravy.Zobraz(TDruhZpravy::Varovani, kNicVybrano);
         return;
     }
     it->setText(ucEdit_->text());
@@ -137,12 +137,12 @@ void TUcForm::PrejmenBtnClick() {
 
 void TUcForm::OdstranBtnClick() {
     if (ucBox_->count() == 0) {
-        p_.Zpravy.Zobraz(DruhZpravy::Varovani, kPrazdnySeznam);
+        p_.Zpravy.Zobraz(TDruhZpravy::Varovani, kPrazdnySeznam);
         return;
     }
     QListWidgetItem* it = ucBox_->currentItem();
     if (it == nullptr || !it->isSelected()) {
-        p_.Zpravy.Zobraz(DruhZpravy::Varovani, kNicVybrano);
+        p_.Zpravy.Zobraz(TDruhZpravy::Varovani, kNicVybrano);
         return;
     }
     const int k = ucBox_->row(it) + 1;
@@ -153,9 +153,9 @@ void TUcForm::OdstranBtnClick() {
         bool uci = false;
         for (int s = 1; s <= kPosledniSlot && !uci; ++s) uci = tr.Predmet(s).Uc == k;
         if (!uci) continue;
-        if (p_.Zpravy.Zobraz(DruhZpravy::Potvrzeni, "Tento vyučující má naplánovanou výuku v tř. " +
+        if (p_.Zpravy.Zobraz(TDruhZpravy::Potvrzeni, "Tento vyučující má naplánovanou výuku v tř. " +
                                                         DoUtf8(ZNazvu(tr.Nazev)) + "\r\nChcete přesto pokračovat?") !=
-            Odpoved::Ano)
+            TOdpoved::Ano)
             return;
         break;
     }
@@ -181,10 +181,10 @@ void TUcForm::OdstranBtnClick() {
 
 void TUcForm::OdstrVseBtnClick() {
     if (ucBox_->count() == 0) {
-        p_.Zpravy.Zobraz(DruhZpravy::Varovani, kPrazdnySeznam);
+        p_.Zpravy.Zobraz(TDruhZpravy::Varovani, kPrazdnySeznam);
         return;
     }
-    if (p_.Zpravy.Zobraz(DruhZpravy::Potvrzeni, "Opravdu chcete odstranit všechny vyučující?") != Odpoved::Ano) return;
+    if (p_.Zpravy.Zobraz(TDruhZpravy::Potvrzeni, "Opravdu chcete odstranit všechny vyučující?") != TOdpoved::Ano) return;
     ucBox_->clear();
     ObnovPocet();
     for (int t = 1; t <= std::min<int>(p_.Data.Vstup.PocTr, kMaxTrid); ++t)

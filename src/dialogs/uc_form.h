@@ -27,7 +27,7 @@ public:
     void OdstrVseBtnClick();
 
 protected:
-    TSekce SekceUlozeni() const override { return {false, false, true, true}; }
+    TOddily SekceUlozeni() const override { return {false, false, true, true}; }
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:

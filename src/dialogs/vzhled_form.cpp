@@ -239,7 +239,7 @@ void TVzhledForm::UlozBtnClick() {
         return;
     }
     NastavPotvrzeno();
-    if (p_.Zpravy.Zobraz(DruhZpravy::Potvrzeni, "Opravdu se chcete vrátit k původnímu nastavení?") == Odpoved::Ano)
+    if (p_.Zpravy.Zobraz(TDruhZpravy::Potvrzeni, "Opravdu se chcete vrátit k původnímu nastavení?") == TOdpoved::Ano)
         NastavPuvodniHodnoty();
 }
 

@@ -4,35 +4,19 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
+#include "model/toky_vstupu.h"
+
 namespace tabulon {
 
 namespace {
 constexpr const char* kOpustitPruvodce =
     "Ukončením průvodce příjdete o všechna dosud zadaná data\r\nOpravdu chcete pokračovat?";
-
-// The core's file flows still take their interfaces from the data object:
-// lend it the dialog's for the one call.
-class TZapujceneRozhrani {
-public:
-    explicit TZapujceneRozhrani(TProstredi& p) : d_(p.Data), puvodni_(p.Data.Rozhrani()) {
-        d_.NastavRozhrani(TRozhrani{&p.Zpravy, &p.Vyber, &p.Okno});
-    }
-    ~TZapujceneRozhrani() { d_.NastavRozhrani(puvodni_); }
-
-private:
-    TData& d_;
-    TRozhrani puvodni_;
-};
 }  // namespace
 
-bool UlozVstupSoubor(TProstredi& p, bool ga, bool skupiny, bool ucitele, bool tridy) {
-    TZapujceneRozhrani r(p);
-    return p.Data.UlozVstup(p.Nastaveni.JmSoubVstup, ga, skupiny, ucitele, tridy);
-}
+TRozhrani TProstredi::Rozhrani() const { return TRozhrani{&Zpravy, &Vyber, &Okno}; }
 
-bool UlozVstupJakoSoubor(TProstredi& p, std::string& jmeno) {
-    TZapujceneRozhrani r(p);
-    return p.Data.UlozVstupJako(jmeno);
+bool UlozVstupSoubor(TProstredi& p, TOddily oddily) {
+    return UlozVstup(p.Data, p.Nastaveni.JmSoubVstup, oddily, p.Rozhrani());
 }
 
 TZakladniDialog::TZakladniDialog(TProstredi& p, const QString& titulek, QWidget* rodic, bool vPruvodci)
@@ -78,13 +62,12 @@ void TZakladniDialog::UlozBtnClick() {
         PotvrdAZavri(false);
         return;
     }
-    const TSekce s = SekceUlozeni();
-    UlozVstupSoubor(p_, s.ga, s.skupiny, s.ucitele, s.tridy);
+    UlozVstupSoubor(p_, SekceUlozeni());
 }
 
 bool TZakladniDialog::FormCloseQuery() {
     if (potvrzeno_ || !Pruvodce()) return true;
-    if (p_.Zpravy.Zobraz(DruhZpravy::Potvrzeni, kOpustitPruvodce) != Odpoved::Ano) return false;
+    if (p_.Zpravy.Zobraz(TDruhZpravy::Potvrzeni, kOpustitPruvodce) != TOdpoved::Ano) return false;
     p_.Stav.PruvodceAktivni = false;
     return true;
 }

@@ -30,11 +30,8 @@ public:
     void reject() override;  // Storno, Esc and the close box all come here
 
 protected:
-    // Sections Uložit writes outside the wizard; a dialog without an Uložit
-    // button (the display options) uses a button of its own instead.
-    struct TSekce {
-        bool ga = false, skupiny = false, ucitele = false, tridy = false;
-    };
+    // Sections Uložit writes outside the wizard ([POCTY] always); a dialog
+    // without an Uložit button (the display options) uses a button of its own.
 
     // vPruvodci false: a dialog that never acts as a wizard step (the time
     // header), even when opened from one.
@@ -46,7 +43,7 @@ protected:
     QHBoxLayout* VytvorTlacitka(const QString& tretiText = QStringLiteral("&Uložit"),
                                 const QString& tretiJmeno = QStringLiteral("UlozBtn"));
 
-    virtual TSekce SekceUlozeni() const { return {}; }
+    virtual TOddily SekceUlozeni() const { return {false, false, false, false}; }
     virtual void OkBtnClick();
     virtual void UlozBtnClick();
     void StornoBtnClick() { reject(); }
@@ -71,8 +68,6 @@ private:
 
 // Saves the problem under the current input file name with the given
 // sections, the boxes going through the dialog's interfaces.
-bool UlozVstupSoubor(TProstredi& p, bool ga, bool skupiny, bool ucitele, bool tridy);
-// The save-as flow of the core with the dialog's interfaces.
-bool UlozVstupJakoSoubor(TProstredi& p, std::string& jmeno);
+bool UlozVstupSoubor(TProstredi& p, TOddily oddily);
 
 }  // namespace tabulon

@@ -34,7 +34,7 @@ TEST(NastaveniGA, RangesStepsAndChecks) {
     elit->setValue(21);
     Klik(&f, "OkBtn");
     EXPECT_TRUE(f.isVisible());
-    EXPECT_EQ(t.Zpravy.Texty(), std::vector<std::string>{"Počet elitních jedinců musí\r\nbýt nižší než počet jedinců."});
+    EXPECT_EQ(Texty(t.Zpravy), std::vector<std::string>{"Počet elitních jedinců musí\r\nbýt nižší než počet jedinců."});
     EXPECT_EQ(t.V().PocJed, 100);
     elit->setValue(20);  // equal passes
     Najdi<QSpinBox>(&f, "PrvdMutHorniSpin")->setValue(20);
@@ -43,7 +43,7 @@ TEST(NastaveniGA, RangesStepsAndChecks) {
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(t.Zpravy.Zpravy.back().Text, "Opravdu chcete nastavit dolní\r\nhranici mutace vyšší než horní?");
     EXPECT_TRUE(t.Data.VstupUlozen);
-    t.Zpravy.Odpovedi = {Odpoved::Ano};
+    t.Zpravy.Odpovedi = {TOdpoved::Ano};
     Klik(&f, "OkBtn");
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(t.V().PocElit, 20);
@@ -61,6 +61,48 @@ TEST(NastaveniGA, UnchangedValuesPassWithoutChecks) {
     EXPECT_FALSE(f.isVisible());
     EXPECT_TRUE(t.Zpravy.Zpravy.empty());
     EXPECT_TRUE(t.Data.VstupUlozen);
+}
+
+// The engine is a program setting: switching it alone stores the setting
+// and leaves the problem saved and its checks unasked; a refused change of
+// the numbers stores neither.
+TEST(NastaveniGA, LocalSearchBoxIsAProgramSetting) {
+    for (bool puvodne : {false, true}) {
+        TProstrediTestu t;
+        t.Nastaveni.LokalniHledani = puvodne;
+        t.V().PrvdMutDolni = 90;  // a file's odd pair: unchanged, not asked about
+        t.V().PrvdMutHorni = 10;
+        const TVstupniData pred = t.V();
+
+        TNastavForm storno(t.P);
+        storno.show();
+        QCheckBox* box = Najdi<QCheckBox>(&storno, "LokalniHledaniBox");
+        EXPECT_EQ(box->isChecked(), puvodne);
+        box->setChecked(!puvodne);
+        Klik(&storno, "StornoBtn");
+        EXPECT_EQ(t.Nastaveni.LokalniHledani, puvodne);
+
+        TNastavForm odmitnuto(t.P);
+        odmitnuto.show();
+        Najdi<QCheckBox>(&odmitnuto, "LokalniHledaniBox")->setChecked(!puvodne);
+        Najdi<QSpinBox>(&odmitnuto, "PocElitSpin")->setValue(200);
+        Klik(&odmitnuto, "OkBtn");
+        EXPECT_TRUE(odmitnuto.isVisible());
+        EXPECT_EQ(t.Nastaveni.LokalniHledani, puvodne);
+        odmitnuto.reject();
+        t.Zpravy.Zpravy.clear();
+
+        TNastavForm f(t.P);
+        f.show();
+        Najdi<QCheckBox>(&f, "LokalniHledaniBox")->setChecked(!puvodne);
+        EXPECT_TRUE(f.ByloZmeneno());
+        Klik(&f, "OkBtn");
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_EQ(t.Nastaveni.LokalniHledani, !puvodne);
+        EXPECT_TRUE(t.Zpravy.Zpravy.empty());
+        EXPECT_TRUE(StejnyZaznam(pred, t.V()));
+        EXPECT_TRUE(t.Data.VstupUlozen);
+    }
 }
 
 TEST(CasZahlavi, JoinsTheLabels) {
@@ -88,9 +130,9 @@ TEST(CasZahlavi, UnknownDayLabelStoresEmptyAndDefaultsComeBackOnlyAtOk) {
         TCasForm f(t.P);
         f.show();
         EXPECT_EQ(Najdi<QComboBox>(&f, "Den1Box")->currentIndex(), -1);
-        t.Zpravy.Odpovedi = {Odpoved::Ano};
+        t.Zpravy.Odpovedi = {TOdpoved::Ano};
         Klik(&f, "DefaultBtn");
-        EXPECT_EQ(t.Zpravy.Texty(), std::vector<std::string>{"Opravdu se chcete vrátit k původnímu nastavení?"});
+        EXPECT_EQ(Texty(t.Zpravy), std::vector<std::string>{"Opravdu se chcete vrátit k původnímu nastavení?"});
         Klik(&f, "StornoBtn");
         EXPECT_EQ(t.Nastaveni.ZahlDny, "Po|Út");
     }
@@ -151,7 +193,7 @@ TEST(Vzhled, DefaultsThenStornoChangeNothing) {
     TVzhledForm f(t.P, nullptr, {});
     f.show();
     EXPECT_FALSE(Najdi<QPushButton>(&f, "BarvaDefPanel")->isVisible());
-    t.Zpravy.Odpovedi = {Odpoved::Ano};
+    t.Zpravy.Odpovedi = {TOdpoved::Ano};
     Klik(&f, "DefaultBtn");
     EXPECT_EQ(Najdi<QSpinBox>(&f, "BunkaSirkaSpin")->value(), 64);
     EXPECT_TRUE(Najdi<QPushButton>(&f, "BarvaDefPanel")->isVisible());

@@ -1,6 +1,6 @@
 #pragma once
-// Shared by the dialog tests: scripted fakes of the core's interfaces and of
-// the main window's hooks, a small school, widget lookup by objectName, and
+// Shared by the dialog tests: a scripted fake of the main window's hooks (the
+// core's interfaces are the test support library's fakes), a small school, widget lookup by objectName, and
 // a script that answers modal dialogs one after another as they open.
 #include <QAbstractButton>
 #include <QDialog>
@@ -14,81 +14,18 @@
 #include <cstring>
 #include <deque>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "dialogs/prostredi.h"
+#include "falesne_rozhrani.h"
 #include "model/cp1250.h"
 #include "model/konfig.h"
 
 namespace tabulon::testy {
 
-struct TZprava {
-    DruhZpravy Druh;
-    std::string Text;
-};
-
-// Records every box; answers from a script, OK / No once it runs out.
-class FalesneZpravy final : public IZpravy {
-public:
-    Odpoved Zobraz(DruhZpravy druh, const std::string& text) override {
-        Zpravy.push_back({druh, text});
-        if (!Odpovedi.empty()) {
-            const Odpoved o = Odpovedi.front();
-            Odpovedi.pop_front();
-            return o;
-        }
-        return druh == DruhZpravy::Potvrzeni || druh == DruhZpravy::PotvrzeniStorno ? Odpoved::Ne : Odpoved::Ok;
-    }
-    std::vector<std::string> Texty() const {
-        std::vector<std::string> t;
-        for (const auto& z : Zpravy) t.push_back(z.Text);
-        return t;
-    }
-    std::vector<TZprava> Zpravy;
-    std::deque<Odpoved> Odpovedi;
-};
-
-struct TVolbaSouboru {
-    bool Otevrit;
-    std::string Filtry;
-    int Filtr;
-    std::string Jmeno;
-};
-
-// Answers file choices from a script; cancels once it runs out.
-class FalesnyVyber final : public IVyberSouboru {
-public:
-    std::optional<TVybranySoubor> Otevrit(const std::string& f, int filtr, const std::string& j) override {
-        return Dalsi({true, f, filtr, j});
-    }
-    std::optional<TVybranySoubor> Ulozit(const std::string& f, int filtr, const std::string& j) override {
-        return Dalsi({false, f, filtr, j});
-    }
-    std::vector<TVolbaSouboru> Volani;
-    std::deque<std::optional<TVybranySoubor>> Odpovedi;
-
-private:
-    std::optional<TVybranySoubor> Dalsi(TVolbaSouboru v) {
-        Volani.push_back(std::move(v));
-        if (Odpovedi.empty()) return std::nullopt;
-        auto o = Odpovedi.front();
-        Odpovedi.pop_front();
-        return o;
-    }
-};
-
-class FalesneOkno final : public IOkno {
-public:
-    void NastavTitulek(const std::string& t) override { Titulek = t; }
-    void NastavBanner(const std::string& t) override { Banner = t; }
-    void NastavStav(const std::string& t) override { Stav = t; }
-    void ZpracujUdalosti() override {}
-    std::string Titulek, Banner, Stav;
-};
-
-class FalesneHlavni final : public IHlavniOkno {
+// The main window's hooks, recorded.
+class TFalesneHlavni final : public IHlavniOkno {
 public:
     void UmistiDialog(QWidget&) override { ++Umisteni; }
     bool BehNedokoncen() const override { return Bezi; }
@@ -102,17 +39,24 @@ public:
     std::vector<std::string> Volani;
 };
 
+// The texts of the boxes shown, in order.
+inline std::vector<std::string> Texty(const TFalesneZpravy& z) {
+    std::vector<std::string> t;
+    for (const auto& m : z.Zpravy) t.push_back(m.Text);
+    return t;
+}
+
 inline std::string Cp(const char* utf8) { return Utf8NaCp1250(utf8); }
 
 // Everything a dialog is given, over a new problem.
 struct TProstrediTestu {
-    FalesneZpravy Zpravy;
-    FalesnyVyber Vyber;
-    FalesneOkno Okno;
-    FalesneHlavni Hlavni;
+    TFalesneZpravy Zpravy;
+    TFalesnyVyber Vyber;
+    TFalesneOkno Okno;
+    TFalesneHlavni Hlavni;
     TNastaveni Nastaveni;
     TStavProgramu Stav;
-    TData Data{Nastaveni, TRozhrani{&Zpravy, &Vyber, &Okno}, NovyProblem};
+    TData Data;
     TProstredi P{Data, Nastaveni, Stav, Zpravy, Vyber, Okno, &Hlavni};
 
     TProstrediTestu() { RozdelZahlavi(Nastaveni); }

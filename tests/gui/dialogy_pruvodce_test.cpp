@@ -5,9 +5,10 @@
 #include <QTest>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
+#include <optional>
 
 #include "dialogs/pruvodce_form.h"
+#include "docasna_slozka.h"
 #include "dialogy_pomocne.h"
 
 namespace tabulon::testy {
@@ -23,17 +24,17 @@ std::function<void(QWidget*)> Klikni(const char* jmeno) {
 class Pruvodce : public ::testing::Test {
 protected:
     void SetUp() override {
-        slozka = std::filesystem::temp_directory_path() / ("tabulon-pruvodce-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(slozka);
+        docasna.emplace();
+        slozka = docasna->Cesta();
         NaplnSkolu(t.Data);
         t.Nastaveni.JmSoubVstup = (slozka / "skola.ini").string();
-        ASSERT_TRUE(t.Data.UlozVstup(t.Nastaveni.JmSoubVstup, true, true, true, true));
+        ASSERT_TRUE(t.Data.UlozVstup(t.Nastaveni.JmSoubVstup, TOddily::Vse()));
         t.Data.VstupUlozen = false;  // unsaved edits before the wizard: restored as they were
         t.V().PrvdKriz = 33;
         pred = t.V();
         f = std::make_unique<TPruvodceForm>(t.P, nullptr, [](TBarva, QWidget*) { return std::nullopt; });
     }
-    void TearDown() override { std::filesystem::remove_all(slozka); }
+    void TearDown() override { docasna.reset(); }
 
     // Runs the wizard with the script; the wizard itself is the first modal.
     void Spust() { Spust(scenar); }
@@ -53,6 +54,7 @@ protected:
         EXPECT_EQ(t.Okno.Titulek, "Tabulon 3.1 - skola.ini");
     }
 
+    std::optional<TDocasnaSlozka> docasna;
     std::filesystem::path slozka;
     TProstrediTestu t;
     TVstupniData pred{};
@@ -81,15 +83,15 @@ TEST_F(Pruvodce, BackFromStepOneThenStornoYesRestores) {
             EXPECT_TRUE(f->RozpracovanaData());
             EXPECT_EQ(t.V().PocSk, 1);  // the new problem, unfinished
             EXPECT_EQ(t.V().Skupina(1).Nazev.Str(), Cp("Nová"));
-            t.Zpravy.Odpovedi = {Odpoved::Ne};
+            t.Zpravy.Odpovedi = {TOdpoved::Ne};
             Klik(w, "StornoBtn");  // No: stays
             EXPECT_TRUE(w->isVisible());
-            t.Zpravy.Odpovedi = {Odpoved::Ano};
+            t.Zpravy.Odpovedi = {TOdpoved::Ano};
             Klik(w, "StornoBtn");
         });
     Spust();
     Obnoveno();
-    EXPECT_EQ(t.Zpravy.Texty(), std::vector<std::string>(2, kOtazkaKonce));
+    EXPECT_EQ(Texty(t.Zpravy), std::vector<std::string>(2, kOtazkaKonce));
 }
 
 TEST_F(Pruvodce, BackThenForwardKeepsTheUnfinishedData) {
@@ -102,7 +104,7 @@ TEST_F(Pruvodce, BackThenForwardKeepsTheUnfinishedData) {
             Klik(w, "UlozBtn");
         })
         .Pak("TUcForm", [this](QWidget* w) {
-            t.Zpravy.Odpovedi = {Odpoved::Ano};
+            t.Zpravy.Odpovedi = {TOdpoved::Ano};
             QTest::keyClick(w, Qt::Key_Escape);
         });
     Spust();
@@ -117,7 +119,7 @@ TEST_F(Pruvodce, AbandoningInStepFourRestoresEveryField) {
         .Pak("TPrForm", Klikni("UlozBtn"))
         .Pak("TNastavForm", [this](QWidget* w) {
             EXPECT_EQ(t.V().PrvdKriz, 50);  // read from the file, not the live edit
-            t.Zpravy.Odpovedi = {Odpoved::Ano};
+            t.Zpravy.Odpovedi = {TOdpoved::Ano};
             w->close();
         });
     Spust();
@@ -149,7 +151,7 @@ TEST_F(Pruvodce, OptionalStepsOffAreSkippedBothWays) {
 
 TEST_F(Pruvodce, FinishingSavesUnderTheChosenNameAndStarts) {
     const std::string cil = (slozka / "nova").string();
-    t.Vyber.Odpovedi = {TVybranySoubor{cil, 1}};
+    t.Vyber.Volba = TVybranySoubor{cil, 1};
     scenar.Pak("TPruvodceForm", Klikni("OkBtn"))
         .Pak("TSkForm", Klikni("UlozBtn"))
         .Pak("TUcForm", [](QWidget* w) {
@@ -174,7 +176,7 @@ TEST_F(Pruvodce, FinishingSavesUnderTheChosenNameAndStarts) {
 }
 
 TEST_F(Pruvodce, FailedSaveAtTheEnd) {
-    for (Odpoved ponechat : {Odpoved::Ano, Odpoved::Ne}) {
+    for (TOdpoved ponechat : {TOdpoved::Ano, TOdpoved::Ne}) {
         SetUp();
         t.Zpravy.Zpravy.clear();
         t.Hlavni.Volani.clear();
@@ -186,8 +188,8 @@ TEST_F(Pruvodce, FailedSaveAtTheEnd) {
             .Pak("TUcForm", Klikni("UlozBtn"))
             .Pak("TPrForm", Klikni("UlozBtn"));
         Spust(sc);
-        EXPECT_EQ(t.Zpravy.Texty(), std::vector<std::string>{"Chcete ponechat nově zadaná vstupní data?"});
-        if (ponechat == Odpoved::Ano) {
+        EXPECT_EQ(Texty(t.Zpravy), std::vector<std::string>{"Chcete ponechat nově zadaná vstupní data?"});
+        if (ponechat == TOdpoved::Ano) {
             EXPECT_EQ(t.Nastaveni.JmSoubVstup, (slozka / "novy_rozvrh.ini").string());
             EXPECT_EQ(t.V().PocSk, 1);
             EXPECT_FALSE(t.Data.VstupUlozen);
@@ -202,16 +204,15 @@ TEST_F(Pruvodce, FailedSaveAtTheEnd) {
 
 TEST_F(Pruvodce, AnotherFileChosenAfterGoingBackIsReadAfresh) {
     // A second problem with three teachers in another file.
-    TNastaveni n2;
-    TData jina(n2, {}, NovyProblem);
+    TData jina;
     jina.Vstup.PocUc = 3;
     for (int u = 1; u <= 3; ++u) jina.Vstup.Ucitel(u).Nastav("U" + std::to_string(u));
     const std::string druhy = (slozka / "druha.dat").string();
-    ASSERT_TRUE(jina.UlozVstup(druhy, true, true, true, true));
+    ASSERT_TRUE(jina.UlozVstup(druhy, TOddily::Vse()));
 
     QCheckBox* box = Najdi<QCheckBox>(f.get(), "NactiVstupBox");
     box->setChecked(true);
-    t.Vyber.Odpovedi = {TVybranySoubor{druhy, 1}};
+    t.Vyber.Volba = TVybranySoubor{druhy, 1};
     scenar.Pak("TPruvodceForm", Klikni("OkBtn"))
         .Pak("TSkForm", [](QWidget* w) { Najdi<QLineEdit>(w, "SkEdit")->setText("Změna"); Klik(w, "OkBtn"); })
         .Pak("TPruvodceForm", [this](QWidget* w) {
@@ -224,7 +225,7 @@ TEST_F(Pruvodce, AnotherFileChosenAfterGoingBackIsReadAfresh) {
         .Pak("TSkForm", [this](QWidget* w) {
             EXPECT_EQ(t.V().PocUc, 3);
             EXPECT_EQ(Najdi<QLineEdit>(w, "SkEdit")->text(), QStringLiteral("Skupina 1"));
-            t.Zpravy.Odpovedi = {Odpoved::Ano};
+            t.Zpravy.Odpovedi = {TOdpoved::Ano};
             Klik(w, "StornoBtn");
         });
     Spust();
@@ -242,7 +243,7 @@ TEST_F(Pruvodce, SwitchingTheSourceWithUnfinishedDataAsks) {
             EXPECT_FALSE(box->isChecked());
             EXPECT_FALSE(Najdi<QLineEdit>(w, "JmSoubEdit")->isEnabled());
             EXPECT_TRUE(f->RozpracovanaData());
-            t.Zpravy.Odpovedi = {Odpoved::Ano};
+            t.Zpravy.Odpovedi = {TOdpoved::Ano};
             box->click();
             EXPECT_TRUE(box->isChecked());
             EXPECT_TRUE(Najdi<QLineEdit>(w, "JmSoubEdit")->isEnabled());
@@ -252,7 +253,7 @@ TEST_F(Pruvodce, SwitchingTheSourceWithUnfinishedDataAsks) {
         });
     Spust();
     Obnoveno();
-    EXPECT_EQ(t.Zpravy.Texty(),
+    EXPECT_EQ(Texty(t.Zpravy),
               std::vector<std::string>(2, "Provedením tévo volby ztratíte všechna dosud zadaná data\r\n"
                                           "Opravdu chcete pokračovat?"));
 }
@@ -269,9 +270,9 @@ TEST_F(Pruvodce, MissingAndUnreadableSourceFiles) {
     edit->setText(QString::fromStdString((slozka / "spatny.ini").string()));
     f->OkBtnClick();
     EXPECT_TRUE(f->isVisible());
-    EXPECT_EQ(t.Zpravy.Texty(), (std::vector<std::string>{"Zadaný soubor neexistuje!",
+    EXPECT_EQ(Texty(t.Zpravy), (std::vector<std::string>{"Zadaný soubor neexistuje!",
                                                           "Špatná verze souboru! Vstupní soubor musí mít verzi 3.x."}));
-    EXPECT_EQ(t.Zpravy.Zpravy[1].Druh, DruhZpravy::Prosta);
+    EXPECT_EQ(t.Zpravy.Zpravy[1].Druh, TDruhZpravy::Prosta);
     EXPECT_TRUE(StejnyZaznam(pred, t.V()));
     EXPECT_FALSE(t.Data.VstupUlozen);
     f->hide();

@@ -74,8 +74,8 @@ TEST_F(Skupiny, DayAndHourOrderRefusedOnTabChangeAndOk) {
         EXPECT_EQ(tab->currentIndex(), 0);
         Klik(f.get(), "OkBtn");
         EXPECT_TRUE(f->isVisible());
-        EXPECT_EQ(t.Zpravy.Texty(), std::vector<std::string>(2, c.zprava));
-        EXPECT_EQ(t.Zpravy.Zpravy[0].Druh, DruhZpravy::Chyba);
+        EXPECT_EQ(Texty(t.Zpravy), std::vector<std::string>(2, c.zprava));
+        EXPECT_EQ(t.Zpravy.Zpravy[0].Druh, TDruhZpravy::Chyba);
         EXPECT_TRUE(StejnyZaznam(pred, t.V()));
     }
 }
@@ -84,8 +84,8 @@ TEST_F(Skupiny, LunchQuestionYesAndNo) {
     Box("PrestavOdBox")->setCurrentIndex(7);  // at the last teaching hour 8: asks
     tab->setCurrentIndex(1);                  // No
     EXPECT_EQ(tab->currentIndex(), 0);
-    EXPECT_EQ(t.Zpravy.Texty(), std::vector<std::string>{kOtazkaPrestavky});
-    t.Zpravy.Odpovedi = {Odpoved::Ano};
+    EXPECT_EQ(Texty(t.Zpravy), std::vector<std::string>{kOtazkaPrestavky});
+    t.Zpravy.Odpovedi = {TOdpoved::Ano};
     tab->setCurrentIndex(1);
     EXPECT_EQ(tab->currentIndex(), 1);
     EXPECT_EQ(Najdi<QLineEdit>(f.get(), "SkEdit")->text(), QStringLiteral("B"));
@@ -162,7 +162,7 @@ TEST_F(Skupiny, AddCopyAndTheLimit) {
     Klik(f.get(), "PridejBtn");
     Klik(f.get(), "KopirujBtn");
     EXPECT_EQ(tab->count(), 7);
-    EXPECT_EQ(t.Zpravy.Texty(),
+    EXPECT_EQ(Texty(t.Zpravy),
               std::vector<std::string>(2, "Maximalní počet skupin v této verzi programu je omezen na 7."));
     Klik(f.get(), "OkBtn");
     EXPECT_EQ(t.V().PocSk, 7);

@@ -12,6 +12,7 @@
 #include "dialogs/sk_form.h"
 #include "dialogs/uc_form.h"
 #include "dialogy_pomocne.h"
+#include "docasna_slozka.h"
 #include "model/cp1250.h"
 
 namespace tabulon::testy {
@@ -110,8 +111,8 @@ TEST_P(Spolecne, StornoEscAndCloseBoxDiscardEveryEdit) {
 }
 
 TEST_P(Spolecne, UlozitWritesTheFileAndStaysOpen) {
-    const std::string jmeno = (std::filesystem::temp_directory_path() /
-                               ("tabulon-dialog-" + std::to_string(GetParam()) + ".dat")).string();
+    TDocasnaSlozka slozka;
+    const std::string jmeno = slozka / "dialog.dat";
     t.Nastaveni.JmSoubVstup = jmeno;
     auto d = Druh().vytvor(t.P);
     d->show();
@@ -121,11 +122,9 @@ TEST_P(Spolecne, UlozitWritesTheFileAndStaysOpen) {
     EXPECT_TRUE(Druh().zmeneno(t.V()));
     EXPECT_TRUE(t.Data.VstupUlozen);  // saved
 
-    TNastaveni n2;
-    TData zpet(n2, {}, NovyProblem);
+    TData zpet;
     ASSERT_TRUE(zpet.NactiDat(jmeno));
     EXPECT_TRUE(Druh().zmeneno(zpet.Vstup));
-    std::filesystem::remove(jmeno);
 }
 
 TEST_P(Spolecne, WizardButtonsCloseAndGiveTheDirection) {
@@ -155,13 +154,13 @@ TEST_P(Spolecne, WizardExitAsksAndNoKeepsTheDialogWithItsEdits) {
         auto d = Druh().vytvor(t.P);
         d->show();
         Druh().zmen(*d);
-        t.Zpravy.Odpovedi = {Odpoved::Ne};
+        t.Zpravy.Odpovedi = {TOdpoved::Ne};
         Odejdi(*d, v);
         EXPECT_TRUE(d->isVisible());
         EXPECT_TRUE(t.Stav.PruvodceAktivni);
         ASSERT_EQ(t.Zpravy.Zpravy.size(), 1u);
         EXPECT_EQ(t.Zpravy.Zpravy[0].Text, kOtazkaPruvodce);
-        EXPECT_EQ(t.Zpravy.Zpravy[0].Druh, DruhZpravy::Potvrzeni);
+        EXPECT_EQ(t.Zpravy.Zpravy[0].Druh, TDruhZpravy::Potvrzeni);
         // The edits are still there: the next step stores them.
         Klik(d.get(), "UlozBtn");
         EXPECT_FALSE(d->isVisible());
@@ -171,7 +170,7 @@ TEST_P(Spolecne, WizardExitAsksAndNoKeepsTheDialogWithItsEdits) {
         d = Druh().vytvor(t.P);
         d->show();
         Druh().zmen(*d);
-        t.Zpravy.Odpovedi = {Odpoved::Ano};
+        t.Zpravy.Odpovedi = {TOdpoved::Ano};
         Odejdi(*d, v);
         EXPECT_FALSE(d->isVisible());
         EXPECT_FALSE(t.Stav.PruvodceAktivni);
@@ -195,13 +194,13 @@ TEST(UlozitSekce, EachDialogWritesItsOwnSections) {
         {2, false, false, true, false},  // classes
         {3, true, false, false, true},   // GA: GA and groups
     };
+    TDocasnaSlozka slozka;
     for (const TPripad& c : pripady) {
         TProstrediTestu t;
         NaplnSkolu(t.Data);
-        const std::string jmeno =
-            (std::filesystem::temp_directory_path() / ("tabulon-sekce-" + std::to_string(c.druh) + ".ini")).string();
+        const std::string jmeno = slozka / ("sekce-" + std::to_string(c.druh) + ".ini");
         t.Nastaveni.JmSoubVstup = jmeno;
-        ASSERT_TRUE(t.Data.UlozIni(jmeno, true, true, true, true));
+        ASSERT_TRUE(t.Data.UlozIni(jmeno, TOddily::Vse()));
         // Changed behind the dialog's back: a section the dialog writes carries these along.
         t.V().Skupina(2).Nazev.Nastav("Jina");
         t.V().Ucitel(4).Nastav("Jiny");
@@ -213,14 +212,12 @@ TEST(UlozitSekce, EachDialogWritesItsOwnSections) {
         Druhy()[static_cast<std::size_t>(c.druh)].zmen(*d);
         Klik(d.get(), "UlozBtn");
 
-        TNastaveni n2;
-        TData zpet(n2, {}, NovyProblem);
+        TData zpet;
         ASSERT_TRUE(zpet.NactiIni(jmeno)) << c.druh;
         EXPECT_EQ(zpet.Vstup.Skupina(2).Nazev.Str() == "Jina", c.skupiny) << c.druh;
         EXPECT_EQ(zpet.Vstup.Ucitel(4).Str() == "Jiny", c.ucitele) << c.druh;
         EXPECT_EQ(zpet.Vstup.Trida(3).Nazev.Str() == "Jina", c.tridy) << c.druh;
         EXPECT_EQ(zpet.Vstup.PrvdKriz == 77, c.ga) << c.druh;
-        std::filesystem::remove(jmeno);
     }
 }
 

@@ -118,7 +118,7 @@ TEST_F(Tridy, AddCopyAndTheLimit) {
     while (tab->count() < kMaxTrid) Klik(f.get(), "PridejBtn");
     Klik(f.get(), "PridejBtn");
     Klik(f.get(), "KopirujBtn");
-    EXPECT_EQ(t.Zpravy.Texty(),
+    EXPECT_EQ(Texty(t.Zpravy),
               std::vector<std::string>(2, "Maximalní počet tříd v této verzi programu je omezen na 25."));
     Klik(f.get(), "OkBtn");
     EXPECT_EQ(t.V().PocTr, 25);
@@ -129,7 +129,7 @@ TEST_F(Tridy, AddCopyAndTheLimit) {
 TEST_F(Tridy, CheckButtonReportsTheAllClear) {
     Klik(f.get(), "KontrolaBtn");
     ASSERT_EQ(t.Zpravy.Zpravy.size(), 1u);
-    EXPECT_EQ(t.Zpravy.Zpravy[0].Druh, DruhZpravy::Prosta);
+    EXPECT_EQ(t.Zpravy.Zpravy[0].Druh, TDruhZpravy::Prosta);
     EXPECT_EQ(t.Zpravy.Zpravy[0].Text,
               "Kontrola naplánování pevně definovaných předmětů\r\nneodhalila žádné nesrovnalosti.");
     Klik(f.get(), "StornoBtn");

@@ -36,9 +36,9 @@ protected:
 
 TEST_F(Ucitele, RemovingTeacherThreeRenumbersEveryClass) {
     Vyber(2);  // Černá teaches in 1.A and 2.A
-    t.Zpravy.Odpovedi = {Odpoved::Ano};
+    t.Zpravy.Odpovedi = {TOdpoved::Ano};
     Klik(f.get(), "OdstranBtn");
-    ASSERT_EQ(t.Zpravy.Texty(),
+    ASSERT_EQ(Texty(t.Zpravy),
               std::vector<std::string>{"Tento vyučující má naplánovanou výuku v tř. 1.A\r\nChcete přesto pokračovat?"});
     EXPECT_EQ(box->count(), 4);
     EXPECT_EQ(Najdi<QLabel>(f.get(), "PocUcLabel")->text(), QStringLiteral("4"));
@@ -83,7 +83,7 @@ TEST_F(Ucitele, TeacherTeachingNowhereGoesWithoutAQuestion) {
 
 TEST_F(Ucitele, RemovingTheFirstSelectsTheNewFirst) {
     Vyber(0);
-    t.Zpravy.Odpovedi = {Odpoved::Ano};
+    t.Zpravy.Odpovedi = {TOdpoved::Ano};
     Klik(f.get(), "OdstranBtn");
     EXPECT_EQ(box->currentRow(), 0);
     EXPECT_EQ(box->item(0)->text(), QStringLiteral("Dvořák"));
@@ -94,16 +94,16 @@ TEST_F(Ucitele, ListRefusals) {
     box->setCurrentRow(-1);
     Klik(f.get(), "PrejmenBtn");
     Klik(f.get(), "OdstranBtn");
-    t.Zpravy.Odpovedi = {Odpoved::Ano};
+    t.Zpravy.Odpovedi = {TOdpoved::Ano};
     Klik(f.get(), "OdstrVseBtn");
     Klik(f.get(), "PrejmenBtn");
     Klik(f.get(), "OdstranBtn");
     Klik(f.get(), "OdstrVseBtn");
-    EXPECT_EQ(t.Zpravy.Texty(), (std::vector<std::string>{
+    EXPECT_EQ(Texty(t.Zpravy), (std::vector<std::string>{
                                     "Není vybrán žádný vyučující.", "Není vybrán žádný vyučující.",
                                     "Opravdu chcete odstranit všechny vyučující?", "Seznam neobsahuje žádné vyučující.",
                                     "Seznam neobsahuje žádné vyučující.", "Seznam neobsahuje žádné vyučující."}));
-    EXPECT_EQ(t.Zpravy.Zpravy[0].Druh, DruhZpravy::Varovani);
+    EXPECT_EQ(t.Zpravy.Zpravy[0].Druh, TDruhZpravy::Varovani);
     Klik(f.get(), "OkBtn");
     EXPECT_EQ(t.V().PocUc, 0);
     for (int tr = 1; tr <= 3; ++tr)
@@ -114,10 +114,10 @@ TEST_F(Ucitele, AddingChecksDuplicatesWithoutCaseAndTheLimit) {
     edit->setText(QStringLiteral("novák"));
     Klik(f.get(), "PridejBtn");  // No
     EXPECT_EQ(box->count(), 5);
-    t.Zpravy.Odpovedi = {Odpoved::Ano};
+    t.Zpravy.Odpovedi = {TOdpoved::Ano};
     Klik(f.get(), "PridejBtn");
     EXPECT_EQ(box->count(), 6);
-    EXPECT_EQ(t.Zpravy.Texty(),
+    EXPECT_EQ(Texty(t.Zpravy),
               std::vector<std::string>(2, "Seznam již obsahuje vyučujícího se stejným jménem.\r\nChcete přesto pokračovat?"));
     edit->clear();
     Klik(f.get(), "PridejBtn");  // empty: nothing
@@ -133,7 +133,7 @@ TEST_F(Ucitele, AddingChecksDuplicatesWithoutCaseAndTheLimit) {
     EXPECT_EQ(box->count(), 50);
     ASSERT_EQ(t.Zpravy.Zpravy.size(), 1u);
     EXPECT_EQ(t.Zpravy.Zpravy[0].Text, "Maximalní počet vyučujících v této verzi programu je omezen na 50.");
-    EXPECT_EQ(t.Zpravy.Zpravy[0].Druh, DruhZpravy::Chyba);
+    EXPECT_EQ(t.Zpravy.Zpravy[0].Druh, TDruhZpravy::Chyba);
 }
 
 TEST_F(Ucitele, RenameKeepsThePositionAndTakesAnEmptyName) {
@@ -149,7 +149,7 @@ TEST_F(Ucitele, RenameKeepsThePositionAndTakesAnEmptyName) {
 
 TEST_F(Ucitele, RemovingTheLastAndAddingItAgainIsNoChange) {
     Vyber(4);
-    t.Zpravy.Odpovedi = {Odpoved::Ano};
+    t.Zpravy.Odpovedi = {TOdpoved::Ano};
     Klik(f.get(), "OdstranBtn");
     edit->setText(QStringLiteral("Říha"));
     Klik(f.get(), "PridejBtn");
