@@ -352,7 +352,8 @@ void THlavniForm::changeEvent(QEvent* e) {
     const bool bylMax = static_cast<QWindowStateChangeEvent*>(e)->oldState() & Qt::WindowMaximized;
     if (nastaveni_.OknoMax && bylMax && !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))) {
         nastaveni_.OknoMax = false;
-        setGeometry(nastaveni_.OknoPozX, nastaveni_.OknoPozY, nastaveni_.OknoSirka, nastaveni_.OknoVyska);
+        move(nastaveni_.OknoPozX, nastaveni_.OknoPozY);
+        resize(nastaveni_.OknoSirka, nastaveni_.OknoVyska);
     }
 }
 
@@ -362,11 +363,12 @@ void THlavniForm::UlozParametryOkna() {
         return;
     }
     nastaveni_.OknoMax = false;
-    const QRect r = geometry();
-    nastaveni_.OknoPozX = r.left();
-    nastaveni_.OknoPozY = r.top();
-    nastaveni_.OknoSirka = static_cast<std::uint16_t>(std::clamp(r.width(), 0, 65535));
-    nastaveni_.OknoVyska = static_cast<std::uint16_t>(std::clamp(r.height(), 0, 65535));
+    // The position of the frame and the size of the inside, as move() and
+    // resize() take them back at the next start.
+    nastaveni_.OknoPozX = pos().x();
+    nastaveni_.OknoPozY = pos().y();
+    nastaveni_.OknoSirka = static_cast<std::uint16_t>(std::clamp(width(), 0, 65535));
+    nastaveni_.OknoVyska = static_cast<std::uint16_t>(std::clamp(height(), 0, 65535));
 }
 
 bool THlavniForm::event(QEvent* e) {
