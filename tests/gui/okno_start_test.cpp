@@ -1,4 +1,5 @@
 // Start-up of the main window, its state from the settings, hints, toggles.
+#include <QEnterEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
@@ -92,7 +93,9 @@ TEST_F(OknoTest, NapovedaTlacitkaJdeDoPanelu0) {
     auto* t1 = w.findChild<QToolBar*>("Toolbar1");
     QWidget* start = t1->widgetForAction(&A("StartBtn"));
     ASSERT_NE(start, nullptr);
-    QTest::mouseMove(start);
+    // The pointer entering the button, as the platform reports it.
+    QEnterEvent vstup(QPointF(2, 2), QPointF(2, 2), start->mapToGlobal(QPointF(2, 2)));
+    QApplication::sendEvent(start, &vstup);
     ASSERT_TRUE(QTest::qWaitFor([&] { return w.TextPanelu(0) == " Zahájit generování rozvrhů"; }, 3000))
         << w.TextPanelu(0).toStdString();
     QStatusTipEvent prazdna{QString()};
