@@ -23,8 +23,8 @@ void TLogo::paintEvent(QPaintEvent*) {
     p.setPen(QPen(QColor(255, 255, 255, 40), 1));
     for (int x = 20; x < width(); x += 40) p.drawLine(x, 0, x, height());
     for (int y = 20; y < height(); y += 30) p.drawLine(0, y, width(), y);
-    p.fillRect(QRect(140, 80, 39, 29), QColor(0xf2, 0xc9, 0x4c, 140));
-    p.fillRect(QRect(220, 110, 39, 29), QColor(0xf2, 0xc9, 0x4c, 140));
+    p.fillRect(QRect(141, 171, 39, 29), QColor(0xf2, 0xc9, 0x4c, 150));
+    p.fillRect(QRect(221, 201, 39, 29), QColor(0xf2, 0xc9, 0x4c, 150));
     QFont f = font();
     f.setPixelSize(46);
     f.setBold(true);
