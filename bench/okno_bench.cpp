@@ -4,7 +4,9 @@
 // every improvement into both grids ("Zobrazovat průběh řešení" on) while
 // its grids are shown; the ratio of the two times is the cost of the window.
 #include <QApplication>
+#include <QEventLoop>
 #include <QTest>
+#include <QTimer>
 #include <cstdlib>
 
 #include <benchmark/benchmark.h>
@@ -84,7 +86,15 @@ void BM_HledaniVOkne(benchmark::State& state) {
     (void)QTest::qWaitForWindowExposed(&okno);
     for (auto _ : state) {
         okno.StartBtnClick();
-        (void)QTest::qWaitFor([&] { return okno.Rizeni().Ga() && okno.Rizeni().Ga()->Skonceno(); }, 600000);
+        // The program's own event loop: it wakes at once for each call of the
+        // worker (QTest::qWaitFor would sleep between its looks).
+        QEventLoop smycka;
+        QTimer hlidac;
+        QObject::connect(&hlidac, &QTimer::timeout, &smycka, [&] {
+            if (okno.Rizeni().Ga() && okno.Rizeni().Ga()->Skonceno()) smycka.quit();
+        });
+        hlidac.start(5);
+        smycka.exec();
         QCoreApplication::processEvents();
     }
     benchmark::DoNotOptimize(okno.Rozvrhy().Tab1.Radku());

@@ -394,8 +394,10 @@ void THlavniForm::MZ_prubeh_resClick() {
     if (rizeni_->Stav() != TStavBehu::Bezi) return;
     if (nastaveni_.PrubehReseni)
         rizeni_->SPrvnim([this](const TJedinec& prvni) { ZobrazJedince(prvni); });
-    else
+    else {
+        rizeni_->ZahodKresleni();
         SmazTela();
+    }
 }
 
 void THlavniForm::closeEvent(QCloseEvent* e) {

@@ -1,6 +1,7 @@
 #include "ui/most_behu.h"
 
 #include <QThread>
+#include <QTimer>
 
 namespace tabulon {
 
@@ -24,7 +25,10 @@ void TMostBehu::Proved(std::function<void()> akce) {
     QObject* kontext = kontext_.data();
     if (!kontext) return;
     if (QThread::currentThread() == kontext->thread()) {
-        if (!Odpojen()) akce();
+        if (!Odpojen()) {
+            ProvedCekajici(true);
+            akce();
+        }
         return;
     }
     auto hotovo = std::make_shared<bool>(false);
@@ -33,13 +37,16 @@ void TMostBehu::Proved(std::function<void()> akce) {
     // where Odpoj is called, so a detached request never touches the worker's data.
     QMetaObject::invokeMethod(
         kontext,
-        [s, hotovo, akce = std::move(akce)] {
+        [this, s, hotovo, akce = std::move(akce)] {
             bool odpojeno;
             {
                 std::lock_guard z(s->zamek);
                 odpojeno = s->odpojeno;
             }
-            if (!odpojeno) akce();
+            if (!odpojeno) {
+                ProvedCekajici(true);  // what was reported before comes first
+                akce();
+            }
             {
                 std::lock_guard z(s->zamek);
                 *hotovo = true;
@@ -51,13 +58,83 @@ void TMostBehu::Proved(std::function<void()> akce) {
     s->podminka.wait(z, [&] { return *hotovo || s->odpojeno; });
 }
 
+void TMostBehu::Naplanuj(std::unique_lock<std::mutex>&) {
+    if (s_->naplanovano || s_->odpojeno || !kontext_) return;
+    s_->naplanovano = true;
+    auto s = s_;
+    QMetaObject::invokeMethod(
+        kontext_.data(),
+        [this, s] {
+            {
+                std::lock_guard z(s->zamek);
+                if (s->odpojeno) return;
+            }
+            ProvedCekajici(false);
+        },
+        Qt::QueuedConnection);
+}
+
+void TMostBehu::ProvedCekajici(bool hned) {
+    using Hodiny = std::chrono::steady_clock;
+    std::optional<int> prubeh;
+    std::optional<std::string> stav;
+    std::unique_ptr<TJedinec> prvni;
+    {
+        std::lock_guard z(s_->zamek);
+        if (s_->odpojeno) return;
+        s_->naplanovano = false;
+        prubeh.swap(s_->prubeh);
+        const auto ted = Hodiny::now();
+        if (s_->prvni && !hned && ted - posledniKresleni_ < kOdstupKresleni) {
+            // Too soon after the last drawing: it waits, and the status
+            // that describes it with it.
+            s_->naplanovano = true;
+            auto s = s_;
+            const auto zbyva = std::chrono::duration_cast<std::chrono::milliseconds>(
+                kOdstupKresleni - (ted - posledniKresleni_));
+            QTimer::singleShot(std::max<int>(1, static_cast<int>(zbyva.count())), kontext_.data(), [this, s] {
+                {
+                    std::lock_guard z(s->zamek);
+                    if (s->odpojeno) return;
+                }
+                ProvedCekajici(false);
+            });
+        } else {
+            prvni = std::move(s_->prvni);
+            stav.swap(s_->stav);
+        }
+    }
+    if (prubeh) cil_.UkazPrubeh(*prubeh);
+    if (prvni) {
+        cil_.ZobrazPrvniho(*prvni);
+        posledniKresleni_ = Hodiny::now();
+        std::lock_guard z(s_->zamek);
+        if (!s_->rezerva) s_->rezerva = std::move(prvni);
+    }
+    if (stav) cil_.UkazStav(*stav);
+}
+
+void TMostBehu::Vyprazdni() { ProvedCekajici(true); }
+
+void TMostBehu::ZahodKresleni() {
+    std::lock_guard z(s_->zamek);
+    if (s_->prvni && !s_->rezerva) s_->rezerva = std::move(s_->prvni);
+    s_->prvni.reset();
+}
+
 void TMostBehu::UkazPrubeh(int procent) {
     if (posledniProcent_.exchange(procent) == procent) return;
-    Proved([this, procent] { cil_.UkazPrubeh(procent); });
+    if (konec_.load()) return Proved([this, procent] { cil_.UkazPrubeh(procent); });
+    std::unique_lock z(s_->zamek);
+    s_->prubeh = procent;
+    Naplanuj(z);
 }
 
 void TMostBehu::UkazStav(const std::string& stav) {
-    Proved([this, &stav] { cil_.UkazStav(stav); });
+    if (konec_.load()) return Proved([this, &stav] { cil_.UkazStav(stav); });
+    std::unique_lock z(s_->zamek);
+    s_->stav = stav;
+    Naplanuj(z);
 }
 
 void TMostBehu::UkazChybu(const std::string& chyba) {
@@ -65,7 +142,12 @@ void TMostBehu::UkazChybu(const std::string& chyba) {
 }
 
 void TMostBehu::ZobrazPrvniho(const TJedinec& prvni) {
-    Proved([this, &prvni] { cil_.ZobrazPrvniho(prvni); });
+    if (konec_.load()) return Proved([this, &prvni] { cil_.ZobrazPrvniho(prvni); });
+    std::unique_lock z(s_->zamek);
+    if (s_->odpojeno) return;
+    if (!s_->prvni) s_->prvni = s_->rezerva ? std::move(s_->rezerva) : std::make_unique<TJedinec>();
+    *s_->prvni = prvni;
+    Naplanuj(z);
 }
 
 void TMostBehu::ZobrazNejlepsiho(const TJedinec& nejlepsi) {
@@ -77,6 +159,7 @@ void TMostBehu::UkazInfo() {
 }
 
 void TMostBehu::NastavKlid() {
+    konec_.store(true);
     Proved([this] { cil_.NastavKlid(); });
 }
 

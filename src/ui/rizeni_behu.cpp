@@ -40,6 +40,8 @@ void TRizeniBehu::Spust() {
 bool TRizeniBehu::Pozastav() {
     if (!ga_ || pozastaveno_) return false;
     if (!ga_->Pauza(&TRizeniBehu::Obsluz)) return false;
+    // Reports still on their way are older than what the window draws now.
+    if (most_) most_->Vyprazdni();
     pozastaveno_ = true;
     return true;
 }
@@ -53,6 +55,7 @@ void TRizeniBehu::Pokracuj() {
 void TRizeniBehu::Zastav() {
     if (!ga_) return;
     stav_.GAExistuje = false;
+    if (most_) most_->ZahodKresleni();
     if (pozastaveno_ && !ga_->Dokonceno()) {
         // The grids show Populace[1] since the pause; a better one becomes
         // the result, else the search's best is drawn.
@@ -82,6 +85,10 @@ void TRizeniBehu::Ukonci() {
 
 void TRizeniBehu::NastavZobrazeni() {
     if (ga_) ga_->NastavZobrazeni(nastaveni_.PrubehReseni, nastaveni_.Prodleva, nastaveni_.ZobrazitInfo);
+}
+
+void TRizeniBehu::ZahodKresleni() {
+    if (most_) most_->ZahodKresleni();
 }
 
 void TRizeniBehu::NastavTabulkyPrazdne(bool prazdne) {

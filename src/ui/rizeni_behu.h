@@ -54,6 +54,8 @@ public:
     // The display switches the window may change during a search.
     void NastavZobrazeni();
     void NastavTabulkyPrazdne(bool prazdne);
+    // A drawing of the running search still on its way is dropped.
+    void ZahodKresleni();
 
     // The current run's best, read at a consistent point: the worker is
     // parked for the call and resumed afterwards when it was running.

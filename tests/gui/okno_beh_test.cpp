@@ -52,9 +52,12 @@ TEST_F(BehTest, StartAzDoKonceAStavyOvladani) {
     EXPECT_FALSE(okno->Data().VystupUlozen);
     EXPECT_EQ(okno->findChild<QProgressBar*>("UkPrubehu")->value(), 0);
     // Start after a finished search releases it and starts the next one.
+    const TGA* prvniHledani = okno->Rizeni().Ga();
+    KratkeHledani(5000);
     A("StartBtn").trigger();
     EXPECT_EQ(okno->Rizeni().Stav(), TStavBehu::Bezi);
-    ASSERT_TRUE(CekejNaKonec());
+    EXPECT_NE(okno->Rizeni().Ga(), prvniHledani);
+    A("StopBtn").trigger();
 }
 
 TEST_F(BehTest, TridaKteraSeNevejdeStartOdmitne) {
