@@ -168,12 +168,18 @@ bool TGA::PrevezmiPrvniho() {
     nejlepsi_.Lehke = prvni.Lehke;
     nejlepsi_.Fit = prvni.Fit;
     fitNejlepsiho_ = prvni.Fit;
+    // The figures describe the solution taken: its run, the generation of
+    // its last improvement, and the time the search had run until the pause.
+    nejBeh_ = behNyni_;
+    nejGen_ = genZlepseni_;
+    dobaReseni_ = std::chrono::duration_cast<std::chrono::milliseconds>(casParkovani_ - casStart_);
     return true;
 }
 
 // ------------------------------------------------------------ worker side
 
 void TGA::Parkuj(std::unique_lock<std::mutex>& z) {
+    casParkovani_ = Hodiny::now();
     zaparkovano_ = true;
     podminka_.notify_all();
     podminka_.wait(z, [this] { return !zaparkovano_ || zahodit_; });
@@ -273,6 +279,7 @@ void TGA::Hledej() {
     int beh = 1;
     TJedinec& prvni = populace_->Populace[1];
     while (beh <= pocOpak) {
+        behNyni_ = static_cast<std::uint8_t>(beh);
         VytvorPopulaci();
         if (!chyba_.empty()) break;
 

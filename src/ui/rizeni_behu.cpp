@@ -75,7 +75,9 @@ void TRizeniBehu::Restartuj() {
 
 void TRizeniBehu::Ukonci() {
     if (!ga_) return;
+    // The bridge first: a call of the worker waiting for this thread returns at once.
     if (most_) most_->Odpoj();
+    ga_->OdpojPozorovatele();
     ga_->Stop(&TRizeniBehu::Obsluz);
     ga_.reset();
     most_.reset();

@@ -52,11 +52,11 @@ TEST_F(BehTest, StartAzDoKonceAStavyOvladani) {
     EXPECT_FALSE(okno->Data().VystupUlozen);
     EXPECT_EQ(okno->findChild<QProgressBar*>("UkPrubehu")->value(), 0);
     // Start after a finished search releases it and starts the next one.
-    const TGA* prvniHledani = okno->Rizeni().Ga();
     KratkeHledani(5000);
     A("StartBtn").trigger();
     EXPECT_EQ(okno->Rizeni().Stav(), TStavBehu::Bezi);
-    EXPECT_NE(okno->Rizeni().Ga(), prvniHledani);
+    // The grids and the status of the finished search were cleared first.
+    EXPECT_FALSE(okno->TextPanelu(1).startsWith(" Nejlepší"));
     A("StopBtn").trigger();
 }
 
@@ -87,7 +87,7 @@ TEST_F(BehTest, VarovaniAnoSpustiNeNespusti) {
     zpravy.Boxy.clear();
     zpravy.Odpovedi = {Odpoved::Ano, Odpoved::Ano};
     A("StartBtn").trigger();
-    EXPECT_EQ(okno->Rizeni().Stav(), TStavBehu::Bezi);
+    EXPECT_NE(okno->Rizeni().Ga(), nullptr);  // started (a short search may be over already)
     ASSERT_TRUE(CekejNaKonec());
 
     // With the warnings off nothing is asked.
@@ -132,9 +132,10 @@ TEST_F(BehTest, PauzaAPokracovaniSPrubehemIBezNej) {
 
 TEST_F(BehTest, StopBezicihoDokonciKonecBehuPredNavratem) {
     KratkeHledani(5000);
-    okno->Nastaveni().ZobrazitInfo = true;
     A("StartBtn").trigger();
     QTest::qWait(200);
+    ASSERT_EQ(okno->Rizeni().Stav(), TStavBehu::Bezi);
+    ZobrazovatInfo();
     bool infoVidel = false;
     QString tezkych;
     PriModalnim<TInfoForm>([&](TInfoForm* f) {
@@ -154,11 +155,11 @@ TEST_F(BehTest, StopBezicihoDokonciKonecBehuPredNavratem) {
 
 TEST_F(BehTest, StopPozastavenehoUkazeJehoReseniASvoje) {
     KratkeHledani(5000);
-    okno->Nastaveni().ZobrazitInfo = true;
     A("StartBtn").trigger();
     QTest::qWait(300);
     A("PauzaBtn").trigger();
     ASSERT_EQ(okno->Rizeni().Stav(), TStavBehu::Pozastaveno);
+    ZobrazovatInfo();
     const TJedinec prvni = okno->Rizeni().Ga()->Prvni();
     const TRozvrhy ukazane = okno->Rozvrhy();
     QString tezkych, lehkych, beh;
@@ -171,11 +172,11 @@ TEST_F(BehTest, StopPozastavenehoUkazeJehoReseniASvoje) {
     A("StopBtn").trigger();
     EXPECT_EQ(okno->Rizeni().Stav(), TStavBehu::Klid);
     EXPECT_EQ(Ovladani(), klid);
-    // Still in run 1, so the first run's best is the best: the figures are its own.
     const auto vaha = okno->Nastaveni().VahaTezkych();
     EXPECT_EQ(okno->TextPanelu(1), QStr(TextVysledku(prvni, vaha)));
     EXPECT_EQ(tezkych, QString::number(prvni.Tezke / vaha));
     EXPECT_EQ(lehkych, prvni.Tezke == 0 ? QString::number(prvni.Lehke) : QString("-"));
+    // Still in its only run: the figures are those of the solution shown.
     EXPECT_EQ(beh, "1.");
     EXPECT_TRUE(okno->Rozvrhy() == ukazane);  // not redrawn
 }

@@ -55,13 +55,19 @@ protected:
         return *okno;
     }
     // A short search: one run of a few generations on a small population.
+    // Long ones (many generations) get a larger population, so that they
+    // are still running when the test acts on them.
     void KratkeHledani(int generaci = 15) {
         auto& v = okno->Data().Vstup;
         v.PocOpak = 1;
         v.PocCyklu = static_cast<std::uint16_t>(generaci);
         v.PrerusitPo = static_cast<std::uint16_t>(generaci);
-        v.PocJed = 20;
+        v.PocJed = generaci > 100 ? 300 : 20;
         if (v.PocElit > 20) v.PocElit = 2;
+    }
+    void ZobrazovatInfo() {
+        okno->Nastaveni().ZobrazitInfo = true;
+        okno->Rizeni().NastavZobrazeni();
     }
     // Destroys the window (its settings are written) and makes a new one.
     THlavniForm& Znovu(bool zobrazit = true) {

@@ -95,8 +95,9 @@ TEST_F(SouboryTest, DotazyNaUlozeniPredPrikazy) {
                 break;
             case Start:
                 A("StartBtn").trigger();
-                pokracoval = okno->Rizeni().Stav() == TStavBehu::Bezi;
-                if (pokracoval) A("StopBtn").trigger();
+                pokracoval = okno->Rizeni().Stav() == TStavBehu::Bezi || okno->Rizeni().Stav() == TStavBehu::Dokonceno;
+                if (okno->Rizeni().Stav() == TStavBehu::Bezi) A("StopBtn").trigger();
+                EXPECT_TRUE(CekejNaKonec());
                 break;
             case Zavri:
                 pokracoval = okno->close();
