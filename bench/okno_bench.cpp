@@ -55,13 +55,16 @@ void BM_HledaniJakoCli(benchmark::State& state) {
     n.PrubehReseni = false;
     n.Prodleva = 0;
     int zlepseni = 0;
+    int fit = 0;
     for (auto _ : state) {
         TTichy t;
         TGA ga(u.d, n, u.p, t, nullptr, TVolbyHledani{kSeminko, true});
         ga.CekejNaKonec();
-        benchmark::DoNotOptimize(ga.Nejlepsi().Fit);
+        fit = ga.Nejlepsi().Fit;
         zlepseni = t.Zlepseni;
     }
+    // The same search on both sides: the same best fitness.
+    state.counters["fit"] = fit;
     state.counters["status_calls"] = zlepseni;
 }
 BENCHMARK(BM_HledaniJakoCli)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
@@ -96,6 +99,7 @@ void BM_HledaniVOkne(benchmark::State& state) {
         hlidac.start(5);
         smycka.exec();
         QCoreApplication::processEvents();
+        state.counters["fit"] = okno.Rizeni().Ga()->Nejlepsi().Fit;
     }
     benchmark::DoNotOptimize(okno.Rozvrhy().Tab1.Radku());
 }
