@@ -37,7 +37,9 @@ protected:
 };
 
 TEST_F(BehTest, StartAzDoKonceAStavyOvladani) {
-    KratkeHledani();
+    // Long enough to be looked at while running, short enough to end by itself.
+    KratkeHledani(40);
+    okno->Data().Vstup.PocJed = 300;
     EXPECT_EQ(Ovladani(), klid);
     A("MG_start").trigger();
     EXPECT_EQ(okno->Rizeni().Stav(), TStavBehu::Bezi);
