@@ -7,6 +7,7 @@
 #include "model/cesty.h"
 #include "model/data.h"
 #include "model/kontrola_vstupu.h"
+#include "model/nazvy.h"
 #include "model/soubory.h"
 
 namespace tabulon {
@@ -40,6 +41,7 @@ bool TData::NactiDat(const std::string& jmeno) {
     UpravVstup(kandidat);
     if (auto duvod = OverVstup(kandidat); !duvod.empty()) return Neuspech(ZpravaNeplatnaData(duvod));
 
+    VycistiNazvy(kandidat);
     Vstup = kandidat;
     Normalizuj();
     return true;

@@ -6,6 +6,7 @@
 #include "model/data.h"
 #include "model/ini_soubor.h"
 #include "model/kontrola_vstupu.h"
+#include "model/nazvy.h"
 
 namespace tabulon {
 namespace {
@@ -181,6 +182,7 @@ bool TData::NactiIni(const std::string& jmeno) {
 
     UpravVstup(v);
     if (auto duvod = OverVstup(v); !duvod.empty()) return Neuspech(ZpravaNeplatnaData(duvod));
+    VycistiNazvy(v);
     Vstup = v;
     Normalizuj();
     return true;

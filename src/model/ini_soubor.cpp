@@ -90,6 +90,13 @@ IniSoubor::Stav IniSoubor::NactiText(std::string_view obsah) {
             Vyprazdni();
             return Stav::PrilisDlouhyRadek;
         }
+        // A CR inside a line is no line break here, but the writer would
+        // make it a blank: read it as one, so a value reads back as it was.
+        std::string bezCr;
+        if (radek.find('\r') != std::string_view::npos) {
+            bezCr = BezZlomu(radek);
+            radek = bezCr;
+        }
 
         const auto t = Orez(radek);
         if (!t.empty() && t.front() == '[') {

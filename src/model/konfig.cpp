@@ -7,6 +7,7 @@
 
 #include "model/cesty.h"
 #include "model/ini_soubor.h"
+#include "model/nazvy.h"
 
 namespace tabulon {
 namespace {
@@ -32,7 +33,7 @@ void Rozdel(std::string_view text, std::array<std::string, N>& popisky) {
     for (std::size_t i = 1; i < N && zac <= text.size(); ++i) {
         auto konec = text.find('|', zac);
         if (konec == std::string_view::npos) konec = text.size();
-        popisky[i] = PrvniZnaky(text.substr(zac, konec - zac), kDelkaPopisku);
+        popisky[i] = CistyNazev(PrvniZnaky(text.substr(zac, konec - zac), kDelkaPopisku));
         zac = konec + 1;
     }
 }

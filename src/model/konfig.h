@@ -20,7 +20,8 @@ void UlozKonfig(const TNastaveni& n, const std::filesystem::path& soubor);
 void UlozKonfig(const TNastaveni& n);
 
 // ZahlDny -> NazvyDnu[1..7], ZahlHod -> NazvyHod[1..14]: pieces between "|",
-// each cut to 10 characters; missing pieces give empty labels.
+// each cut to 10 characters and kept to the rule of names (model/nazvy.h);
+// missing pieces give empty labels.
 void RozdelZahlavi(TNastaveni& n);
 
 }  // namespace tabulon
