@@ -57,9 +57,10 @@ public:
     bool UlozVstupJako(std::string& jmeno);
 
     // Why the last read failed, UTF-8, for a box: empty when the file was
-    // missing, unreadable or of a wrong version (the caller's version
-    // message covers those), else the file's fault (not an INI text, values
-    // outside the limits of the problem record).
+    // missing or of a wrong version (the caller's version message covers
+    // those); "Soubor se nepodařilo otevřít." when it is no regular file or
+    // cannot be read; else the file's fault (not an INI text, values outside
+    // the limits of the problem record).
     std::string ChybaNacteni;
 
     // "Tabulon 3.1 - " and the file's name without folder.

@@ -11,6 +11,10 @@
 #include "model/soubory.h"
 
 namespace tabulon {
+namespace {
+// A thousand records: far more than any file the program writes (one).
+constexpr std::size_t kMaxVelikostDat = 1000 * sizeof(TVstupniData);
+}  // namespace
 
 bool TData::Neuspech(std::string duvod) {
     ChybaNacteni = std::move(duvod);
@@ -19,21 +23,21 @@ bool TData::Neuspech(std::string duvod) {
 
 bool TData::NactiDat(const std::string& jmeno) {
     ChybaNacteni.clear();
-    // Only regular files: a device or a pipe has no last record to find.
-    const auto cesta = CestaZUtf8(jmeno);
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(cesta, ec)) return false;
-    const auto velikost = std::filesystem::file_size(cesta, ec);
-    if (ec || velikost < sizeof(TVstupniData)) return false;
+    std::string obsah;
+    switch (NactiSoubor(CestaZUtf8(jmeno), kMaxVelikostDat, obsah)) {
+        case StavCteni::Ok: break;
+        case StavCteni::NelzeCist:
+        case StavCteni::NeniSoubor: return Neuspech(kZpravaNelzeOtevritSoubor);
+        case StavCteni::Chybi:
+        case StavCteni::PrilisVelky: return false;
+    }
+    if (obsah.size() < sizeof(TVstupniData)) return false;
 
-    // The file is a sequence of whole records and the last one counts: seek
-    // straight to it. A tail shorter than a record is ignored.
-    std::ifstream f(cesta, std::ios::binary);
-    const auto posledni = (velikost / sizeof(TVstupniData) - 1) * sizeof(TVstupniData);
+    // The file is a sequence of whole records and the last one counts; a
+    // tail shorter than a record is ignored.
+    const auto posledni = (obsah.size() / sizeof(TVstupniData) - 1) * sizeof(TVstupniData);
     TVstupniData kandidat;
-    if (!f || !f.seekg(static_cast<std::streamoff>(posledni)) ||
-        !f.read(reinterpret_cast<char*>(&kandidat), sizeof kandidat))
-        return false;
+    std::memcpy(&kandidat, obsah.data() + posledni, sizeof kandidat);
 
     const auto verze = kandidat.Verze.Text();
     if (verze.empty() || verze.front() != '3') return false;

@@ -7,6 +7,7 @@
 #include "model/ini_soubor.h"
 #include "model/kontrola_vstupu.h"
 #include "model/nazvy.h"
+#include "model/soubory.h"
 
 namespace tabulon {
 namespace {
@@ -121,7 +122,8 @@ bool TData::NactiIni(const std::string& jmeno) {
     IniSoubor ini;
     const auto stav = ini.Nacti(CestaZUtf8(jmeno));
     // A missing file reads as all defaults, whose empty version refuses it.
-    if (stav == IniSoubor::Stav::Chybi || stav == IniSoubor::Stav::NelzeCist) return false;
+    if (stav == IniSoubor::Stav::Chybi) return false;
+    if (stav == IniSoubor::Stav::NelzeCist) return Neuspech(kZpravaNelzeOtevritSoubor);
     if (stav != IniSoubor::Stav::Ok) return Neuspech(IniSoubor::PopisStavu(stav));
 
     // Read into a scratch copy: the live record changes only on success.

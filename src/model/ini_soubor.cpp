@@ -78,15 +78,12 @@ void IniSoubor::Vyprazdni() {
 
 IniSoubor::Stav IniSoubor::Nacti(const std::filesystem::path& cesta) {
     Vyprazdni();
-    // Only regular files: a pipe without a writer would block the open for good.
-    std::error_code ec;
-    const auto druh = std::filesystem::status(cesta, ec);
-    if (std::filesystem::exists(druh) && !std::filesystem::is_regular_file(druh)) return Stav::NelzeCist;
     std::string obsah;
     switch (NactiSoubor(cesta, kMaxVelikost, obsah)) {
         case StavCteni::Ok: return NactiText(obsah);
         case StavCteni::Chybi: return Stav::Chybi;
-        case StavCteni::NelzeCist: return Stav::NelzeCist;
+        case StavCteni::NelzeCist:
+        case StavCteni::NeniSoubor: return Stav::NelzeCist;
         case StavCteni::PrilisVelky: return Stav::PrilisVelky;
     }
     return Stav::NelzeCist;

@@ -10,13 +10,22 @@
 
 namespace tabulon {
 
-enum class StavCteni { Ok, Chybi, NelzeCist, PrilisVelky };
+enum class StavCteni { Ok, Chybi, NelzeCist, NeniSoubor, PrilisVelky };
 
-// Reads the whole file unless it is larger than maxBajtu.
+// What a reader of outside files says when a name cannot be read (missing,
+// not a regular file, no permission).
+inline constexpr const char* kZpravaNelzeOtevritSoubor = "Soubor se nepodařilo otevřít.";
+
+// The one policy for reading outside files: a regular file only (a link to
+// one is fine), opened so that it cannot block, read whole unless it is
+// larger than maxBajtu.
 StavCteni NactiSoubor(const std::filesystem::path& cesta, std::size_t maxBajtu, std::string& obsah);
 
-// Writes obsah to cesta through a temporary file and a rename; false on any
-// error, in which case the old file (if any) is untouched.
+// Writes obsah to cesta through a temporary file (created exclusively under
+// an unpredictable name in the same folder) and a rename; false on any
+// error, in which case the old file (if any) is untouched and no temporary
+// file is left. Through a symbolic link, the file it names is written (and
+// created if missing); the link stays.
 bool ZapisBezpecne(const std::filesystem::path& cesta, std::string_view obsah);
 
 }  // namespace tabulon
