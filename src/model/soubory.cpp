@@ -24,7 +24,11 @@ mode_t MaskaProcesu() {
     return 022;
 }
 
+FZapis g_zapis = ::write;
+
 }  // namespace
+
+void NastavZapisSouboru(FZapis zapis) { g_zapis = zapis ? zapis : ::write; }
 
 StavCteni NactiSoubor(const std::filesystem::path& cesta, std::size_t maxBajtu, std::string& obsah) {
     obsah.clear();
@@ -99,14 +103,15 @@ bool ZapisBezpecne(const std::filesystem::path& cil, std::string_view obsah) {
                                 std::filesystem::perms::others_write)) == std::filesystem::perms::none))
         return false;
     const auto slozka = cesta.has_parent_path() ? cesta.parent_path() : std::filesystem::path(".");
-    std::string vzor = (slozka / ("." + cesta.filename().string() + ".XXXXXX")).string();
+    // A short name: the target's own may be as long as a name can be.
+    std::string vzor = (slozka / ".tabulon-XXXXXX").string();
     const int fd = ::mkstemp(vzor.data());
     if (fd < 0) return false;
     bool ok = true;
     const char* p = obsah.data();
     std::size_t zbyva = obsah.size();
     while (ok && zbyva > 0) {
-        const auto n = ::write(fd, p, zbyva);
+        const auto n = g_zapis(fd, p, zbyva);
         if (n < 0) {
             if (errno == EINTR) continue;
             ok = false;

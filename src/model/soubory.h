@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include <sys/types.h>
+
 namespace tabulon {
 
 enum class StavCteni { Ok, Chybi, NelzeCist, NeniSoubor, PrilisVelky };
@@ -27,5 +29,10 @@ StavCteni NactiSoubor(const std::filesystem::path& cesta, std::size_t maxBajtu, 
 // file is left. Through a symbolic link, the file it names is written (and
 // created if missing); the link stays.
 bool ZapisBezpecne(const std::filesystem::path& cesta, std::string_view obsah);
+
+// The write(2) the safe write uses; tests put a failing one in its place to
+// see a full disk or an I/O error. nullptr restores write(2).
+using FZapis = ssize_t (*)(int, const void*, std::size_t);
+void NastavZapisSouboru(FZapis zapis);
 
 }  // namespace tabulon

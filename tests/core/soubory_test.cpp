@@ -14,6 +14,7 @@
 #include "model/vystup.h"
 #include "pomocne_soubory.h"
 #include "ukazka_dat.h"
+#include "zapisovace.h"
 
 namespace tabulon {
 namespace {
@@ -54,27 +55,6 @@ TEST(Soubory, ReadersRefuseAnythingButARegularFileWithoutBlocking) {
     EXPECT_EQ(obsah, std::string(11, 'x'));
 }
 
-struct Zapisovac {
-    const char* popis;
-    std::function<bool(const std::string&)> zapis;
-};
-
-// Every writer of the program, each into the name given.
-std::vector<Zapisovac> Zapisovace(TData& d, const TRozvrhy& rozvrhy) {
-    return {
-        {".dat", [&](const std::string& j) { return d.UlozDat(j); }},
-        {".ini", [&](const std::string& j) { return d.UlozIni(j, true, true, true, true); }},
-        {"timetable", [&](const std::string& j) { return ZapisVystup(rozvrhy, j, d); }},
-        {"web page", [&](const std::string& j) { return ExportHTML(rozvrhy, j, true, d.Nastaveni(), d.Rozhrani()); }},
-        {"config.ini",
-         [&](const std::string& j) {
-             UlozKonfig(d.Nastaveni(), j);
-             std::error_code ec;
-             return fs::exists(j, ec);
-         }},
-    };
-}
-
 // A dangling link given as the output file was replaced by a regular file:
 // the link was lost and its target never created.
 TEST(Soubory, ASaveThroughALinkWritesItsTargetAndKeepsTheLink) {
@@ -83,12 +63,10 @@ TEST(Soubory, ASaveThroughALinkWritesItsTargetAndKeepsTheLink) {
     test::FalesneZpravy zpravy;
     TData d(n, TRozhrani{&zpravy}, NovyProblem);
     test::NaplnUkazku(d);
-    TRozvrhy rozvrhy;
-    rozvrhy.Tab1.NastavText(0, 1, "\r\n1. hod");
-    rozvrhy.Tab1.NastavText(1, 0, "\r\n6.A");
+    const TRozvrhy rozvrhy = test::MaleRozvrhy();
 
     int i = 0;
-    for (const auto& z : Zapisovace(d, rozvrhy)) {
+    for (const auto& z : test::Zapisovace(d, rozvrhy)) {
         SCOPED_TRACE(z.popis);
         const auto slozka = tmp.Cesta() / std::to_string(i++);
         fs::create_directories(slozka / "cil");
