@@ -1,6 +1,8 @@
 # Shared by scripts/run and scripts/test: installs what the build needs on a
 # fresh Debian 12 machine. Sourced, not run.
 BALICKY="build-essential cmake libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev fonts-dejavu-core"
+# The fuzz targets (clang with its libFuzzer runtime) and the package's run-time dependencies.
+BALICKY="$BALICKY clang libclang-rt-14-dev qt6-translations-l10n"
 
 chybi_balicky() {
     local chybi=()
