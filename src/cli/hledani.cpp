@@ -1,5 +1,7 @@
 #include "cli/hledani.h"
 
+#include "model/soubory.h"
+
 #include <algorithm>
 #include <charconv>
 #include <chrono>
@@ -114,17 +116,17 @@ bool NactiNastaveniSolve(const std::optional<std::string>& konfig, TNastaveni& n
         RozdelZahlavi(n);
         return true;
     }
-    // The settings reader takes a missing file for defaults; a file named
-    // on the command line must be there.
-    const auto cesta = CestaZUtf8(*konfig);
-    std::ifstream zkouska(cesta, std::ios::binary);
-    if (!zkouska || std::filesystem::is_directory(cesta)) {
-        err << *konfig << ": Soubor nastavení se nepodařilo otevřít.\n";
-        return false;
-    }
+    // The settings reader takes a missing file for defaults; a file named on
+    // the command line must be there and be read.
     TStavProgramu stav;
-    NactiKonfig(n, stav, cesta);
-    return true;
+    const auto precteno = NactiKonfig(n, stav, CestaZUtf8(*konfig));
+    if (precteno == IniSoubor::Stav::Ok) return true;
+    err << *konfig << ": "
+        << (precteno == IniSoubor::Stav::Chybi || precteno == IniSoubor::Stav::NelzeCist
+                ? std::string(kZpravaNelzeOtevritSoubor)
+                : IniSoubor::PopisStavu(precteno))
+        << "\n";
+    return false;
 }
 
 bool RozeberVolbySolve(const Argumenty& a, TVolbySolve& v, std::string& chyba) {

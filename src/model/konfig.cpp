@@ -52,13 +52,13 @@ std::filesystem::path CestaKonfigu(const TNastaveni& n) { return n.SlozkaProgram
 void NactiKonfig(TNastaveni& n, TStavProgramu& stav) { NactiKonfig(n, stav, CestaKonfigu(n)); }
 void UlozKonfig(const TNastaveni& n) { UlozKonfig(n, CestaKonfigu(n)); }
 
-void NactiKonfig(TNastaveni& n, TStavProgramu& stav, const std::filesystem::path& soubor) {
+IniSoubor::Stav NactiKonfig(TNastaveni& n, TStavProgramu& stav, const std::filesystem::path& soubor) {
     stav.GAExistuje = false;
     stav.TabulkyPrazdne = true;
     stav.PruvodceAktivni = false;
 
     IniSoubor ini;
-    ini.Nacti(soubor);  // whatever cannot be read reads as all defaults
+    const auto precteno = ini.Nacti(soubor);  // whatever cannot be read reads as all defaults
 
     const auto u16 = [&](const char* s, const char* k, std::uint16_t v) {
         return static_cast<std::uint16_t>(ini.CtiCislo(s, k, v));
@@ -114,6 +114,7 @@ void NactiKonfig(TNastaveni& n, TStavProgramu& stav, const std::filesystem::path
     n.DotazUlozitVystup = b(kVzhled, "DotazUlozitVystup", true);
 
     RozdelZahlavi(n);
+    return precteno;
 }
 
 void UlozKonfig(const TNastaveni& n, const std::filesystem::path& soubor) {

@@ -2,6 +2,7 @@
 // The program settings file config.ini in the program's folder.
 #include <filesystem>
 
+#include "model/ini_soubor.h"
 #include "model/nastaveni.h"
 
 namespace tabulon {
@@ -11,8 +12,9 @@ std::filesystem::path CestaKonfigu(const TNastaveni& n);
 
 // Resets the window's run-state flags, then reads every key (a missing file
 // or key gives the default), resolves the three relative default file names
-// into the program's folder and splits the labels. Never fails.
-void NactiKonfig(TNastaveni& n, TStavProgramu& stav, const std::filesystem::path& soubor);
+// into the program's folder and splits the labels. Never fails; says how the
+// file read (a caller that names the file may refuse it unless Ok).
+IniSoubor::Stav NactiKonfig(TNastaveni& n, TStavProgramu& stav, const std::filesystem::path& soubor);
 void NactiKonfig(TNastaveni& n, TStavProgramu& stav);
 
 // Writes every key, keeping the file's other lines. Errors are ignored.

@@ -50,7 +50,9 @@ protected:
             }
             if (!fs::is_directory(slozka, ec)) continue;
             EXPECT_EQ(Soubory(slozka), pred) << "nothing half-written is left";
-            if (predchozi) EXPECT_EQ(test::Precti(slozka / jmeno), kStary);
+            if (predchozi) {
+                EXPECT_EQ(test::Precti(slozka / jmeno), kStary);
+            }
         }
     }
 

@@ -29,7 +29,7 @@ TEST(Soubory, ReadersRefuseAnythingButARegularFileWithoutBlocking) {
     ASSERT_EQ(::mkfifo((tmp / "roura").c_str(), 0600), 0);
     fs::create_directory(tmp.Cesta() / "slozka");
     fs::create_symlink(tmp.Cesta() / "roura", tmp.Cesta() / "odkaz");
-    for (const std::string jmeno : {tmp / "roura", std::string("/dev/zero"), tmp / "slozka", tmp / "odkaz"}) {
+    for (const std::string& jmeno : {tmp / "roura", std::string("/dev/zero"), tmp / "slozka", tmp / "odkaz"}) {
         SCOPED_TRACE(jmeno);
         std::string obsah;
         EXPECT_EQ(NactiSoubor(jmeno, 1 << 20, obsah), StavCteni::NeniSoubor);
