@@ -1,13 +1,12 @@
 #include "ga/test_behu.h"
 
 #include <algorithm>
-#include <fstream>
 #include <string>
-#include <system_error>
 
 #include "checks/kontroly.h"
 #include "checks/rozmery.h"
 #include "model/cp1250.h"
+#include "model/soubory.h"
 
 namespace tabulon {
 
@@ -28,26 +27,10 @@ private:
     std::string radek_;
 };
 
-// The old report is replaced only by a complete new one.
-bool Zapis(const std::filesystem::path& cesta, const std::string& obsah) {
-    std::filesystem::path docasny = cesta;
-    docasny += ".tmp";
-    {
-        std::ofstream f(docasny, std::ios::binary | std::ios::trunc);
-        if (!f) return false;
-        f.write(obsah.data(), static_cast<std::streamsize>(obsah.size()));
-        f.close();
-        if (!f) {
-            std::error_code e;
-            std::filesystem::remove(docasny, e);
-            return false;
-        }
-    }
-    std::error_code e;
-    std::filesystem::rename(docasny, cesta, e);
-    if (e) std::filesystem::remove(docasny, e);
-    return !e;
-}
+// The old report is replaced only by a complete new one, through the one
+// safe write: an exclusive temporary file of an unpredictable name, never a
+// fixed name that a link placed there could redirect.
+bool Zapis(const std::filesystem::path& cesta, const std::string& obsah) { return ZapisBezpecne(cesta, obsah); }
 
 }  // namespace
 
