@@ -1,6 +1,7 @@
 #include "ga/ga.h"
 
 #include <algorithm>
+#include <new>
 
 #include "ga/stavove_texty.h"
 
@@ -14,28 +15,43 @@ std::uint64_t SeminkoZHodin() {
            static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
-// While a parked worker is waited for with a callback, the callback runs this often.
+// While the controlling thread waits, it serves the observer this often.
 constexpr auto kKrokCekani = std::chrono::milliseconds(10);
 
 }  // namespace
 
+TVstupHledani::TVstupHledani(const TData& d, const TNastaveni& n, const TPriprava& p)
+    : Nastaveni(n), Priprava(p), Data(Nastaveni, {}, NovyProblem) {
+    Data.Vstup = d.Vstup;
+    Data.KapacitaSk = d.KapacitaSk;
+    Data.PocDnu = d.PocDnu;
+    Data.PocHod = d.PocHod;
+    Data.PocPoli = d.PocPoli;
+}
+
 TGA::TGA(const TData& d, const TNastaveni& n, const TPriprava& p, IPozorovatelBehu& pozorovatel,
          TTest* test, TVolbyHledani volby)
-    : TGA(d, n, p, std::make_unique<TMotorGA>(d, n, p, volby.Seminko ? *volby.Seminko : SeminkoZHodin()),
+    : TGA(d, n, p,
+          [seminko = volby.Seminko ? *volby.Seminko : SeminkoZHodin()](const TVstupHledani& v) {
+              return std::make_unique<TMotorGA>(v.Data, v.Nastaveni, v.Priprava, seminko);
+          },
           pozorovatel, test, volby.TabulkyPrazdne) {}
 
 TGA::TGA(const TData& d, const TNastaveni& n, const TPriprava& p, std::unique_ptr<IMotorGA> motor,
          IPozorovatelBehu& pozorovatel, TTest* test, bool tabulkyPrazdne)
-    : data_(d),
-      nastaveni_(n),
-      priprava_(p),
-      motor_(std::move(motor)),
+    : TGA(d, n, p, [&motor](const TVstupHledani&) { return std::move(motor); }, pozorovatel, test,
+          tabulkyPrazdne) {}
+
+TGA::TGA(const TData& d, const TNastaveni& n, const TPriprava& p, const TVyrobaMotoru& motor,
+         IPozorovatelBehu& pozorovatel, TTest* test, bool tabulkyPrazdne)
+    : vstup_(d, n, p),
+      motor_(motor(vstup_)),
       pozorovatel_(pozorovatel),
       test_(test),
       populace_(std::make_unique<TPopulace>()),
-      prubehReseni_(n.PrubehReseni),
-      prodleva_(n.Prodleva),
-      zobrazitInfo_(n.ZobrazitInfo),
+      prubehReseni_(vstup_.Nastaveni.PrubehReseni),
+      prodleva_(vstup_.Nastaveni.Prodleva),
+      zobrazitInfo_(vstup_.Nastaveni.ZobrazitInfo),
       tabulkyPrazdne_(tabulkyPrazdne) {
     stav_.reserve(256);  // the status texts fit: no allocation while the runs report
     vlakno_ = std::thread([this] { Telo(); });
@@ -112,21 +128,26 @@ void TGA::CekejNaKonec(const TObsluha& mezitim) {
     if (vlakno_.joinable()) vlakno_.join();
 }
 
-bool TGA::CekejNaKonec(std::chrono::milliseconds doba) {
-    std::unique_lock z(zamek_);
-    return podminka_.wait_for(z, doba, [this] { return skonceno_; });
+bool TGA::CekejNaKonec(std::chrono::milliseconds doba, const TObsluha& mezitim) {
+    return Cekej([this] { return skonceno_; }, mezitim, Hodiny::now() + doba);
 }
 
-void TGA::Cekej(const std::function<bool()>& hotovo, const TObsluha& mezitim) {
+bool TGA::Cekej(const std::function<bool()>& hotovo, const TObsluha& mezitim,
+                std::optional<Hodiny::time_point> termin) {
     std::unique_lock z(zamek_);
-    if (!mezitim) {
-        podminka_.wait(z, hotovo);
-        return;
-    }
-    while (!podminka_.wait_for(z, kKrokCekani, hotovo)) {
+    for (;;) {
+        if (hotovo()) return true;
+        // The worker may be blocked in a call handed over to this thread.
         z.unlock();
-        mezitim();
+        pozorovatel_.Obsluz();
+        if (mezitim) mezitim();
         z.lock();
+        auto krok = Hodiny::now() + kKrokCekani;
+        if (termin) {
+            if (Hodiny::now() >= *termin) return hotovo();
+            krok = std::min(krok, *termin);
+        }
+        podminka_.wait_until(z, krok, hotovo);
     }
 }
 
@@ -184,6 +205,10 @@ void TGA::Telo() {
         Hledej();
     } catch (const TZahozeno&) {
         // Stopped while parked: nothing more may happen.
+    } catch (const std::bad_alloc&) {
+        Selhani(kChybaPametiHledani);
+    } catch (...) {
+        Selhani(kChybaHledani);
     }
     {
         std::lock_guard z(zamek_);
@@ -193,9 +218,35 @@ void TGA::Telo() {
     podminka_.notify_all();
 }
 
+// The search cannot go on: it ends as one whose construction failed. The
+// observer may be what failed, so each call to it may throw again.
+void TGA::Selhani(const char* text) noexcept {
+    try {
+        chyba_ = text;
+    } catch (...) {
+    }
+    dokonceno_.store(true);
+    if (!klidHlasen_) {
+        klidHlasen_ = true;
+        try {
+            pozorovatel_.NastavKlid();
+        } catch (...) {
+        }
+    }
+    try {
+        pozorovatel_.UkazChybu(text);
+    } catch (...) {
+    }
+    try {
+        stav_.clear();
+        pozorovatel_.UkazStav(stav_);
+    } catch (...) {
+    }
+}
+
 void TGA::Hledej() {
-    const TVstupniData& v = data_.Vstup;
-    const std::uint8_t vaha = nastaveni_.VahaTezkych();
+    const TVstupniData& v = vstup_.Data.Vstup;
+    const std::uint8_t vaha = vstup_.Nastaveni.VahaTezkych();
     const int pocOpak = v.PocOpak;
     const int pocCyklu = v.PocCyklu;
     const int pocJed = std::clamp<int>(v.PocJed, 1, kMaxJedincu);
@@ -213,9 +264,10 @@ void TGA::Hledej() {
     motor_->Sestav(nejlepsi_);
     nejlepsi_.Chyba.clear();
     motor_->Ohodnot(nejlepsi_);
-    fitNejlepsiho_ = nastaveni_.StartFit;
+    fitNejlepsiho_ = vstup_.Nastaveni.StartFit;
 
-    if (test_ && nastaveni_.Testovat) test_->ZapisSouhrn(nastaveni_.SlozkaProgramu, data_, priprava_);
+    if (test_ && vstup_.Nastaveni.Testovat)
+        test_->ZapisSouhrn(vstup_.Nastaveni.SlozkaProgramu, vstup_.Data, vstup_.Priprava);
 
     genZlepseni_ = 1;
     int beh = 1;
@@ -260,7 +312,7 @@ void TGA::Hledej() {
             nejGen_ = genZlepseni_;
             dobaReseni_ = std::chrono::duration_cast<std::chrono::milliseconds>(Hodiny::now() - casStart_);
         }
-        if (test_ && nastaveni_.Testovat) test_->ZapisBeh(nastaveni_.SlozkaProgramu, beh, prvni.Fit);
+        if (test_ && vstup_.Nastaveni.Testovat) test_->ZapisBeh(vstup_.Nastaveni.SlozkaProgramu, beh, prvni.Fit);
         UvolniPopulaci();
 
         if (fitNejlepsiho_ == 0 || ukoncit_.load()) break;
@@ -268,6 +320,7 @@ void TGA::Hledej() {
     }
 
     dokonceno_.store(true);
+    klidHlasen_ = true;
     pozorovatel_.NastavKlid();
 
     if (!chyba_.empty()) {
@@ -286,7 +339,7 @@ void TGA::Hledej() {
 }
 
 void TGA::VytvorPopulaci() {
-    const int pocJed = std::clamp<int>(data_.Vstup.PocJed, 1, kMaxJedincu);
+    const int pocJed = std::clamp<int>(vstup_.Data.Vstup.PocJed, 1, kMaxJedincu);
     auto& pop = populace_->Populace;
     chyba_.clear();
     stav_ = kStavVytvarimPopulaci;

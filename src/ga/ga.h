@@ -2,12 +2,33 @@
 // TGA: one search — PocOpak independent runs of the genetic algorithm on a
 // worker thread of its own, keeping the best candidate over all runs.
 //
-// The worker starts in the constructor. The controls (Pauza, Pokracuj,
-// Restart, Stop) are for one controlling thread. The worker reports through
+// The search owns what it reads. The constructor copies the problem, the
+// settings and the preparation (TVstupHledani), and the worker and the
+// engine read only that copy: the caller may change or destroy its own the
+// moment the constructor has returned. The one live channel into a running
+// search is NastavZobrazeni / NastavTabulkyPrazdne (and Restart).
+//
+// Threads. The worker starts in the constructor. The controls (Pauza,
+// Pokracuj, Restart, Stop, CekejNaKonec, OdpojPozorovatele and the
+// destructor) are for one controlling thread. The worker reports through
 // IPozorovatelBehu and never holds a lock while it does, so an observer may
-// block on the controlling thread; that thread must then keep serving it
-// while it waits: Pauza and Stop take a callback they call every few
-// milliseconds while waiting (the window lets its events run there).
+// hand its calls to the controlling thread and block until they are done
+// there. Every wait of the controlling thread therefore serves the observer:
+// it calls the observer's Obsluz every few milliseconds (and the optional
+// callback `mezitim`, where the window lets its events run), so no wait can
+// deadlock with a call handed over. Obsluz and mezitim must not throw.
+//
+// Teardown. OdpojPozorovatele cuts the observer off: once it has returned,
+// no call of the worker reaches the observer. The destructor stops a worker
+// still running exactly as Stop does (serving the observer while the run
+// ends); an owner that is going away itself detaches first, so the ending
+// run draws and shows nothing.
+//
+// Failures. Whatever the worker throws (out of memory, an observer or an
+// engine that throws) ends the search, never the program: the controls go
+// back to idle (NastavKlid), the observer's UkazChybu shows the message,
+// Chyba() holds it, and the search is ended and done as after a failed
+// construction. An observer that throws again while being told is ignored.
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -31,6 +52,22 @@
 
 namespace tabulon {
 
+// What the worker of a search and its engine read: copies, made once when
+// the search is made (a few tens of kilobytes).
+struct TVstupHledani {
+    TVstupHledani(const TData& d, const TNastaveni& n, const TPriprava& p);
+    TVstupHledani(const TVstupHledani&) = delete;
+    TVstupHledani& operator=(const TVstupHledani&) = delete;
+
+    TNastaveni Nastaveni;
+    TPriprava Priprava;
+    TData Data;  // the problem record and its derived dimensions
+};
+
+// The texts of a search that ended by a fault of its own.
+inline constexpr const char* kChybaPametiHledani = "Pro hledání rozvrhu není dost paměti. Hledání bylo ukončeno.";
+inline constexpr const char* kChybaHledani = "Při hledání rozvrhu došlo k chybě. Hledání bylo ukončeno.";
+
 // How many constructions individual 1 of a later run gets before the run
 // falls back to the previous run's best (a search must not hang on them).
 inline constexpr int kPokusuPrvnihoJedince = 200;
@@ -42,15 +79,16 @@ struct TVolbyHledani {
 
 class TGA {
 public:
-    // The real engine on the problem d with its preparation p. The problem,
-    // preparation and settings must stay unchanged until the object is gone;
-    // test (the run report) may be null.
+    // The real engine on a copy of the problem d, the settings n and the
+    // preparation p. test (the run report) may be null; it and the observer
+    // must outlive the search.
     TGA(const TData& d, const TNastaveni& n, const TPriprava& p, IPozorovatelBehu& pozorovatel,
         TTest* test = nullptr, TVolbyHledani volby = {});
-    // Any engine (tests).
+    // Any engine (tests); it is the caller's to keep from reading live objects.
     TGA(const TData& d, const TNastaveni& n, const TPriprava& p, std::unique_ptr<IMotorGA> motor,
         IPozorovatelBehu& pozorovatel, TTest* test = nullptr, bool tabulkyPrazdne = true);
-    // A worker still running is stopped (as Stop) and waited for.
+    // A worker still running is stopped (as Stop) and waited for, serving
+    // the observer.
     ~TGA();
 
     TGA(const TGA&) = delete;
@@ -76,7 +114,10 @@ public:
     // Waits for the worker body to return by itself (and joins it).
     void CekejNaKonec(const TObsluha& mezitim = {});
     // Waits up to doba for the worker body to return; true if it has.
-    bool CekejNaKonec(std::chrono::milliseconds doba);
+    bool CekejNaKonec(std::chrono::milliseconds doba, const TObsluha& mezitim = {});
+    // From now on the worker's calls return at once without reaching the
+    // observer; returns once no call is inside it (serving it meanwhile).
+    void OdpojPozorovatele() { pozorovatel_.Odpoj(); }
 
     // Display settings the window may change during a search.
     void NastavZobrazeni(bool prubehReseni, std::int32_t prodleva, bool zobrazitInfo);
@@ -89,6 +130,8 @@ public:
     std::uint8_t NejBeh() const { return nejBeh_; }
     std::uint16_t NejGen() const { return nejGen_; }
     std::chrono::milliseconds DobaReseni() const { return dobaReseni_; }
+    // Why the search could not go on: the construction's message, or one of
+    // the texts above. Empty after a search that ran to its end or was stopped.
     const std::string& Chyba() const { return chyba_; }
     // Stop of a paused search: Populace[1] replaces Nejlepsi when it is
     // better (Rozvrh and the figures; NejBeh, NejGen, DobaReseni stay).
@@ -96,22 +139,26 @@ public:
 
 private:
     struct TZahozeno {};  // unwinds a discarded worker
+    using TVyrobaMotoru = std::function<std::unique_ptr<IMotorGA>(const TVstupHledani&)>;
+
+    TGA(const TData& d, const TNastaveni& n, const TPriprava& p, const TVyrobaMotoru& motor,
+        IPozorovatelBehu& pozorovatel, TTest* test, bool tabulkyPrazdne);
 
     void Telo();
+    void Selhani(const char* text) noexcept;
     void Hledej();
     void VytvorPopulaci();
     void UvolniPopulaci();
     void BezpecnyBod();
     void Parkuj(std::unique_lock<std::mutex>& zamek);
     void CekejProdlevu(std::chrono::steady_clock::time_point termin);
-    void Cekej(const std::function<bool()>& hotovo, const TObsluha& mezitim);
-    void Spust();
+    // Waits until hotovo (under the lock) or the deadline, serving the observer.
+    bool Cekej(const std::function<bool()>& hotovo, const TObsluha& mezitim,
+               std::optional<std::chrono::steady_clock::time_point> termin = std::nullopt);
 
-    const TData& data_;
-    const TNastaveni& nastaveni_;
-    const TPriprava& priprava_;
+    const TVstupHledani vstup_;
     std::unique_ptr<IMotorGA> motor_;
-    IPozorovatelBehu& pozorovatel_;
+    TOdpojitelnyPozorovatel pozorovatel_;
     TTest* test_;
 
     std::unique_ptr<TPopulace> populace_;
@@ -128,6 +175,7 @@ private:
     std::chrono::milliseconds dobaReseni_{0};
     std::string stav_;
     std::string chyba_;
+    bool klidHlasen_ = false;  // NastavKlid was called (worker only)
 
     std::atomic<bool> prubehReseni_;
     std::atomic<std::int32_t> prodleva_;

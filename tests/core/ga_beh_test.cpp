@@ -1,8 +1,15 @@
 // A real TGA on its own thread, with a scripted engine and recording observers.
+// Every suite of the run driver is named BehGA...: scripts/test runs exactly
+// those again under ThreadSanitizer.
 #include "ga/ga.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <new>
+#include <stdexcept>
+#include <future>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -505,9 +512,9 @@ TEST_F(BehGA, StopOfAPausedSearchMayTakeTheBetterCurrentBest) {
 
 // --------------------------------------------------------- the display delay
 
-class Prodleva : public BehGA {
+class BehGAProdleva : public BehGA {
 protected:
-    Prodleva() {
+    BehGAProdleva() {
         n.Prodleva = 3'600'000;  // an hour: the test would hang if a stop did not end it
         n.PrubehReseni = true;
         d.Vstup.PocCyklu = 5;
@@ -522,7 +529,7 @@ protected:
     TZnameni uCekani;
 };
 
-TEST_F(Prodleva, TheFirstDrawingOnEmptyGridsComesAtOnceAndStopEndsTheWait) {
+TEST_F(BehGAProdleva, TheFirstDrawingOnEmptyGridsComesAtOnceAndStopEndsTheWait) {
     TGA& ga = Spust(o, /*tabulkyPrazdne=*/true);
     uCekani.Cekej();
     ga.Stop();
@@ -536,7 +543,7 @@ TEST_F(Prodleva, TheFirstDrawingOnEmptyGridsComesAtOnceAndStopEndsTheWait) {
                             "Info"));
 }
 
-TEST_F(Prodleva, ADrawingOntoAShownTimetableWaitsAndPauseParksInTheWait) {
+TEST_F(BehGAProdleva, ADrawingOntoAShownTimetableWaitsAndPauseParksInTheWait) {
     TZnameni gen1;
     PocitejGenerace([&](TPopulace& p, TStavGenerace& s, int, int g) {
         if (g == 1) motor.Zlepsi(p, s, 50, 0);
@@ -555,7 +562,7 @@ TEST_F(Prodleva, ADrawingOntoAShownTimetableWaitsAndPauseParksInTheWait) {
     EXPECT_FALSE(ga.Dokonceno());
 }
 
-TEST_F(Prodleva, TurningTheDrawingOffDuringTheSearchSkipsTheWait) {
+TEST_F(BehGAProdleva, TurningTheDrawingOffDuringTheSearchSkipsTheWait) {
     TZnameni vypnuto;
     PocitejGenerace([&](TPopulace& p, TStavGenerace& s, int, int g) {
         if (g == 1) vypnuto.Cekej();
@@ -588,6 +595,193 @@ TEST_F(BehGA, AnObserverThatHandsItsCallsToTheControllingThreadDoesNotDeadlock) 
     ga.Stop(obsluz);  // running: its end of run goes through the handover
     EXPECT_EQ(predavac.Zaznam().back().rfind("Info", 0), 0u);
 }
+
+// Runs a scenario on a thread of its own, which is then the search's
+// controlling thread. One still running after a minute is deadlocked: its
+// threads cannot be freed, so the test program ends at once, saying so.
+void BezUvazneuti(const std::string& co, std::function<void()> scenar) {
+    auto konec = std::async(std::launch::async, std::move(scenar));
+    if (konec.wait_for(std::chrono::minutes(1)) != std::future_status::ready) {
+        std::fprintf(stderr, "DEADLOCK: %s did not end within a minute\n", co.c_str());
+        std::fflush(stderr);
+        std::_Exit(3);
+    }
+    konec.get();
+}
+
+// Each way the controlling thread waits for the worker, without serving the
+// observer itself, while the worker waits in a call handed over to it.
+struct TPripadCekani {
+    const char* nazev;
+    int pocCyklu;
+    std::function<void(std::unique_ptr<TGA>&)> cekej;
+    std::string posledni;  // the last call carried out
+};
+
+void PrintTo(const TPripadCekani& c, std::ostream* os) { *os << c.nazev; }
+
+class CekaniNaPredavace : public BehGA, public ::testing::WithParamInterface<TPripadCekani> {};
+
+TEST_P(CekaniNaPredavace, WaitingServesTheCallsHandedOver) {
+    const auto& c = GetParam();
+    d.Vstup.PocOpak = 3;
+    d.Vstup.PocCyklu = static_cast<std::uint16_t>(c.pocCyklu);
+    PocitejGenerace([this](TPopulace& p, TStavGenerace& s, int beh, int g) {
+        if (g % 2 == 0) motor.Zlepsi(p, s, static_cast<std::uint16_t>(4000 - 100 * beh - g), 0);
+    });
+    TPredavac predavac;
+    BezUvazneuti(c.nazev, [&] {
+        Spust(predavac);
+        predavac.CekejNaPredani();
+        c.cekej(ga);
+        ga.reset();
+    });
+    EXPECT_EQ(predavac.Zaznam().back(), c.posledni);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BehGA, CekaniNaPredavace,
+    ::testing::Values(
+        TPripadCekani{"destroying a running search", 10000, [](auto&) {}, "Info"},
+        TPripadCekani{"Stop", 10000, [](auto& ga) { ga->Stop(); }, "Info"},
+        TPripadCekani{"Pauza", 10000, [](auto& ga) { EXPECT_TRUE(ga->Pauza()); }, "Stav " + kVytvarim},
+        TPripadCekani{"CekejNaKonec", 5, [](auto& ga) { ga->CekejNaKonec(); }, "Info"},
+        TPripadCekani{"CekejNaKonec for a time", 5,
+                      [](auto& ga) { EXPECT_TRUE(ga->CekejNaKonec(std::chrono::hours(1))); }, "Info"}),
+    [](const auto& i) {
+        std::string s = i.param.nazev;
+        for (char& z : s)
+            if (z == ' ') z = '_';
+        return s;
+    });
+
+// ------------------------------------------------ detaching the observer
+
+TEST_F(BehGA, AfterDetachingNoCallReachesTheObserverAndACallInProgressIsServed) {
+    d.Vstup.PocOpak = 255;
+    d.Vstup.PocCyklu = 10000;
+    PocitejGenerace();
+    TPredavac predavac;
+    BezUvazneuti("detaching from a call in progress", [&] {
+        Spust(predavac);
+        predavac.CekejNaPredani();  // the worker waits in its first call
+        ga->OdpojPozorovatele();
+        EXPECT_THAT(predavac.Zaznam(), ElementsAre("Stav " + kVytvarim));
+        ga->Stop();  // a running search: its end of run is told to nobody
+        EXPECT_TRUE(ga->Dokonceno());
+        ga.reset();
+    });
+    EXPECT_THAT(predavac.Zaznam(), ElementsAre("Stav " + kVytvarim));
+}
+
+TEST_F(BehGA, ADetachedSearchRunsToItsEndUnseen) {
+    d.Vstup.PocOpak = 2;
+    d.Vstup.PocCyklu = 20;
+    TZnameni gen2, pokracuj;
+    PocitejGenerace([&](TPopulace& p, TStavGenerace& s, int beh, int g) {
+        if (beh == 1 && g == 2) {
+            gen2.Dej();
+            pokracuj.Cekej();
+        }
+        if (beh == 2 && g == 5) motor.Zlepsi(p, s, 60, 0);
+    });
+    TGA& ga = Spust();
+    gen2.Cekej();
+    ga.OdpojPozorovatele();
+    const auto z = o.Zaznam();
+    pokracuj.Dej();
+    ga.CekejNaKonec();
+    EXPECT_EQ(o.Zaznam(), z);
+    EXPECT_THAT(generaciBehu, ElementsAre(20, 20));
+    EXPECT_TRUE(ga.Dokonceno());
+    EXPECT_EQ(ga.Nejlepsi().Fit, 60);
+}
+
+// ------------------------------------------------- a fault on the worker
+
+struct TChybnyRozhovor {};  // what a faulty observer or engine throws
+
+struct TPripadVyjimky {
+    const char* nazev;
+    bool predavac;                               // the observer hands its calls over
+    std::function<void(TSkriptMotor&)> motor;    // makes the engine throw
+    std::function<void(const std::string&)> poVolani;  // makes the observer throw
+    std::vector<std::string> zaznam;
+    std::string chyba;
+};
+
+void PrintTo(const TPripadVyjimky& c, std::ostream* os) { *os << c.nazev; }
+
+class VyjimkaVeVlakne : public BehGA, public ::testing::WithParamInterface<TPripadVyjimky> {};
+
+TEST_P(VyjimkaVeVlakne, EndsTheSearchReportedAndDone) {
+    const auto& c = GetParam();
+    PocitejGenerace();
+    if (c.motor) c.motor(motor);
+    TPredavac predavac;
+    TZapisovac& pozorovatel = c.predavac ? static_cast<TZapisovac&>(predavac) : o;
+    pozorovatel.PoVolani = c.poVolani;
+    BezUvazneuti(c.nazev, [&] {
+        TGA& g = Spust(pozorovatel);
+        g.CekejNaKonec();
+        EXPECT_TRUE(g.Skonceno());
+        EXPECT_TRUE(g.Dokonceno());
+        EXPECT_EQ(g.Chyba(), c.chyba);
+    });
+    EXPECT_EQ(pozorovatel.Zaznam(), c.zaznam);
+}
+
+const std::string kKonecBezZlepseni = "Stav  Nejlepší nalezené řešení   >>   Těžkých konfliktů: 400";
+
+INSTANTIATE_TEST_SUITE_P(
+    BehGA, VyjimkaVeVlakne,
+    ::testing::Values(
+        TPripadVyjimky{"engine_in_a_generation", false,
+                       [](TSkriptMotor& m) {
+                           m.NaGeneraci = [](TPopulace&, TStavGenerace&, int g) {
+                               if (g == 2) throw std::runtime_error("generace");
+                           };
+                       },
+                       {},
+                       {"Stav " + kVytvarim, "Prubeh 33", "Klid", "Chyba " + std::string(kChybaHledani), "Stav "},
+                       kChybaHledani},
+        TPripadVyjimky{"engine_out_of_memory", false,
+                       [](TSkriptMotor& m) {
+                           m.Selze = [](int k) -> bool {
+                               if (k == 3) throw std::bad_alloc();
+                               return false;
+                           };
+                       },
+                       {},
+                       {"Stav " + kVytvarim, "Klid", "Chyba " + std::string(kChybaPametiHledani), "Stav "},
+                       kChybaPametiHledani},
+        TPripadVyjimky{"observer_once", false, {},
+                       [](const std::string& s) {
+                           if (s == "Prubeh 67") throw TChybnyRozhovor{};
+                       },
+                       {"Stav " + kVytvarim, "Prubeh 33", "Prubeh 67", "Klid", "Chyba " + std::string(kChybaHledani),
+                        "Stav "},
+                       kChybaHledani},
+        TPripadVyjimky{"observer_handing_over", true, {},
+                       [](const std::string& s) {
+                           if (s == "Prubeh 67") throw TChybnyRozhovor{};
+                       },
+                       {"Stav " + kVytvarim, "Prubeh 33", "Prubeh 67", "Klid", "Chyba " + std::string(kChybaHledani),
+                        "Stav "},
+                       kChybaHledani},
+        // Its error call throws too, and so does every other.
+        TPripadVyjimky{"observer_always", false, {}, [](const std::string&) { throw TChybnyRozhovor{}; },
+                       {"Stav " + kVytvarim, "Klid", "Chyba " + std::string(kChybaHledani), "Stav "},
+                       kChybaHledani},
+        // After the controls are idle: they are not set idle twice.
+        TPripadVyjimky{"observer_at_the_end", false, {},
+                       [](const std::string& s) {
+                           if (s == "Info") throw std::runtime_error("info");
+                       },
+                       {"Stav " + kVytvarim, "Prubeh 33", "Prubeh 67", "Prubeh 100", "Klid", "Prubeh 0",
+                        "Nejlepsi 5000", kKonecBezZlepseni, "Info", "Chyba " + std::string(kChybaHledani), "Stav "},
+                       kChybaHledani}),
+    [](const auto& i) { return std::string(i.param.nazev); });
 
 TEST_F(BehGA, DestroyingARunningOrPausedSearchEndsItsWorker) {
     d.Vstup.PocCyklu = 10000;

@@ -1,4 +1,5 @@
-// TGA with the real engine on small problems.
+// TGA with the real engine on small problems (run under ThreadSanitizer too:
+// every suite here is named BehGA...).
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -54,6 +55,44 @@ TEST(BehGARealny, TheSameSeedGivesTheSameSearch) {
     EXPECT_EQ(kontrola.Fit, a.nejlepsi.Fit);
     EXPECT_EQ(kontrola.Tezke, a.nejlepsi.Tezke);
     EXPECT_EQ(a.zaznam.back(), "Info");
+}
+
+// The search reads a copy of its own: the caller may change its problem,
+// settings and preparation the moment the search is made, and destroy them,
+// and the search is the one it would have been (under ThreadSanitizer a
+// read of the originals is a race, under AddressSanitizer a use after free).
+TEST(BehGARealny, TheCallersObjectsMayChangeAndGoWhileTheSearchRuns) {
+    testy::TParametry par;
+    par.Trid = 5;
+    par.Ucitelu = 6;
+    const auto uloha = [&] {
+        auto u = testy::NahodnaUloha(par, 4);
+        u->d.Vstup.PocOpak = 2;
+        u->d.Vstup.PocCyklu = 30;
+        u->d.Vstup.PocJed = 30;
+        u->d.Vstup.PrerusitPo = 0;
+        return u;
+    };
+    auto vzor = uloha();
+    const auto cekano = Hledej(*vzor, 7);
+
+    auto u = uloha();
+    TZapisovac o;
+    TTest test;
+    TGA ga(u->d, u->n, u->p, o, &test, TVolbyHledani{7, true});
+    u->d.NovaData();
+    u->d.Vstup.PocOpak = 255;
+    u->d.Vstup.PocCyklu = 10000;
+    u->d.PocHod = 1;
+    u->n.StartFit = 0;
+    u->n.VahaPenal1 = 1;
+    u->n.ZobrazitInfo = false;
+    for (auto& radek : u->p.ObsazeniTridy) radek.fill(kPrestavkaSablona);
+    u.reset();
+    ga.CekejNaKonec();
+    EXPECT_EQ(o.Zaznam(), cekano.zaznam);
+    EXPECT_EQ(ga.Nejlepsi().Rozvrh, cekano.nejlepsi.Rozvrh);
+    EXPECT_EQ(ga.Nejlepsi().Fit, cekano.nejlepsi.Fit);
 }
 
 TEST(BehGARealny, AProblemWithoutPossibleConflictsEndsAfterTheFirstGeneration) {

@@ -1,17 +1,16 @@
 #pragma once
 // Scripted stand-ins for driving a real TGA on its thread: an engine whose
-// candidates carry their figures in their chromosome, and observers that
-// record every call (one of them hands each call to the controlling thread
-// and waits, as the window does).
+// candidates carry their figures in their chromosome, and a one-shot signal.
+// The observers are in support/pozorovatele.h.
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
 
+#include "../support/pozorovatele.h"
 #include "ga/ga.h"
 
 namespace tabulon::testy {
@@ -67,92 +66,6 @@ public:
         Ohodnot(p.Populace[1]);
         s.Zlepseno = true;
     }
-};
-
-// Every call as one line: "Prubeh 33", "Stav ...", "Chyba ...", "Prvni 30",
-// "Nejlepsi 30", "Info", "Klid".
-class TZapisovac : public IPozorovatelBehu {
-public:
-    std::function<void(const std::string&)> PoVolani;  // runs on the worker after recording
-
-    std::vector<std::string> Zaznam() const {
-        std::lock_guard z(m_);
-        return zaznam_;
-    }
-    std::size_t Pocet() const {
-        std::lock_guard z(m_);
-        return zaznam_.size();
-    }
-    std::vector<std::string> Stavy() const {
-        std::vector<std::string> v;
-        for (const auto& s : Zaznam())
-            if (s.rfind("Stav ", 0) == 0) v.push_back(s.substr(5));
-        return v;
-    }
-
-    void UkazPrubeh(int p) override { Zapis("Prubeh " + std::to_string(p)); }
-    void UkazStav(const std::string& s) override { Zapis("Stav " + s); }
-    void UkazChybu(const std::string& c) override { Zapis("Chyba " + c); }
-    void ZobrazPrvniho(const TJedinec& j) override { Zapis("Prvni " + std::to_string(j.Fit)); }
-    void ZobrazNejlepsiho(const TJedinec& j) override { Zapis("Nejlepsi " + std::to_string(j.Fit)); }
-    void UkazInfo() override { Zapis("Info"); }
-    void NastavKlid() override { Zapis("Klid"); }
-
-protected:
-    void Zapis(const std::string& s) {
-        {
-            std::lock_guard z(m_);
-            zaznam_.push_back(s);
-        }
-        if (PoVolani) PoVolani(s);
-    }
-
-private:
-    mutable std::mutex m_;
-    std::vector<std::string> zaznam_;
-};
-
-// Hands every call to the controlling thread and waits until it has been
-// carried out there, as a window's blocking handover does.
-class TPredavac final : public TZapisovac {
-public:
-    // Runs the calls waiting for the controlling thread.
-    void Obsluz() {
-        std::unique_lock z(m_);
-        while (!fronta_.empty()) {
-            auto f = std::move(fronta_.front());
-            fronta_.pop_front();
-            z.unlock();
-            f();
-            z.lock();
-            ++hotovo_;
-            cv_.notify_all();
-        }
-    }
-
-    void UkazPrubeh(int p) override { Predej([=, this] { TZapisovac::UkazPrubeh(p); }); }
-    void UkazStav(const std::string& s) override { Predej([=, this] { TZapisovac::UkazStav(s); }); }
-    void UkazChybu(const std::string& c) override { Predej([=, this] { TZapisovac::UkazChybu(c); }); }
-    void ZobrazPrvniho(const TJedinec& j) override { Predej([&, this] { TZapisovac::ZobrazPrvniho(j); }); }
-    void ZobrazNejlepsiho(const TJedinec& j) override {
-        Predej([&, this] { TZapisovac::ZobrazNejlepsiho(j); });
-    }
-    void UkazInfo() override { Predej([this] { TZapisovac::UkazInfo(); }); }
-    void NastavKlid() override { Predej([this] { TZapisovac::NastavKlid(); }); }
-
-private:
-    void Predej(std::function<void()> f) {
-        std::unique_lock z(m_);
-        fronta_.push_back(std::move(f));
-        const long long moje = ++vlozeno_;
-        cv_.wait(z, [&] { return hotovo_ >= moje; });
-    }
-
-    std::mutex m_;
-    std::condition_variable cv_;
-    std::deque<std::function<void()>> fronta_;
-    long long vlozeno_ = 0;
-    long long hotovo_ = 0;
 };
 
 // A one-shot signal from the worker to the test.

@@ -14,7 +14,7 @@
 
 #include "../support/ulohy.h"
 #include "ga/ga.h"
-#include "ga_skript.h"
+#include "../support/pozorovatele.h"
 
 namespace tabulon {
 namespace {
@@ -91,7 +91,7 @@ int PocetSekvenci() {
     return 2000;
 }
 
-TEST(StresBehu, RandomControlSequencesNeverHangAndKeepTheObserversOrder) {
+TEST(BehGAStres, RandomControlSequencesNeverHangAndKeepTheObserversOrder) {
     testy::TParametry par;
     par.Skupin = 1;
     par.Trid = 2;
@@ -133,9 +133,11 @@ TEST(StresBehu, RandomControlSequencesNeverHangAndKeepTheObserversOrder) {
         bool zaparkovano = false;
         bool zastaveno = false;
         bool stopZaparkovaneho = false;
+        bool odpojeno = false;
+        std::size_t priOdpojeni = 0;
         const int kroku = nahodne(0, 8);
         for (int k = 0; k < kroku && !zastaveno; ++k) {
-            switch (nahodne(0, 5)) {
+            switch (nahodne(0, 6)) {
                 case 0:
                     zaparkovano = ga->Pauza(obsluz);
                     break;
@@ -150,6 +152,14 @@ TEST(StresBehu, RandomControlSequencesNeverHangAndKeepTheObserversOrder) {
                     stopZaparkovaneho = zaparkovano;
                     ga->Stop(obsluz);
                     zastaveno = true;
+                    break;
+                case 4:
+                    // The window closing: its calls return at once from now on.
+                    if (nahodne(0, 3) == 0) {
+                        ga->OdpojPozorovatele();
+                        odpojeno = true;
+                        priOdpojeni = predavac.Pocet();
+                    }
                     break;
                 default:
                     chvile(nahodne(0, 2000));
@@ -172,8 +182,12 @@ TEST(StresBehu, RandomControlSequencesNeverHangAndKeepTheObserversOrder) {
         ga.reset();
         obsluz();
         EXPECT_EQ(predavac.Pocet(), pocet) << "a call after the worker ended, sequence " << i;
-        // Only a search stopped while parked ends without NastavKlid.
-        const auto chyba = PoradiVolani(predavac.Zaznam(), stopZaparkovaneho);
+        if (odpojeno) {
+            EXPECT_EQ(pocet, priOdpojeni) << "a call after the observer was detached, sequence " << i;
+        }
+        // Only a search stopped while parked, or one whose observer was
+        // detached, ends without NastavKlid.
+        const auto chyba = PoradiVolani(predavac.Zaznam(), stopZaparkovaneho || odpojeno);
         ASSERT_EQ(chyba, "") << "sequence " << i;
         hlidac.Zije(i);
     }
