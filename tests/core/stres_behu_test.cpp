@@ -60,7 +60,10 @@ private:
 // once, followed by the end of the search and nothing else: an error
 // (status, error box, empty status) or the result (progress 0, the best,
 // status, the information window when it is on).
-std::string PoradiVolani(const std::vector<std::string>& z, bool mohlChybetKlid) {
+// mohlChybetKlid: the search was stopped while parked or its observer was
+// detached; odpojeno: the observer was detached, so the calls may stop
+// anywhere.
+std::string PoradiVolani(const std::vector<std::string>& z, bool mohlChybetKlid, bool odpojeno) {
     std::size_t i = 0;
     for (; i < z.size() && z[i] != "Klid"; ++i) {
         const auto& s = z[i];
@@ -73,17 +76,24 @@ std::string PoradiVolani(const std::vector<std::string>& z, bool mohlChybetKlid)
     }
     if (i == z.size()) return mohlChybetKlid ? "" : "NastavKlid never came";
     const std::vector<std::string> konec(z.begin() + static_cast<std::ptrdiff_t>(i) + 1, z.end());
-    const bool chyba = konec.size() == 3 && konec[0].rfind("Stav ", 0) == 0 && konec[1].rfind("Chyba ", 0) == 0 &&
-                       konec[2] == "Stav ";
-    const bool vysledek = (konec.size() == 3 || konec.size() == 4) && konec[0] == "Prubeh 0" &&
-                          konec[1].rfind("Nejlepsi ", 0) == 0 && konec[2].rfind("Stav ", 0) == 0 &&
-                          (konec.size() == 3 || konec[3] == "Info");
-    if (!chyba && !vysledek) {
-        std::string s = "after NastavKlid:";
-        for (const auto& k : konec) s += " [" + k + "]";
-        return s;
+    // Each legal end, call by call; "*" takes any text after the prefix.
+    const std::vector<std::vector<std::string>> konce = {
+        {"Stav *", "Chyba *", "Stav "},
+        {"Prubeh 0", "Nejlepsi *", "Stav *"},
+        {"Prubeh 0", "Nejlepsi *", "Stav *", "Info"},
+    };
+    const auto sedi = [](const std::string& volani, const std::string& vzor) {
+        return vzor.back() == '*' ? volani.rfind(vzor.substr(0, vzor.size() - 1), 0) == 0 : volani == vzor;
+    };
+    for (const auto& k : konce) {
+        if (konec.size() > k.size() || (!odpojeno && konec.size() != k.size())) continue;
+        bool ok = true;
+        for (std::size_t j = 0; j < konec.size() && ok; ++j) ok = sedi(konec[j], k[j]);
+        if (ok) return {};
     }
-    return {};
+    std::string s = "after NastavKlid:";
+    for (const auto& k : konec) s += " [" + k + "]";
+    return s;
 }
 
 int PocetSekvenci() {
@@ -187,8 +197,9 @@ TEST(BehGAStres, RandomControlSequencesNeverHangAndKeepTheObserversOrder) {
         }
         // Only a search stopped while parked, or one whose observer was
         // detached, ends without NastavKlid.
-        const auto chyba = PoradiVolani(predavac.Zaznam(), stopZaparkovaneho || odpojeno);
-        ASSERT_EQ(chyba, "") << "sequence " << i;
+        const auto chyba = PoradiVolani(predavac.Zaznam(), stopZaparkovaneho || odpojeno, odpojeno);
+        ASSERT_EQ(chyba, "") << "sequence " << i << (odpojeno ? ", observer detached" : "")
+                             << (stopZaparkovaneho ? ", stopped while parked" : "");
         hlidac.Zije(i);
     }
 }
