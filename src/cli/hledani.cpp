@@ -141,6 +141,10 @@ bool RozeberVolbySolve(const Argumenty& a, TVolbySolve& v, std::string& chyba) {
             v.Tisk = true;
             continue;
         }
+        if (x == "--until-clash-free") {
+            v.KonecBezKolizi = true;
+            continue;
+        }
         if (x.starts_with("--")) {
             if (i + 1 >= a.size()) {
                 chyba = "Volbě " + x + " chybí hodnota.";
@@ -162,6 +166,12 @@ bool RozeberVolbySolve(const Argumenty& a, TVolbySolve& v, std::string& chyba) {
                 if (!CisloVRozsahu(x, h, 1, 10000, v.Generaci, chyba)) return false;
             } else if (x == "--population") {
                 if (!CisloVRozsahu(x, h, 1, 1000, v.Jedincu, chyba)) return false;
+            } else if (x == "--method") {
+                if (h != "ga" && h != "local") {
+                    chyba = "Volba --method čeká ga nebo local, ne \"" + h + "\".";
+                    return false;
+                }
+                v.Lokalni = h == "local";
             } else if (x == "--txt") {
                 v.Txt = h;
             } else if (x == "--html") {
@@ -215,12 +225,13 @@ TVysledekHledani Hledej(const TVolbySolve& v, const TData& d, const TNastaveni& 
     TNastaveni nastaveni = n;
     nastaveni.PrubehReseni = false;
     nastaveni.Prodleva = 0;
+    if (v.Lokalni) nastaveni.LokalniHledani = *v.Lokalni;
 
     TKonzole konzole(out, err, terminal, v.Tichy);
     TTest test;
     TVysledekHledani vysledek;
     {
-        TGA ga(d, nastaveni, p, konzole, &test, TVolbyHledani{v.Seminko, true});
+        TGA ga(d, nastaveni, p, konzole, &test, TVolbyHledani{v.Seminko, true, v.KonecBezKolizi});
         if (v.LimitSekund) {
             const auto limit = std::chrono::duration_cast<std::chrono::milliseconds>(
                 std::chrono::duration<double>(*v.LimitSekund));

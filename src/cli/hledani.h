@@ -22,6 +22,8 @@ struct TVolbySolve {
     std::optional<int> Generaci;  // PocCyklu, 1..10000
     std::optional<int> Jedincu;   // PocJed, 1..1000
     std::optional<double> LimitSekund;
+    std::optional<bool> Lokalni;      // --method: the local search (true) or the GA (false)
+    bool KonecBezKolizi = false;      // --until-clash-free
     bool Tichy = false;
     std::optional<std::string> Txt;   // timetable file of the best solution
     std::optional<std::string> Html;  // its web page

@@ -12,7 +12,8 @@ constexpr const char* kPouziti =
     "  convert IN OUT            převede vstupní data (.dat / .ini)\n"
     "  show IN                   vypíše zadání rozvrhu\n"
     "  check IN [--config F]     zkontroluje vstupní data jako Start\n"
-    "  solve IN [volby]          sestaví rozvrhy genetickým algoritmem\n"
+    "  solve IN [volby]          sestaví rozvrhy (genetickým algoritmem, s --method local\n"
+    "                            lokálním hledáním)\n"
     "  export ROZVRH.txt OUT.html [--plain]\n"
     "                            exportuje soubor rozvrhů do HTML\n"
     "Nápověda k příkazu: tabulon-cli PŘÍKAZ --help; verze: tabulon-cli --version\n";

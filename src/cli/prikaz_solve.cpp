@@ -1,5 +1,6 @@
 // tabulon-cli solve IN [--config FILE] [--seed N] [--runs N] [--generations N]
 //                      [--population N] [--time-limit SECONDS] [--quiet]
+//                      [--method ga|local] [--until-clash-free]
 //                      [--txt FILE] [--html FILE [--plain]]
 // What Start does, without a window: the preparation, the checks, the search;
 // then the best solution drawn as the window draws it and saved from there.
@@ -23,6 +24,7 @@ namespace {
 constexpr const char* kPouzitiSolve =
     "Použití: tabulon-cli solve IN [--config SOUBOR] [--seed N] [--runs N] [--generations N]\n"
     "                              [--population N] [--time-limit SEKUNDY] [--quiet]\n"
+    "                              [--method ga|local] [--until-clash-free]\n"
     "                              [--txt SOUBOR] [--html SOUBOR [--plain]]\n";
 
 // The window as far as the timetable file needs it: the status text.

@@ -33,22 +33,23 @@ TGA::TGA(const TData& d, const TNastaveni& n, const TPriprava& p, IPozorovatelBe
          TTest* test, TVolbyHledani volby)
     : TGA(d, n, p,
           [seminko = volby.Seminko ? *volby.Seminko : SeminkoZHodin()](const TVstupHledani& v) {
-              return std::make_unique<TMotorGA>(v.Data, v.Nastaveni, v.Priprava, seminko);
+              return VytvorMotor(v.Data, v.Nastaveni, v.Priprava, seminko);
           },
-          pozorovatel, test, volby.TabulkyPrazdne) {}
+          pozorovatel, test, volby.TabulkyPrazdne, volby.KonecBezKolizi) {}
 
 TGA::TGA(const TData& d, const TNastaveni& n, const TPriprava& p, std::unique_ptr<IMotorGA> motor,
-         IPozorovatelBehu& pozorovatel, TTest* test, bool tabulkyPrazdne)
+         IPozorovatelBehu& pozorovatel, TTest* test, bool tabulkyPrazdne, bool konecBezKolizi)
     : TGA(d, n, p, [&motor](const TVstupHledani&) { return std::move(motor); }, pozorovatel, test,
-          tabulkyPrazdne) {}
+          tabulkyPrazdne, konecBezKolizi) {}
 
 TGA::TGA(const TData& d, const TNastaveni& n, const TPriprava& p, const TVyrobaMotoru& motor,
-         IPozorovatelBehu& pozorovatel, TTest* test, bool tabulkyPrazdne)
+         IPozorovatelBehu& pozorovatel, TTest* test, bool tabulkyPrazdne, bool konecBezKolizi)
     : vstup_(d, n, p),
       motor_(motor(vstup_)),
       pozorovatel_(pozorovatel),
       test_(test),
-      populace_(std::make_unique<TPopulace>()),
+      konecBezKolizi_(konecBezKolizi),
+      populace_(new TPopulace),  // default-initialised: the selection buffers are written before they are read
       prubehReseni_(vstup_.Nastaveni.PrubehReseni),
       prodleva_(vstup_.Nastaveni.Prodleva),
       zobrazitInfo_(vstup_.Nastaveni.ZobrazitInfo),
@@ -249,7 +250,7 @@ void TGA::Hledej() {
     const std::uint8_t vaha = vstup_.Nastaveni.VahaTezkych();
     const int pocOpak = v.PocOpak;
     const int pocCyklu = v.PocCyklu;
-    const int pocJed = std::clamp<int>(v.PocJed, 1, kMaxJedincu);
+    const int pocJed = std::clamp<int>(motor_->Jedincu(v.PocJed), 1, kMaxJedincu);
     const int prerusitPo = v.PrerusitPo;
 
     casStart_ = Hodiny::now();
@@ -272,6 +273,7 @@ void TGA::Hledej() {
     genZlepseni_ = 1;
     int beh = 1;
     TJedinec& prvni = populace_->Populace[1];
+    bool bezKolizi = false;  // a clash-free timetable ends the search (when asked for)
     while (beh <= pocOpak) {
         VytvorPopulaci();
         if (!chyba_.empty()) break;
@@ -301,7 +303,8 @@ void TGA::Hledej() {
                 }
                 pozorovatel_.UkazStav(stav_);
             }
-            if (prvni.Fit == 0 || ukoncit_.load() || Restart.load() || stagnace == prerusitPo) break;
+            if (konecBezKolizi_ && prvni.Tezke == 0) bezKolizi = true;
+            if (prvni.Fit == 0 || bezKolizi || ukoncit_.load() || Restart.load() || stagnace == prerusitPo) break;
         }
 
         if (prvni.Fit < fitNejlepsiho_) {
@@ -315,7 +318,7 @@ void TGA::Hledej() {
         if (test_ && vstup_.Nastaveni.Testovat) test_->ZapisBeh(vstup_.Nastaveni.SlozkaProgramu, beh, prvni.Fit);
         UvolniPopulaci();
 
-        if (fitNejlepsiho_ == 0 || ukoncit_.load()) break;
+        if (fitNejlepsiho_ == 0 || bezKolizi || ukoncit_.load()) break;
         if (!Restart.load()) ++beh;
     }
 
@@ -339,7 +342,7 @@ void TGA::Hledej() {
 }
 
 void TGA::VytvorPopulaci() {
-    const int pocJed = std::clamp<int>(vstup_.Data.Vstup.PocJed, 1, kMaxJedincu);
+    const int pocJed = std::clamp<int>(motor_->Jedincu(vstup_.Data.Vstup.PocJed), 1, kMaxJedincu);
     auto& pop = populace_->Populace;
     chyba_.clear();
     stav_ = kStavVytvarimPopulaci;

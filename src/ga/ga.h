@@ -75,6 +75,7 @@ inline constexpr int kPokusuPrvnihoJedince = 200;
 struct TVolbyHledani {
     std::optional<std::uint64_t> Seminko;  // the clock when empty
     bool TabulkyPrazdne = true;            // the grids show no timetable
+    bool KonecBezKolizi = false;           // end at the first timetable without a clash
 };
 
 class TGA {
@@ -86,7 +87,8 @@ public:
         TTest* test = nullptr, TVolbyHledani volby = {});
     // Any engine (tests); it is the caller's to keep from reading live objects.
     TGA(const TData& d, const TNastaveni& n, const TPriprava& p, std::unique_ptr<IMotorGA> motor,
-        IPozorovatelBehu& pozorovatel, TTest* test = nullptr, bool tabulkyPrazdne = true);
+        IPozorovatelBehu& pozorovatel, TTest* test = nullptr, bool tabulkyPrazdne = true,
+        bool konecBezKolizi = false);
     // A worker still running is stopped (as Stop) and waited for, serving
     // the observer.
     ~TGA();
@@ -142,7 +144,7 @@ private:
     using TVyrobaMotoru = std::function<std::unique_ptr<IMotorGA>(const TVstupHledani&)>;
 
     TGA(const TData& d, const TNastaveni& n, const TPriprava& p, const TVyrobaMotoru& motor,
-        IPozorovatelBehu& pozorovatel, TTest* test, bool tabulkyPrazdne);
+        IPozorovatelBehu& pozorovatel, TTest* test, bool tabulkyPrazdne, bool konecBezKolizi);
 
     void Telo();
     void Selhani(const char* text) noexcept;
@@ -160,6 +162,7 @@ private:
     std::unique_ptr<IMotorGA> motor_;
     TOdpojitelnyPozorovatel pozorovatel_;
     TTest* test_;
+    const bool konecBezKolizi_;
 
     std::unique_ptr<TPopulace> populace_;
     TJedinec nejlepsi_;

@@ -2,6 +2,7 @@
 
 #include "ga/hodnoceni.h"
 #include "ga/konstrukce.h"
+#include "ga/lokalni_hledani.h"
 
 namespace tabulon {
 
@@ -13,5 +14,10 @@ void TMotorGA::Sestav(TJedinec& j) { SestavJedince(j, kontext_); }
 void TMotorGA::Ohodnot(TJedinec& j) { tabulon::Ohodnot(j, kontext_); }
 
 void TMotorGA::Generace(TPopulace& p, TStavGenerace& s, int g) { tabulon::Generace(p, s, g, kontext_); }
+
+std::unique_ptr<IMotorGA> VytvorMotor(const TData& d, const TNastaveni& n, const TPriprava& p, std::uint64_t seminko) {
+    if (n.LokalniHledani) return std::make_unique<TMotorLokalni>(d, n, p, seminko);
+    return std::make_unique<TMotorGA>(d, n, p, seminko);
+}
 
 }  // namespace tabulon

@@ -23,6 +23,8 @@ public:
     virtual void Sestav(TJedinec& j) = 0;   // Rozvrh + Chyba; no evaluation
     virtual void Ohodnot(TJedinec& j) = 0;
     virtual void Generace(TPopulace& p, TStavGenerace& s, int g) = 0;
+    // The individuals a run builds, of the problem's PocJed.
+    virtual int Jedincu(int pocJed) const { return pocJed; }
 };
 
 // The engine of one search: its own random generator, seeded once.
@@ -37,5 +39,9 @@ private:
     TNahoda nahoda_;
     TKontextGA kontext_;
 };
+
+// The engine the settings choose: the genetic algorithm, or the local
+// search when LokalniHledani is on.
+std::unique_ptr<IMotorGA> VytvorMotor(const TData& d, const TNastaveni& n, const TPriprava& p, std::uint64_t seminko);
 
 }  // namespace tabulon

@@ -84,6 +84,7 @@ IniSoubor::Stav NactiKonfig(TNastaveni& n, TStavProgramu& stav, const std::files
     n.PocPokusuTr = u8(kConfig, "PocPokusuTr", 40);
     n.PocPokusuMut = u8(kConfig, "PocPokusuMut", 15);
     n.Testovat = b(kConfig, "Testovat", false);
+    n.LokalniHledani = b(kConfig, "LokalniHledani", false);
 
     n.OknoMax = b(kVzhled, "OknoMax", true);
     n.OknoPozX = std::max(0, i32(kVzhled, "OknoPozX", 75));
@@ -133,6 +134,7 @@ void UlozKonfig(const TNastaveni& n, const std::filesystem::path& soubor) {
     ini.ZapisCislo(kConfig, "PocPokusuTr", n.PocPokusuTr);
     ini.ZapisCislo(kConfig, "PocPokusuMut", n.PocPokusuMut);
     ini.ZapisBool(kConfig, "Testovat", n.Testovat);
+    ini.ZapisBool(kConfig, "LokalniHledani", n.LokalniHledani);
 
     ini.ZapisBool(kVzhled, "OknoMax", n.OknoMax);
     ini.ZapisCislo(kVzhled, "OknoPozX", n.OknoPozX);

@@ -31,6 +31,8 @@ struct TNastaveni {
     std::uint8_t PocPokusuTr = 40;
     std::uint8_t PocPokusuMut = 15;
     bool Testovat = false;
+    // Search with the local search (tabu, then annealing) instead of the GA.
+    bool LokalniHledani = false;
 
     // [VZHLED]
     bool OknoMax = true;

@@ -123,14 +123,17 @@ TEST(Generace, TheRunsGenerationLoopAllocatesNothing) {
     u->d.Vstup.PrerusitPo = 0;
     u->Hotovo(5);
     u->n.PrubehReseni = true;  // every improvement is drawn and reported
-    TPocitadloBehu o;
-    TTest test;
-    {
-        TGA ga(u->d, u->n, u->p, o, &test, TVolbyHledani{3, true});
-        ga.CekejNaKonec();
+    for (const bool lokalni : {false, true}) {  // either method
+        u->n.LokalniHledani = lokalni;
+        TPocitadloBehu o;
+        TTest test;
+        {
+            TGA ga(u->d, u->n, u->p, o, &test, TVolbyHledani{3, true});
+            ga.CekejNaKonec();
+        }
+        EXPECT_GT(o.zlepseni.load(), 0) << lokalni;
+        EXPECT_EQ(g_alokaci.load(), 0) << lokalni;
     }
-    EXPECT_GT(o.zlepseni.load(), 0);
-    EXPECT_EQ(g_alokaci.load(), 0);
 #endif
 }
 

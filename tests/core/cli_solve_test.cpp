@@ -133,6 +133,7 @@ TEST(CliSolve, BadOptionsAndUnreadableInputExitTwo) {
                                 ok + " --generations 10001", ok + " --population 1001", ok + " --population x",
                                 ok + " --seed -1", ok + " --time-limit -1", ok + " --time-limit abc",
                                 ok + " --runs", ok + " --bogus 1", ok + " " + ok, tmp / "chybi.dat",
+                                ok + " --method", ok + " --method tabu", ok + " --method GA",
                                 ok + " --config " + (tmp / "chybi.ini")}) {
         const auto r = Spust(a, tmp);
         EXPECT_EQ(r.kod, 2) << a;
@@ -150,6 +151,37 @@ TEST(CliSolve, SettingsComeFromTheConfigFile) {
     EXPECT_EQ(r.err, "");
     ASSERT_FALSE(r.Radky().empty());
     EXPECT_EQ(r.Radky().back(), " Nejlepší nalezené řešení   >>   Těžkých konfliktů: 2");
+}
+
+TEST(CliSolve, TheSearchMethodComesFromTheOptionOverTheConfigFile) {
+    test::DocasnaSlozka tmp;
+    test::Zapis(tmp / "lokalni.ini", "[CONFIG]\r\nLokalniHledani=1\r\n");
+    const std::string zaklad = kVzor + " --seed 4 --generations 30";
+    const auto lokalni = Spust(zaklad + " --method local", tmp);
+    const auto zKonfigu = Spust(zaklad + " --config " + (tmp / "lokalni.ini"), tmp);
+    const auto ga = Spust(zaklad + " --method ga --config " + (tmp / "lokalni.ini"), tmp);
+    const auto vychozi = Spust(zaklad, tmp);
+    ASSERT_EQ(lokalni.kod, 0) << lokalni.err;
+    EXPECT_EQ(lokalni.Radky().back(), kKonec0);  // the sample is solved outright
+    EXPECT_EQ(zKonfigu.out, lokalni.out);
+    EXPECT_EQ(ga.out, vychozi.out);
+    EXPECT_NE(ga.out, lokalni.out);
+}
+
+// The search ends with the improvement that first has no clash.
+TEST(CliSolve, UntilClashFreeEndsAtTheFirstClashFreeTimetableWithEitherMethod) {
+    test::DocasnaSlozka tmp;
+    for (const std::string metoda : {"ga", "local"}) {
+        const auto r = Spust(kVzor + " --seed 2 --runs 3 --until-clash-free --method " + metoda, tmp);
+        ASSERT_EQ(r.kod, 0) << metoda << r.err;
+        const auto radky = r.Radky();
+        ASSERT_GE(radky.size(), 3u);
+        EXPECT_THAT(radky.back(), HasSubstr(" Nejlepší nalezené řešení   >>   Těžkých konfliktů: 0   |   Lehkých konfliktů: "));
+        EXPECT_THAT(radky[radky.size() - 2], HasSubstr("Těžkých konfliktů: 0   |   Lehkých konfliktů: ")) << metoda;
+        for (std::size_t i = 0; i + 2 < radky.size(); ++i)
+            EXPECT_THAT(radky[i], ::testing::Not(HasSubstr("Těžkých konfliktů: 0 "))) << metoda;
+        EXPECT_EQ(std::count(radky.begin(), radky.end(), " Vytvářím počáteční populaci..."), 1) << metoda;
+    }
 }
 
 }  // namespace

@@ -39,6 +39,7 @@ TEST(Konfig, WithoutAFileTheDefaultsHoldAndTheFileNamesLiveInTheProgramsFolder) 
     EXPECT_EQ(n.NazvyDnu[7], "Neděle");
     EXPECT_EQ(n.NazvyHod[14], "21:00");
     EXPECT_TRUE(n.DotazUlozitVystup);
+    EXPECT_FALSE(n.LokalniHledani);  // the genetic algorithm searches unless asked otherwise
 
     // At the end every key is written, in CONFIG and VZHLED, in this order.
     UlozKonfig(n);
@@ -49,7 +50,7 @@ TEST(Konfig, WithoutAFileTheDefaultsHoldAndTheFileNamesLiveInTheProgramsFolder) 
     std::size_t od = 0;
     for (const char* radek :
          {"[CONFIG]", "JmSoubVstup=", "JmSoubVystup=", "JmSoubHTML=", "StartFit=", "StartKonfl=", "VahaPenal1=",
-          "VahaPenal2=", "PocPokusuTr=", "PocPokusuMut=", "Testovat=", "[VZHLED]", "OknoMax=", "OknoPozX=",
+          "VahaPenal2=", "PocPokusuTr=", "PocPokusuMut=", "Testovat=", "LokalniHledani=", "[VZHLED]", "OknoMax=", "OknoPozX=",
           "OknoPozY=", "OknoSirka=", "OknoVyska=", "BunkaSirka=", "BunkaVyska=", "BarvaZahl1=", "BarvaTab1=",
           "BarvaZahl2=", "BarvaTab2=", "BarvaKonf=", "BarvaDef=", "ZvyraznitKonf=", "ZvyraznitDef=", "ZahlDny=",
           "ZahlHod=", "Prodleva=", "PrubehReseni=", "PanelNastroju=", "PrubehGA=", "ZobrazitInfo=",
@@ -60,6 +61,7 @@ TEST(Konfig, WithoutAFileTheDefaultsHoldAndTheFileNamesLiveInTheProgramsFolder) 
         od = p + 1;
     }
     EXPECT_EQ(ini.Cti("CONFIG", "JmSoubVstup", ""), (tmp.Cesta() / "data/vzor.dat").string());
+    EXPECT_EQ(ini.Cti("CONFIG", "LokalniHledani", ""), "0");
     EXPECT_EQ(ini.Cti("VZHLED", "BarvaZahl1", ""), "10092543");  // $99FFFF
     EXPECT_EQ(ini.Cti("VZHLED", "ZahlDny", ""), Utf8NaCp1250(vychozi.ZahlDny));
 }
@@ -125,6 +127,26 @@ TEST(Konfig, SavingUpdatesKeysInPlaceAndIgnoresWriteErrors) {
     n.SlozkaProgramu = tmp.Cesta() / "neni";
     UlozKonfig(n);  // no folder: nothing happens, nothing thrown
     EXPECT_FALSE(std::filesystem::exists(tmp.Cesta() / "neni"));
+}
+
+TEST(Konfig, TheSearchMethodIsReadWrittenAndKept) {
+    DocasnaSlozka tmp;
+    Zapis(tmp / "config.ini", "[CONFIG]\r\nLokalniHledani=1\r\n");
+    TNastaveni n;
+    n.SlozkaProgramu = tmp.Cesta();
+    TStavProgramu stav;
+    NactiKonfig(n, stav);
+    EXPECT_TRUE(n.LokalniHledani);
+    UlozKonfig(n);  // written back as it was read
+    TNastaveni znovu;
+    znovu.SlozkaProgramu = tmp.Cesta();
+    NactiKonfig(znovu, stav);
+    EXPECT_TRUE(znovu.LokalniHledani);
+    znovu.LokalniHledani = false;
+    UlozKonfig(znovu);
+    IniSoubor ini;
+    ASSERT_EQ(ini.NactiText(Precti(tmp / "config.ini")), IniSoubor::Stav::Ok);
+    EXPECT_EQ(ini.Cti("CONFIG", "LokalniHledani", ""), "0");
 }
 
 TEST(Konfig, SplittingLabels) {
