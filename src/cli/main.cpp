@@ -42,7 +42,7 @@ const Prikaz kPrikazy[] = {
      "2 vstup nejde přečíst nebo chybné volby.\n"},
     {"solve", tabulon::cli::PrikazSolve,
      "Použití: tabulon-cli solve IN [volby]\n"
-     "Sestaví rozvrhy genetickým algoritmem; poslední řádek výstupu je výsledný stav.\n"
+     "Sestaví rozvrhy; poslední řádek výstupu je výsledný stav.\n"
      "  --config SOUBOR      nastavení programu (config.ini), jinak výchozí\n"
      "  --seed N             semínko náhodného generátoru (stejné semínko, stejný výsledek)\n"
      "  --runs N             počet nezávislých běhů (1 až 255)\n"
@@ -50,6 +50,8 @@ const Prikaz kPrikazy[] = {
      "  --population N       počet jedinců (1 až 1000)\n"
      "  --time-limit SEKUNDY nejdelší doba hledání\n"
      "  --quiet              bez průběžných zpráv\n"
+     "  --method ga|local    genetický algoritmus, nebo lokální hledání\n"
+     "  --until-clash-free   skončí prvním rozvrhem bez těžkých konfliktů\n"
      "  --txt SOUBOR         uloží nejlepší řešení jako soubor rozvrhů\n"
      "  --html SOUBOR        exportuje nejlepší řešení jako webovou stránku\n"
      "  --plain              stránka pro tisk (k volbě --html)\n"
