@@ -13,8 +13,8 @@
 #include "ga/konstrukce.h"
 #include "ga/mutace.h"
 #include "ga/populace.h"
-#include "support/parove.h"
-#include "support/ulohy.h"
+#include "parove.h"
+#include "ulohy.h"
 
 namespace tabulon {
 namespace {
@@ -85,7 +85,7 @@ bool ShodaSReferenci() {
             TJedinec a, b;
             a.Rozvrh = b.Rozvrh = j.Rozvrh;
             Ohodnot(a, *u.k);
-            reference::ParoveOhodnot(b, u.d, u.n);
+            testy::ParoveOhodnot(b, u.d, u.n);
             if (a.Fit != b.Fit || a.Tezke != b.Tezke || a.Lehke != b.Lehke || a.Konflikty != b.Konflikty)
                 return false;
         }
@@ -109,7 +109,7 @@ void BM_OhodnotParove(benchmark::State& st) {
     auto& v = st.range(0) ? Vzorky().bezKolizi : Vzorky().nahodne;
     std::size_t i = 0;
     for (auto _ : st) {
-        reference::ParoveOhodnot(v[i], u.d, u.n);
+        testy::ParoveOhodnot(v[i], u.d, u.n);
         benchmark::DoNotOptimize(v[i].Fit);
         i = (i + 1) % v.size();
     }

@@ -29,7 +29,7 @@
 #include "ga/hodnoceni.h"
 #include "ga/konstrukce.h"
 #include "ga/lokalni_hledani.h"
-#include "support/skoly.h"
+#include "skoly.h"
 
 extern char** environ;
 
@@ -273,7 +273,10 @@ void Proces(const std::string& cli, bool bezGA) {
             for (int x = 1; x <= kSeminek; ++x) {
                 const auto vstup = (slozka / ("s" + std::to_string(i) + "_" + std::to_string(x) + ".dat")).string();
                 const auto txt = (slozka / "rozvrhy.txt").string();
-                if (x == 1 || !std::filesystem::exists(vstup)) Skola(static_cast<int>(i), x).Uloha->d.UlozDat(vstup);
+                if ((x == 1 || !std::filesystem::exists(vstup)) && !Skola(static_cast<int>(i), x).Uloha->d.UlozDat(vstup)) {
+                    std::fprintf(stderr, "%s: %s\n", vstup.c_str(), kZpravaNelzeUlozit);
+                    continue;
+                }
                 const std::string seed = std::to_string(x);
                 std::vector<const char*> argv = {cli.c_str(), "solve", vstup.c_str(), "--seed", seed.c_str(),
                                                  "--method", metoda, "--until-clash-free", "--quiet",

@@ -10,10 +10,9 @@ using namespace tabulon;
 using namespace tabulon::fuzz;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t velikost) {
-    static TNastaveni nastaveni;
     const auto vstup = Zapis("vstup.ini", data, velikost);
 
-    TData d(nastaveni, TRozhrani{}, NovyProblem);
+    TData d;
     const TVstupniData puvodni = d.Vstup;
     if (!d.NactiIni(vstup)) {
         Over(std::memcmp(&puvodni, &d.Vstup, sizeof puvodni) == 0, "a refused file changed the live record");
@@ -23,16 +22,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t veli
     d.Vstup.Verze.Nastav("3.1");
 
     const auto ini = Soubor("kopie.ini");
-    Over(d.UlozVstup(ini, true, true, true, true), "the accepted problem could not be saved as .ini");
-    TData i(nastaveni, TRozhrani{}, NovyProblem);
-    Over(i.NactiIni(ini), "the saved .ini is refused");
+    Over(d.UlozVstup(ini, TOddily::Vse()).Ok(), "the accepted problem could not be saved as .ini");
+    TData i;
+    Over(i.NactiIni(ini).Ok(), "the saved .ini is refused");
     if (const auto rozdil = RozdilProblemu(d.Vstup, i.Vstup); !rozdil.empty())
         Selhani("the saved .ini reads back a different " + rozdil);
 
     const auto dat = Soubor("kopie.dat");
-    Over(d.UlozVstup(dat, true, true, true, true), "the accepted problem could not be saved as .dat");
-    TData z(nastaveni, TRozhrani{}, NovyProblem);
-    Over(z.NactiDat(dat), "the saved .dat is refused");
+    Over(d.UlozVstup(dat, TOddily::Vse()).Ok(), "the accepted problem could not be saved as .dat");
+    TData z;
+    Over(z.NactiDat(dat).Ok(), "the saved .dat is refused");
     Over(std::memcmp(&z.Vstup, &d.Vstup, sizeof d.Vstup) == 0, "the saved .dat reads back different bytes");
     return 0;
 }

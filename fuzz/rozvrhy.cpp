@@ -26,12 +26,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t veli
     static const TNastaveni nastaveni;
     const std::string_view obsah(reinterpret_cast<const char*>(data), velikost);
     TNactenyVystup prvni;
-    if (CtiVystup(obsah, nastaveni, prvni) != TCteniVystupu::Ok) return 0;
+    if (!CtiVystup(obsah, nastaveni, prvni)) return 0;
 
     const std::string stav = prvni.Stav.value_or("");
     const std::string zapsany = TextVystupu(prvni.Rozvrhy, stav);
     TNactenyVystup druhy;
-    Over(CtiVystup(zapsany, nastaveni, druhy) == TCteniVystupu::Ok, "the written file is refused");
+    Over(CtiVystup(zapsany, nastaveni, druhy).Ok(), "the written file is refused");
     for (const auto& rozdil : {Rozdil(prvni.Rozvrhy.Tab1, druhy.Rozvrhy.Tab1, "class table"),
                                Rozdil(prvni.Rozvrhy.Tab2, druhy.Rozvrhy.Tab2, "teacher table")})
         if (!rozdil.empty()) Selhani(rozdil);

@@ -3,7 +3,6 @@
 
 #include <set>
 #include <tuple>
-#include <vector>
 
 #include "checks/rozmery.h"
 #include "model/cp1250.h"
@@ -129,10 +128,10 @@ std::string PrestavkyMimoHodiny(const TData& d) {
 }  // namespace
 
 bool KontrolaTrid(const TData& d, const TPriprava& p, std::string& text) {
-    const detail::TRozmery r = detail::Rozmery(d);
+    const TRozmery r = d.Rozmery();
     text = "Chyba! Pro následující třídy je naplánováno \r\npříliš mnoho vyučovacích hodin:\r\n\r\n";
     bool nalezeno = false;
-    for (int t = 1; t <= r.Tridy; ++t) {
+    for (int t = 1; t <= r.PocTr; ++t) {
         const auto i = static_cast<std::size_t>(t);
         if (p.VolnoTridy[i] >= 0) continue;
         nalezeno = true;
@@ -145,27 +144,27 @@ bool KontrolaTrid(const TData& d, const TPriprava& p, std::string& text) {
 }
 
 bool KontrolaUcitelu(const TData& d, const TPriprava& p, std::string& text) {
-    const detail::TRozmery r = detail::Rozmery(d);
+    const TRozmery r = d.Rozmery();
     THodinyUcitelu h;
     SpoctiHodinyUcitelu(d, p, h);
     text = "Varování! Následující vyučující jsou přetíženi:\r\n\r\n";
     bool nalezeno = false;
-    for (int u = 1; u <= r.Ucitele; ++u) {
+    for (int u = 1; u <= r.PocUc; ++u) {
         const auto i = static_cast<std::size_t>(u);
-        if (h.HodinyUcitele[i] + h.RezervaUcitele[i] <= r.Poli) continue;
+        if (h.HodinyUcitele[i] + h.RezervaUcitele[i] <= r.PocPoli) continue;
         nalezeno = true;
         text += "- Vyučující " + Jmeno(d.Vstup.Ucitel(u)) + " má v rozvrhu " + std::to_string(h.HodinyUcitele[i]) +
                 " hodin.\r\n";
     }
     if (!nalezeno) return false;
-    text += "(Maximální kapacita je " + std::to_string(r.Poli) + " hodin týdně!)\r\n";
+    text += "(Maximální kapacita je " + std::to_string(r.PocPoli) + " hodin týdně!)\r\n";
     text += kCara;
     text += kPokracovat;
     return true;
 }
 
 bool KontrolaPevnychPredmetu(const TData& d, const TNastaveni& n, std::string& text) {
-    const int tridy = detail::Rozmery(d).Tridy;
+    const int tridy = d.Rozmery().PocTr;
     const std::pair<const char*, std::string> seznamy[] = {
         {"Tyto pevně definované předměty jsou naplánovány mimo rozvrh:\r\n\r\n", MimoRozvrh(d, n, tridy)},
         {"Tyto pevně definované předměty narušují polední přestávku:\r\n\r\n", PresPrestavku(d, n, tridy)},

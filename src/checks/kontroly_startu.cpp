@@ -4,25 +4,25 @@
 
 namespace tabulon {
 
-VysledekKontrol KontrolyStartu(const TData& d, const TNastaveni& n, TPriprava& p, IZpravy& zpravy) {
+TVysledekKontrol KontrolyStartu(const TData& d, const TNastaveni& n, TPriprava& p, IZpravy& zpravy) {
     SpoctiHodinyTrid(d, p);
     std::string text;
     if (KontrolaTrid(d, p, text)) {
-        zpravy.Zobraz(DruhZpravy::Chyba, text);
-        return VysledekKontrol::Odmitnuto;
+        zpravy.Zobraz(TDruhZpravy::Chyba, text);
+        return TVysledekKontrol::Odmitnuto;
     }
-    if (!n.UpozornitNaChyby) return VysledekKontrol::VPoradku;
+    if (!n.UpozornitNaChyby) return TVysledekKontrol::VPoradku;
     bool varovano = false;
     // The second warning is not even computed once the first was refused.
     if (KontrolaUcitelu(d, p, text)) {
         varovano = true;
-        if (zpravy.Zobraz(DruhZpravy::Potvrzeni, text) != Odpoved::Ano) return VysledekKontrol::Zruseno;
+        if (zpravy.Zobraz(TDruhZpravy::Potvrzeni, text) != TOdpoved::Ano) return TVysledekKontrol::Zruseno;
     }
     if (KontrolaPevnychPredmetu(d, n, text)) {
         varovano = true;
-        if (zpravy.Zobraz(DruhZpravy::Potvrzeni, text) != Odpoved::Ano) return VysledekKontrol::Zruseno;
+        if (zpravy.Zobraz(TDruhZpravy::Potvrzeni, text) != TOdpoved::Ano) return TVysledekKontrol::Zruseno;
     }
-    return varovano ? VysledekKontrol::Varovani : VysledekKontrol::VPoradku;
+    return varovano ? TVysledekKontrol::Varovani : TVysledekKontrol::VPoradku;
 }
 
 }  // namespace tabulon

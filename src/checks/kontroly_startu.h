@@ -8,17 +8,17 @@
 
 namespace tabulon {
 
-enum class VysledekKontrol {
+enum class TVysledekKontrol {
     VPoradku,    // nothing reported: start
     Varovani,    // warnings shown and every one answered Yes: start
     Odmitnuto,   // the class check refused: no run
     Zruseno,     // a warning was answered No: no run
 };
 
-inline bool MuzeZacit(VysledekKontrol v) {
-    return v == VysledekKontrol::VPoradku || v == VysledekKontrol::Varovani;
+inline bool MuzeZacit(TVysledekKontrol v) {
+    return v == TVysledekKontrol::VPoradku || v == TVysledekKontrol::Varovani;
 }
 
-VysledekKontrol KontrolyStartu(const TData& d, const TNastaveni& n, TPriprava& p, IZpravy& zpravy);
+TVysledekKontrol KontrolyStartu(const TData& d, const TNastaveni& n, TPriprava& p, IZpravy& zpravy);
 
 }  // namespace tabulon

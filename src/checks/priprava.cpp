@@ -23,9 +23,9 @@ void PridejNasycene(std::uint8_t& cil, int kolik) {
 
 void SpoctiHodinyTrid(const TData& d, TPriprava& p) {
     using namespace detail;
-    const TRozmery r = Rozmery(d);
+    const TRozmery r = d.Rozmery();
     p.HodinPevnych = 0;
-    for (int t = 1; t <= r.Tridy; ++t) {
+    for (int t = 1; t <= r.PocTr; ++t) {
         const TTrida& tr = d.Vstup.Trida(t);
         const TSkupina& g = SkupinaTridy(d, t);
         auto& obsazeni = p.ObsazeniTridy[static_cast<std::size_t>(t)];
@@ -44,10 +44,10 @@ void SpoctiHodinyTrid(const TData& d, TPriprava& p) {
         int prestavek = 0;
         // A lunch hour outside the group's hours (or beyond the grid) would
         // land in a cell the class is never taught in, or in the next day.
-        if (PrestavkaPlatna(g) && g.PrestavOd >= 1 && g.PrestavOd <= r.Hod) {
-            const int posledni = std::min<int>(g.KonVyucDen, r.Dnu);
+        if (PrestavkaPlatna(g) && g.PrestavOd >= 1 && g.PrestavOd <= r.PocHod) {
+            const int posledni = std::min<int>(g.KonVyucDen, r.PocDnu);
             for (int den = std::max<int>(g.ZacVyucDen, 1); den <= posledni; ++den) {
-                obsazeni[static_cast<std::size_t>((den - 1) * r.Hod + g.PrestavOd)] = kPrestavkaSablona;
+                obsazeni[static_cast<std::size_t>((den - 1) * r.PocHod + g.PrestavOd)] = kPrestavkaSablona;
                 ++prestavek;
             }
         }
@@ -58,14 +58,14 @@ void SpoctiHodinyTrid(const TData& d, TPriprava& p) {
             if (!Pouzitelny(pr)) continue;
             for (int e = 1; e <= pr.Tydne; ++e) {
                 const int den = pr.Den + e - 1;
-                if (den > r.Dnu) break;
-                const int konecDne = den * r.Hod;
-                const int prvni = (den - 1) * r.Hod + pr.Hod;
+                if (den > r.PocDnu) break;
+                const int konecDne = den * r.PocHod;
+                const int prvni = (den - 1) * r.PocHod + pr.Hod;
                 if (prvni > konecDne) continue;
                 const int posledni = std::min(prvni + pr.Delka - 1, konecDne);
                 const bool denVOkne = den >= g.ZacVyucDen && den <= g.KonVyucDen;
-                const int oknoOd = (den - 1) * r.Hod + g.ZacVyucHod;
-                const int oknoDo = (den - 1) * r.Hod + g.KonVyucHod;
+                const int oknoOd = (den - 1) * r.PocHod + g.ZacVyucHod;
+                const int oknoDo = (den - 1) * r.PocHod + g.KonVyucHod;
                 for (int k = prvni; k <= posledni; ++k) {
                     ++p.HodinPevnych;
                     if (denVOkne && k >= oknoOd && k <= oknoDo) ++hodin;
@@ -86,15 +86,15 @@ void SpoctiHodinyTrid(const TData& d, TPriprava& p) {
 
 void SpoctiHodinyUcitelu(const TData& d, const TPriprava& p, THodinyUcitelu& h) {
     using namespace detail;
-    const TRozmery r = Rozmery(d);
-    for (int u = 1; u <= r.Ucitele; ++u) {
+    const TRozmery r = d.Rozmery();
+    for (int u = 1; u <= r.PocUc; ++u) {
         h.HodinyUcitele[static_cast<std::size_t>(u)] = 0;
         h.RezervaUcitele[static_cast<std::size_t>(u)] = 0;
     }
-    const auto rezerva = static_cast<std::uint8_t>(r.Dnu);
-    const auto platnyUcitel = [&](int u) { return u >= 1 && u <= r.Ucitele; };
+    const auto rezerva = static_cast<std::uint8_t>(r.PocDnu);
+    const auto platnyUcitel = [&](int u) { return u >= 1 && u <= r.PocUc; };
 
-    for (int t = 1; t <= r.Tridy; ++t) {
+    for (int t = 1; t <= r.PocTr; ++t) {
         const TTrida& tr = d.Vstup.Trida(t);
         const bool prestavka = SkupinaTridy(d, t).Prestavka != 0;
         for (int s = 1; s <= kPosledniBezny; ++s) {
@@ -104,7 +104,7 @@ void SpoctiHodinyUcitelu(const TData& d, const TPriprava& p, THodinyUcitelu& h) 
             if (prestavka) h.RezervaUcitele[pr.Uc] = rezerva;
         }
         const auto& obsazeni = p.ObsazeniTridy[static_cast<std::size_t>(t)];
-        for (int k = 1; k <= r.Poli; ++k) {
+        for (int k = 1; k <= r.PocPoli; ++k) {
             const int s = obsazeni[static_cast<std::size_t>(k)];
             if (s < kPrvniPevny || s > kPosledniSlot) continue;
             const int u = tr.Predmet(s).Uc;

@@ -1,30 +1,12 @@
 #pragma once
-// Bounds shared by the preparation and the checks. The loaders validate the
+// Lookups shared by the preparation and the checks. The loaders validate the
 // record, but these few clamps cost nothing and keep every index in range
-// whatever the record holds.
+// whatever the record holds (the grid's own clamps are TData::Rozmery).
 #include <algorithm>
 
 #include "model/data.h"
 
 namespace tabulon::detail {
-
-struct TRozmery {
-    int Tridy;   // classes 1..Tridy
-    int Ucitele; // teachers 1..Ucitele
-    int Dnu;     // day rows, at most 7
-    int Hod;     // hour columns, at most 14
-    int Poli;    // Dnu * Hod, at most 98
-};
-
-inline TRozmery Rozmery(const TData& d) {
-    TRozmery r{};
-    r.Tridy = std::min<int>(d.Vstup.PocTr, kMaxTrid);
-    r.Ucitele = std::min<int>(d.Vstup.PocUc, kMaxUcitelu);
-    r.Dnu = std::min<int>(d.PocDnu, kMaxDnu);
-    r.Hod = std::min<int>(d.PocHod, kMaxHodin);
-    r.Poli = r.Dnu * r.Hod;
-    return r;
-}
 
 // The group of class t, or an empty group (no days, no lunch) when the class
 // names a group that does not exist.

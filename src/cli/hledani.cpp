@@ -1,33 +1,19 @@
 #include "cli/hledani.h"
 
-#include "model/soubory.h"
-
 #include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <mutex>
 #include <ostream>
 
+#include "cli/konzole.h"
 #include "ga/ga.h"
 #include "ga/stavove_texty.h"
 #include "ga/test_behu.h"
-#include "model/cesty.h"
-#include "model/konfig.h"
+#include "model/pole_vstupu.h"
 
 namespace tabulon::cli {
 namespace {
-
-// The program's texts break lines with CR LF; a console wants LF.
-std::string ProKonzoli(const std::string& text) {
-    std::string s;
-    s.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (text[i] != '\r' || i + 1 >= text.size() || text[i + 1] != '\n') s += text[i];
-    return s;
-}
 
 template <typename T>
 bool CeleCislo(const std::string& s, T& hodnota) {
@@ -35,12 +21,13 @@ bool CeleCislo(const std::string& s, T& hodnota) {
     return !s.empty() && r.ec == std::errc() && r.ptr == s.data() + s.size();
 }
 
-bool CisloVRozsahu(const std::string& volba, const std::string& s, int od, int po, std::optional<int>& cil,
-                   std::string& chyba) {
+// An option's value within the range of the problem file's field it replaces.
+bool CisloVRozsahu(const std::string& volba, const std::string& s, const TPoleVstupu& pole,
+                   std::optional<int>& cil, std::string& chyba) {
     int n = 0;
-    if (!CeleCislo(s, n) || n < od || n > po) {
-        chyba = "Volba " + volba + " čeká celé číslo " + std::to_string(od) + " až " + std::to_string(po) +
-                ", ne \"" + s + "\".";
+    if (!CeleCislo(s, n) || !pole.VRozsahu(n)) {
+        chyba = "Volba " + volba + " čeká celé číslo " + std::to_string(pole.Nejmene) + " až " +
+                std::to_string(pole.Nejvice) + ", ne \"" + s + "\".";
         return false;
     }
     cil = n;
@@ -105,31 +92,7 @@ private:
 
 }  // namespace
 
-Odpoved TVypisVarovani::Zobraz(DruhZpravy druh, const std::string& text) {
-    err_ << ProKonzoli(text) << '\n';
-    return (druh == DruhZpravy::Potvrzeni || druh == DruhZpravy::PotvrzeniStorno) ? Odpoved::Ano : Odpoved::Ok;
-}
-
-bool NactiNastaveniSolve(const std::optional<std::string>& konfig, TNastaveni& n, std::ostream& err) {
-    n.SlozkaProgramu = SlozkaSpustitelneho();
-    if (!konfig) {
-        RozdelZahlavi(n);
-        return true;
-    }
-    // The settings reader takes a missing file for defaults; a file named on
-    // the command line must be there and be read.
-    TStavProgramu stav;
-    const auto precteno = NactiKonfig(n, stav, CestaZUtf8(*konfig));
-    if (precteno == IniSoubor::Stav::Ok) return true;
-    err << *konfig << ": "
-        << (precteno == IniSoubor::Stav::Chybi || precteno == IniSoubor::Stav::NelzeCist
-                ? std::string(kZpravaNelzeOtevritSoubor)
-                : IniSoubor::PopisStavu(precteno))
-        << "\n";
-    return false;
-}
-
-bool RozeberVolbySolve(const Argumenty& a, TVolbySolve& v, std::string& chyba) {
+bool RozeberVolbySolve(const TArgumenty& a, TVolbySolve& v, std::string& chyba) {
     bool maVstup = false;
     for (std::size_t i = 0; i < a.size(); ++i) {
         const std::string& x = a[i];
@@ -161,11 +124,11 @@ bool RozeberVolbySolve(const Argumenty& a, TVolbySolve& v, std::string& chyba) {
                 }
                 v.Seminko = s;
             } else if (x == "--runs") {
-                if (!CisloVRozsahu(x, h, 1, 255, v.Behu, chyba)) return false;
+                if (!CisloVRozsahu(x, h, PoleVolbyGa("PocOpak"), v.Behu, chyba)) return false;
             } else if (x == "--generations") {
-                if (!CisloVRozsahu(x, h, 1, 10000, v.Generaci, chyba)) return false;
+                if (!CisloVRozsahu(x, h, PoleVolbyGa("PocCyklu"), v.Generaci, chyba)) return false;
             } else if (x == "--population") {
-                if (!CisloVRozsahu(x, h, 1, 1000, v.Jedincu, chyba)) return false;
+                if (!CisloVRozsahu(x, h, PoleVolbyGa("PocJed"), v.Jedincu, chyba)) return false;
             } else if (x == "--method") {
                 if (h != "ga" && h != "local") {
                     chyba = "Volba --method čeká ga nebo local, ne \"" + h + "\".";

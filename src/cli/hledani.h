@@ -10,7 +10,6 @@
 #include "ga/jedinec.h"
 #include "model/data.h"
 #include "model/nastaveni.h"
-#include "model/rozhrani.h"
 
 namespace tabulon::cli {
 
@@ -18,9 +17,10 @@ struct TVolbySolve {
     std::string Vstup;
     std::optional<std::string> Konfig;
     std::optional<std::uint64_t> Seminko;
-    std::optional<int> Behu;      // PocOpak, 1..255
-    std::optional<int> Generaci;  // PocCyklu, 1..10000
-    std::optional<int> Jedincu;   // PocJed, 1..1000
+    // Within the ranges of the problem file's rows (model/pole_vstupu.h).
+    std::optional<int> Behu;      // PocOpak
+    std::optional<int> Generaci;  // PocCyklu
+    std::optional<int> Jedincu;   // PocJed
     std::optional<double> LimitSekund;
     std::optional<bool> Lokalni;      // --method: the local search (true) or the GA (false)
     bool KonecBezKolizi = false;      // --until-clash-free
@@ -32,32 +32,10 @@ struct TVolbySolve {
 
 // False, with the reason in `chyba`, on a missing IN, an unknown option, a
 // missing value or a value out of range.
-bool RozeberVolbySolve(const Argumenty& a, TVolbySolve& v, std::string& chyba);
-
-// The settings from `konfig` when given, else the defaults (labels split
-// either way). False, with a message on `err`, when the file cannot be read.
-bool NactiNastaveniSolve(const std::optional<std::string>& konfig, TNastaveni& n, std::ostream& err);
+bool RozeberVolbySolve(const TArgumenty& a, TVolbySolve& v, std::string& chyba);
 
 // The options' GA parameters replace the problem's (in memory only).
 void PouzijVolby(const TVolbySolve& v, TVstupniData& vstup);
-
-// The checks' boxes for solve: every text on `err` (LF line breaks), every
-// question answered Yes, so a warning does not stop the search.
-class TVypisVarovani final : public IZpravy {
-public:
-    explicit TVypisVarovani(std::ostream& err) : err_(err) {}
-    Odpoved Zobraz(DruhZpravy druh, const std::string& text) override;
-
-private:
-    std::ostream& err_;
-};
-
-// Exit codes of solve.
-inline constexpr int kBezTezkych = 0;
-inline constexpr int kSTezkymi = 1;
-inline constexpr int kSpatnyVstup = 2;
-inline constexpr int kTridyOdmitnuty = 3;
-inline constexpr int kNelzeSestavit = 4;
 
 // What a finished search leaves for whatever is written from it afterwards.
 struct TVysledekHledani {

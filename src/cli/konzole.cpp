@@ -1,14 +1,30 @@
 #include "cli/konzole.h"
 
 #include <cstdio>
-#include <fstream>
-#include <iostream>
+#include <ostream>
 
 #include "model/cesty.h"
 #include "model/konfig.h"
-#include "model/soubory.h"
 
 namespace tabulon::cli {
+namespace {
+
+// Every CR LF of the text replaced by `nahrada`.
+std::string BezCrLf(const std::string& text, std::string_view nahrada) {
+    std::string r;
+    r.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            r += nahrada;
+            ++i;
+        } else {
+            r += text[i];
+        }
+    }
+    return r;
+}
+
+}  // namespace
 
 std::string Tisknutelne(std::string_view utf8) {
     std::string r;
@@ -30,24 +46,10 @@ std::string Tisknutelne(std::string_view utf8) {
     return r;
 }
 
-std::string NaJedenRadek(const std::string& text) {
-    std::string r;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-            r += ' ';
-            ++i;
-        } else {
-            r += text[i];
-        }
-    }
-    return Tisknutelne(r);
-}
+std::string NaJedenRadek(const std::string& text) { return Tisknutelne(BezCrLf(text, " ")); }
 
 std::string ProKonzoli(const std::string& text) {
-    std::string r;
-    r.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) r += text[i];
+    const std::string r = BezCrLf(text, "\n");
     // Line by line, so that the breaks stay breaks.
     std::string v;
     std::size_t zac = 0;
@@ -56,37 +58,37 @@ std::string ProKonzoli(const std::string& text) {
     return v + Tisknutelne(std::string_view(r).substr(zac));
 }
 
-bool NactiNastaveni(const std::optional<std::string>& config, TNastaveni& n) {
+TOdpoved TKonzoleZpravy::Zobraz(TDruhZpravy druh, const std::string& text) {
+    if (tvar_ == TTvar::Odstavce && vypsano_) proud_ << '\n';
+    proud_ << (tvar_ == TTvar::JedenRadek ? NaJedenRadek(text) : ProKonzoli(text)) << '\n';
+    vypsano_ = true;
+    return (druh == TDruhZpravy::Potvrzeni || druh == TDruhZpravy::PotvrzeniStorno) ? naDotaz_ : TOdpoved::Ok;
+}
+
+bool NactiNastaveni(const std::optional<std::string>& config, TNastaveni& n, std::ostream& err) {
+    n.SlozkaProgramu = SlozkaSpustitelneho();
     if (!config) {
         RozdelZahlavi(n);
         return true;
     }
     // The settings reader takes a missing file for defaults; a file named on
-    // the command line must be there and be read.
+    // the command line must be there and be read, by the same policy as
+    // every outside file (a pipe or a device is refused without waiting).
     TStavProgramu stav;
     const auto precteno = NactiKonfig(n, stav, CestaZUtf8(*config));
-    if (precteno == IniSoubor::Stav::Ok) return true;
-    std::cerr << *config << ": "
-        << (precteno == IniSoubor::Stav::Chybi || precteno == IniSoubor::Stav::NelzeCist
-                ? std::string(kZpravaNelzeOtevritSoubor)
-                : IniSoubor::PopisStavu(precteno))
-        << "\n";
+    if (precteno == TIniSoubor::Stav::Ok) return true;
+    err << *config << ": "
+        << (precteno == TIniSoubor::Stav::Chybi || precteno == TIniSoubor::Stav::NelzeCist
+                ? std::string(kZpravaNelzeOtevrit)
+                : TIniSoubor::PopisStavu(precteno))
+        << '\n';
     return false;
 }
 
-Odpoved KonzoleZpravy::Zobraz(DruhZpravy druh, const std::string& text) {
-    std::cerr << NaJedenRadek(text) << "\n";
-    return (druh == DruhZpravy::Potvrzeni || druh == DruhZpravy::PotvrzeniStorno) ? Odpoved::Ne : Odpoved::Ok;
-}
-
-bool NactiVstupniSoubor(TData& data, const std::string& jmeno) {
-    if (data.NactiVstup(jmeno)) return true;
-    std::cerr << jmeno << ": "
-              << (data.ChybaNacteni.empty()
-                      ? "Soubor se nepodařilo otevřít nebo má špatnou verzi (vstupní soubor musí mít verzi 3.x)."
-                      : NaJedenRadek(data.ChybaNacteni))
-              << "\n";
-    return false;
+bool NactiVstupniSoubor(TData& data, const std::string& jmeno, std::ostream& err) {
+    const TVysledek v = data.NactiVstup(jmeno);
+    if (!v) err << jmeno << ": " << NaJedenRadek(v.Zprava()) << '\n';
+    return v.Ok();
 }
 
 }  // namespace tabulon::cli

@@ -18,13 +18,13 @@ constexpr const char* kPouziti =
     "                            exportuje soubor rozvrhů do HTML\n"
     "Nápověda k příkazu: tabulon-cli PŘÍKAZ --help; verze: tabulon-cli --version\n";
 
-struct Prikaz {
+struct TPrikaz {
     const char* jmeno;
-    int (*spust)(const tabulon::cli::Argumenty&);
+    int (*spust)(const tabulon::cli::TArgumenty&);
     const char* napoveda;
 };
 
-const Prikaz kPrikazy[] = {
+const TPrikaz kPrikazy[] = {
     {"convert", tabulon::cli::PrikazConvert,
      "Použití: tabulon-cli convert IN OUT\n"
      "Převede vstupní data: formát výstupu určuje přípona OUT (přesně \".ini\" zapíše\n"
@@ -65,7 +65,7 @@ const Prikaz kPrikazy[] = {
      "Kódy ukončení: 0 exportováno, 2 soubor nejde přečíst nebo stránku uložit.\n"},
 };
 
-bool ChceNapovedu(const tabulon::cli::Argumenty& a) {
+bool ChceNapovedu(const tabulon::cli::TArgumenty& a) {
     return std::any_of(a.begin(), a.end(), [](const std::string& x) { return x == "--help" || x == "-h"; });
 }
 
@@ -75,26 +75,26 @@ int main(int argc, char** argv) {
     using namespace tabulon::cli;
     if (argc < 2) {
         std::cerr << kPouziti;
-        return 2;
+        return kSpatnyVstup;
     }
     const std::string prikaz = argv[1];
-    const Argumenty a(argv + 2, argv + argc);
+    const TArgumenty a(argv + 2, argv + argc);
     for (const auto& p : kPrikazy) {
         if (prikaz != p.jmeno) continue;
         if (ChceNapovedu(a)) {
             std::cout << p.napoveda;
-            return 0;
+            return kBezTezkych;
         }
         return p.spust(a);
     }
     if (prikaz == "--help" || prikaz == "-h" || prikaz == "help") {
         std::cout << kPouziti;
-        return 0;
+        return kBezTezkych;
     }
     if (prikaz == "--version" || prikaz == "-V") {
         std::cout << "tabulon-cli " << TABULON_VERZE << "\n";
-        return 0;
+        return kBezTezkych;
     }
     std::cerr << "Neznámý příkaz: " << prikaz << "\n" << kPouziti;
-    return 2;
+    return kSpatnyVstup;
 }

@@ -14,23 +14,9 @@ namespace {
 
 constexpr const char* kPouzitiCheck = "Použití: tabulon-cli check IN [--config SOUBOR]\n";
 
-// Prints every box and answers Yes, so that every warning is computed.
-class VypisKontrol final : public IZpravy {
-public:
-    Odpoved Zobraz(DruhZpravy, const std::string& text) override {
-        if (vypsano_) std::cout << '\n';
-        std::cout << ProKonzoli(text) << '\n';
-        vypsano_ = true;
-        return Odpoved::Ano;
-    }
-
-private:
-    bool vypsano_ = false;
-};
-
 }  // namespace
 
-int PrikazCheck(const Argumenty& a) {
+int PrikazCheck(const TArgumenty& a) {
     std::optional<std::string> vstup;
     std::optional<std::string> config;
     for (std::size_t i = 0; i < a.size(); ++i) {
@@ -40,29 +26,30 @@ int PrikazCheck(const Argumenty& a) {
             vstup = a[i];
         } else {
             std::cerr << kPouzitiCheck;
-            return 2;
+            return kSpatnyVstup;
         }
     }
     if (!vstup) {
         std::cerr << kPouzitiCheck;
-        return 2;
+        return kSpatnyVstup;
     }
 
     TNastaveni n;
-    if (!NactiNastaveni(config, n)) return 2;
-    KonzoleZpravy chyby;
-    TData d(n, TRozhrani{&chyby, nullptr, nullptr}, NovyProblem);
-    if (!NactiVstupniSoubor(d, *vstup)) return 2;
+    if (!NactiNastaveni(config, n, std::cerr)) return kSpatnyVstup;
+    TData d;
+    if (!NactiVstupniSoubor(d, *vstup, std::cerr)) return kSpatnyVstup;
 
     TPriprava p;
-    VypisKontrol vypis;
+    // Every box printed and every question answered Yes, so that every
+    // warning is computed.
+    TKonzoleZpravy vypis(std::cout, TKonzoleZpravy::TTvar::Odstavce, TOdpoved::Ano);
     switch (KontrolyStartu(d, n, p, vypis)) {
-        case VysledekKontrol::VPoradku: return 0;
-        case VysledekKontrol::Varovani: return 1;
-        case VysledekKontrol::Odmitnuto: return 3;
-        case VysledekKontrol::Zruseno: break;  // never: every warning is answered Yes
+        case TVysledekKontrol::VPoradku: return kBezTezkych;
+        case TVysledekKontrol::Varovani: return kSTezkymi;
+        case TVysledekKontrol::Odmitnuto: return kTridyOdmitnuty;
+        case TVysledekKontrol::Zruseno: break;  // never: every warning is answered Yes
     }
-    return 1;
+    return kSTezkymi;
 }
 
 }  // namespace tabulon::cli

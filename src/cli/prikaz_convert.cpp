@@ -6,21 +6,19 @@
 
 namespace tabulon::cli {
 
-int PrikazConvert(const Argumenty& a) {
+int PrikazConvert(const TArgumenty& a) {
     if (a.size() != 2) {
         std::cerr << "Použití: tabulon-cli convert IN OUT\n";
-        return 2;
+        return kSpatnyVstup;
     }
-    TNastaveni nastaveni;
-    KonzoleZpravy zpravy;
-    TData data(nastaveni, {&zpravy, nullptr, nullptr}, NovyProblem);
-    if (!NactiVstupniSoubor(data, a[0])) return 2;
+    TData data;
+    if (!NactiVstupniSoubor(data, a[0], std::cerr)) return kSpatnyVstup;
     // All four sections: a whole problem, whatever OUT held before.
-    if (!data.UlozVstup(a[1], true, true, true, true)) {
-        std::cerr << a[1] << ": zápis se nezdařil.\n";
-        return 2;
+    if (const TVysledek v = data.UlozVstup(a[1], TOddily::Vse()); !v) {
+        std::cerr << a[1] << ": " << v.Zprava() << "\n";
+        return kSpatnyVstup;
     }
-    return 0;
+    return kBezTezkych;
 }
 
 }  // namespace tabulon::cli

@@ -83,15 +83,13 @@ std::string Trida(const TData& d, int t) {
 
 }  // namespace
 
-int PrikazShow(const Argumenty& a) {
+int PrikazShow(const TArgumenty& a) {
     if (a.size() != 1) {
         std::cerr << "Použití: tabulon-cli show IN\n";
-        return 2;
+        return kSpatnyVstup;
     }
-    TNastaveni nastaveni;
-    KonzoleZpravy zpravy;
-    TData d(nastaveni, {&zpravy, nullptr, nullptr}, NovyProblem);
-    if (!NactiVstupniSoubor(d, a[0])) return 2;
+    TData d;
+    if (!NactiVstupniSoubor(d, a[0], std::cerr)) return kSpatnyVstup;
     const auto& v = d.Vstup;
 
     std::ostringstream o;
@@ -108,7 +106,7 @@ int PrikazShow(const Argumenty& a) {
     o << "\nTřídy:\n";
     for (int t = 1; t <= v.PocTr; ++t) o << Trida(d, t);
     std::cout << o.str();
-    return 0;
+    return kBezTezkych;
 }
 
 }  // namespace tabulon::cli

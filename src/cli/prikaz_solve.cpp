@@ -42,28 +42,24 @@ private:
 };
 
 // The best solution into fresh grids, then into the files asked for. The
-// core reports a failed write on stderr itself.
-bool UlozReseni(const TVolbySolve& volby, const TJedinec& nejlepsi, TData& d, const TNastaveni& n,
-                IZpravy& chyby) {
+// flows report a failed write on stderr themselves.
+bool UlozReseni(const TVolbySolve& volby, const TJedinec& nejlepsi, TData& d, const TNastaveni& n) {
     if (!volby.Txt && !volby.Html) return true;
+    TKonzoleZpravy chyby(std::cerr);
     TOknoStavu okno(TextVysledku(nejlepsi, n.VahaTezkych()));
-    // The status window lives only here: give the data object its old
-    // interfaces back on the way out, so it never keeps a dangling one.
-    const TRozhrani puvodni = d.Rozhrani();
-    d.NastavRozhrani(TRozhrani{&chyby, nullptr, &okno});
+    const TRozhrani ui{&chyby, nullptr, &okno};
     TRozvrhy rozvrhy;
     TStavProgramu stav;
-    rozvrhy.ZobrazRozvrhy(nejlepsi, d, stav);
+    rozvrhy.ZobrazRozvrhy(nejlepsi.Rozvrh, d, n, stav);
     bool ok = true;
-    if (volby.Txt) ok = ZapisVystup(rozvrhy, *volby.Txt, d) && ok;
-    if (volby.Html) ok = ExportHTML(rozvrhy, *volby.Html, !volby.Tisk, n, d.Rozhrani()) && ok;
-    d.NastavRozhrani(puvodni);
+    if (volby.Txt) ok = ZapisVystup(rozvrhy, *volby.Txt, d, ui) && ok;
+    if (volby.Html) ok = ExportHTML(rozvrhy, *volby.Html, !volby.Tisk, n, ui) && ok;
     return ok;
 }
 
 }  // namespace
 
-int PrikazSolve(const Argumenty& a) {
+int PrikazSolve(const TArgumenty& a) {
     TVolbySolve volby;
     std::string chyba;
     if (!RozeberVolbySolve(a, volby, chyba)) {
@@ -72,19 +68,20 @@ int PrikazSolve(const Argumenty& a) {
     }
 
     TNastaveni n;
-    if (!NactiNastaveniSolve(volby.Konfig, n, std::cerr)) return kSpatnyVstup;
-    KonzoleZpravy chyby;
-    TData d(n, TRozhrani{&chyby, nullptr, nullptr}, NovyProblem);
-    if (!NactiVstupniSoubor(d, volby.Vstup)) return kSpatnyVstup;
+    if (!NactiNastaveni(volby.Konfig, n, std::cerr)) return kSpatnyVstup;
+    TData d;
+    if (!NactiVstupniSoubor(d, volby.Vstup, std::cerr)) return kSpatnyVstup;
     PouzijVolby(volby, d.Vstup);
 
     TPriprava p;
-    TVypisVarovani kontroly(std::cerr);
-    if (KontrolyStartu(d, n, p, kontroly) == VysledekKontrol::Odmitnuto) return kTridyOdmitnuty;
+    // The checks' boxes on stderr, every question answered Yes: a warning
+    // does not stop the search.
+    TKonzoleZpravy kontroly(std::cerr, TKonzoleZpravy::TTvar::Radky, TOdpoved::Ano);
+    if (KontrolyStartu(d, n, p, kontroly) == TVysledekKontrol::Odmitnuto) return kTridyOdmitnuty;
 
     const TVysledekHledani vysledek = Hledej(volby, d, n, p, std::cout, std::cerr, isatty(fileno(stdout)) != 0);
     std::cout.flush();
-    if (vysledek.Kod != kNelzeSestavit && !UlozReseni(volby, vysledek.Nejlepsi, d, n, chyby)) return kSpatnyVstup;
+    if (vysledek.Kod != kNelzeSestavit && !UlozReseni(volby, vysledek.Nejlepsi, d, n)) return kSpatnyVstup;
     return vysledek.Kod;
 }
 

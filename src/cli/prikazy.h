@@ -6,12 +6,19 @@
 
 namespace tabulon::cli {
 
-using Argumenty = std::vector<std::string>;
+using TArgumenty = std::vector<std::string>;
 
-int PrikazConvert(const Argumenty& a);
-int PrikazShow(const Argumenty& a);
-int PrikazCheck(const Argumenty& a);
-int PrikazSolve(const Argumenty& a);
-int PrikazExport(const Argumenty& a);
+// Exit codes of the tool.
+inline constexpr int kBezTezkych = 0;      // solve: no hard conflict; check: nothing reported
+inline constexpr int kSTezkymi = 1;        // solve: some hard conflicts; check: warnings only
+inline constexpr int kSpatnyVstup = 2;     // unreadable input, a failed write or bad options
+inline constexpr int kTridyOdmitnuty = 3;  // the class check refuses the problem
+inline constexpr int kNelzeSestavit = 4;   // solve: the first population cannot be built
+
+int PrikazConvert(const TArgumenty& a);
+int PrikazShow(const TArgumenty& a);
+int PrikazCheck(const TArgumenty& a);
+int PrikazSolve(const TArgumenty& a);
+int PrikazExport(const TArgumenty& a);
 
 }  // namespace tabulon::cli

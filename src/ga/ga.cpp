@@ -21,13 +21,7 @@ constexpr auto kKrokCekani = std::chrono::milliseconds(10);
 }  // namespace
 
 TVstupHledani::TVstupHledani(const TData& d, const TNastaveni& n, const TPriprava& p)
-    : Nastaveni(n), Priprava(p), Data(Nastaveni, {}, NovyProblem) {
-    Data.Vstup = d.Vstup;
-    Data.KapacitaSk = d.KapacitaSk;
-    Data.PocDnu = d.PocDnu;
-    Data.PocHod = d.PocHod;
-    Data.PocPoli = d.PocPoli;
-}
+    : Nastaveni(n), Priprava(p), Data(d) {}
 
 TGA::TGA(const TData& d, const TNastaveni& n, const TPriprava& p, IPozorovatelBehu& pozorovatel,
          TTest* test, TVolbyHledani volby)
@@ -163,11 +157,7 @@ void TGA::NastavTabulkyPrazdne(bool prazdne) { tabulkyPrazdne_.store(prazdne); }
 bool TGA::PrevezmiPrvniho() {
     const TJedinec& prvni = populace_->Populace[1];
     if (!prvniPlatny_ || prvni.Fit >= fitNejlepsiho_) return false;
-    nejlepsi_.Rozvrh = prvni.Rozvrh;
-    nejlepsi_.Konflikty = prvni.Konflikty;
-    nejlepsi_.Tezke = prvni.Tezke;
-    nejlepsi_.Lehke = prvni.Lehke;
-    nejlepsi_.Fit = prvni.Fit;
+    PrevezmiReseni(nejlepsi_, prvni);
     fitNejlepsiho_ = prvni.Fit;
     return true;
 }
@@ -316,7 +306,6 @@ void TGA::Hledej() {
             dobaReseni_ = std::chrono::duration_cast<std::chrono::milliseconds>(Hodiny::now() - casStart_);
         }
         if (test_ && vstup_.Nastaveni.Testovat) test_->ZapisBeh(vstup_.Nastaveni.SlozkaProgramu, beh, prvni.Fit);
-        UvolniPopulaci();
 
         if (fitNejlepsiho_ == 0 || bezKolizi || ukoncit_.load()) break;
         if (!Restart.load()) ++beh;
@@ -375,9 +364,5 @@ void TGA::VytvorPopulaci() {
     }
     populaceUzByla_ = true;
 }
-
-// The individuals live as long as the search (allocated once); a run only
-// leaves them to be rebuilt by the next one.
-void TGA::UvolniPopulaci() {}
 
 }  // namespace tabulon

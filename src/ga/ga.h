@@ -150,7 +150,6 @@ private:
     void Selhani(const char* text) noexcept;
     void Hledej();
     void VytvorPopulaci();
-    void UvolniPopulaci();
     void BezpecnyBod();
     void Parkuj(std::unique_lock<std::mutex>& zamek);
     void CekejProdlevu(std::chrono::steady_clock::time_point termin);

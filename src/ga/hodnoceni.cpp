@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 
 #if defined(__SSE2__)
@@ -54,7 +55,8 @@ inline std::uint32_t TridySKodem(const std::uint8_t* kody, std::uint8_t kod) {
 #endif
 }
 
-// Set bits (without relying on a popcount instruction).
+// Set bits. Not std::popcount: for the baseline x86-64 target GCC turns it
+// into a library call, which costs more than these few operations.
 inline int Bitu(std::uint32_t x) {
     x = x - ((x >> 1) & 0x55555555u);
     x = (x & 0x33333333u) + ((x >> 2) & 0x33333333u);
@@ -109,14 +111,14 @@ void TezkeDne(TJedinec& j, int den, const TKodyBunek* kody, const TKontextGA& k)
         // Each teacher that appears twice: the classes where it has an
         // ordinary and a fixed lesson, as bit masks.
         while (ucitele != 0) {
-            const unsigned u = static_cast<unsigned>(__builtin_ctzll(ucitele));
+            const unsigned u = static_cast<unsigned>(std::countr_zero(ucitele));
             ucitele &= ucitele - 1;
             const std::uint32_t bezne = TridySKodem(kd, static_cast<std::uint8_t>(2 * u));
             const std::uint32_t pevne = TridySKodem(kd, static_cast<std::uint8_t>(2 * u + 1));
             const int o = Bitu(bezne);
             const int f = Bitu(pevne);
-            for (std::uint32_t m = bezne; m != 0; m &= m - 1) par[static_cast<std::size_t>(__builtin_ctz(m))] += o + f - 1;
-            for (std::uint32_t m = pevne; m != 0; m &= m - 1) par[static_cast<std::size_t>(__builtin_ctz(m))] += o;
+            for (std::uint32_t m = bezne; m != 0; m &= m - 1) par[static_cast<std::size_t>(std::countr_zero(m))] += o + f - 1;
+            for (std::uint32_t m = pevne; m != 0; m &= m - 1) par[static_cast<std::size_t>(std::countr_zero(m))] += o;
         }
     }
     // Adding the weight once per pair, modulo 2^16, is one product.
@@ -233,9 +235,9 @@ void SpoctiLehke(TJedinec& j, const TKontextGA& k) {
                 konce &= konce - 1;
                 int dira = 0;
                 while (konce != 0) {
-                    const int i = __builtin_ctz(konce);
+                    const int i = std::countr_zero(konce);
                     konce &= konce - 1;
-                    const int predchozi = 31 - __builtin_clz(obsazene & ((std::uint32_t{1} << i) - 1));
+                    const int predchozi = std::bit_width(obsazene & ((std::uint32_t{1} << i) - 1)) - 1;
                     dira += i - predchozi - 1;
                     if (dira > g.PripustDira) {
                         c += dira - g.PripustDira;
@@ -245,7 +247,7 @@ void SpoctiLehke(TJedinec& j, const TKontextGA& k) {
             }
             if (g.Penal4) {
                 bool zacal = obsazene != 0;
-                int pred = zacal ? __builtin_ctz(obsazene) : hodin;
+                int pred = zacal ? std::countr_zero(obsazene) : hodin;
                 // The late start looks past the window to the end of the day.
                 for (int h = o.KonHod + 1; !zacal && h <= k.PocHod; ++h) {
                     if (r[h - o.ZacHod] == 0) ++pred; else zacal = true;
@@ -256,8 +258,8 @@ void SpoctiLehke(TJedinec& j, const TKontextGA& k) {
                 u128 pres = (pocty + prah) & znamenka;
                 while (pres != 0) {
                     const auto nizke = static_cast<std::uint64_t>(pres);
-                    const int bit = nizke ? __builtin_ctzll(nizke)
-                                          : 64 + __builtin_ctzll(static_cast<std::uint64_t>(pres >> 64));
+                    const int bit = nizke ? std::countr_zero(nizke)
+                                          : 64 + std::countr_zero(static_cast<std::uint64_t>(pres >> 64));
                     pres &= pres - 1;
                     const int s = bit / 5;
                     const int h = static_cast<int>(pocty >> (5 * s)) & 31;
@@ -293,7 +295,7 @@ void OhodnotDny(TJedinec& j, std::uint32_t dny, const TKontextGA& k) {
     }
     alignas(16) std::array<TKodyBunek, kMaxPoli + 1> kody;
     for (; dny != 0; dny &= dny - 1) {
-        const int den = __builtin_ctz(dny);
+        const int den = std::countr_zero(dny);
         if (den < 1 || den > k.PocDnu) continue;
         const int od = k.ZacatekDne(den) + 1;
         const int po = od + k.PocHod - 1;
@@ -307,38 +309,6 @@ void OhodnotDny(TJedinec& j, std::uint32_t dny, const TKontextGA& k) {
         SpoctiLehke(j, k);
     }
     j.Fit = static_cast<u16>(j.Tezke + j.Lehke);
-}
-
-// Drawing only: counts per teacher number as the problem stores it.
-void OznacKonflikty(const TChromozom& r, TZnacky& znacky, const TData& d) {
-    for (auto& radek : znacky) radek.fill(false);
-    const int T = std::clamp<int>(d.Vstup.PocTr, 0, kMaxTrid);
-    const int poli = std::clamp<int>(d.PocPoli, 0, kMaxPoli);
-    std::array<std::uint8_t, 256> bezne{};
-    std::array<std::uint8_t, 256> pevne{};
-    std::array<std::uint8_t, kMaxTrid + 1> kod{};
-    auto ucitel = [&](int t, std::int8_t v) -> std::uint8_t {
-        return (v >= -1 && v <= kPosledniSlot) ? d.Vstup.Trida(t).Predmet(v).Uc : 0;
-    };
-    for (int c = 1; c <= poli; ++c) {
-        for (int t = 1; t <= T; ++t) {
-            const std::int8_t v = r[static_cast<std::size_t>(t)][static_cast<std::size_t>(c)];
-            const std::uint8_t u = ucitel(t, v);
-            kod[static_cast<std::size_t>(t)] = u;
-            if (v > kPosledniBezny) ++pevne[u]; else ++bezne[u];
-        }
-        for (int t = 1; t <= T; ++t) {
-            const std::int8_t v = r[static_cast<std::size_t>(t)][static_cast<std::size_t>(c)];
-            if (v <= 0) continue;
-            const std::uint8_t u = kod[static_cast<std::size_t>(t)];
-            const int n = v > kPosledniBezny ? bezne[u] : bezne[u] + pevne[u] - 1;
-            if (n > 0) znacky[static_cast<std::size_t>(t)][static_cast<std::size_t>(c)] = true;
-        }
-        for (int t = 1; t <= T; ++t) {
-            bezne[kod[static_cast<std::size_t>(t)]] = 0;
-            pevne[kod[static_cast<std::size_t>(t)]] = 0;
-        }
-    }
 }
 
 }  // namespace tabulon

@@ -6,7 +6,6 @@
 
 #include "ga/jedinec.h"
 #include "ga/kontext.h"
-#include "model/data.h"
 
 namespace tabulon {
 
@@ -20,7 +19,5 @@ void Ohodnot(TJedinec& j, const TKontextGA& k);
 // of a candidate that carried the evaluation of its chromosome before the
 // change: the same result, with the hard weights of the other days reused.
 void OhodnotDny(TJedinec& j, std::uint32_t dny, const TKontextGA& k);
-// Marks every cell whose lesson clashes with at least one other class.
-void OznacKonflikty(const TChromozom& r, TZnacky& znacky, const TData& d);
 
 }  // namespace tabulon

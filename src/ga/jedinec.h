@@ -4,17 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "model/vstupni_data.h"
+#include "model/chromozom.h"
 
 namespace tabulon {
-
-// Cell values: -1 lunch, 0 free, 1..20 ordinary slot, 21..25 fixed slot.
-// 1-based: row 0 and cell 0 are unused, so the rules read as they are stated.
-using TRadek = std::array<std::int8_t, kMaxPoli + 1>;
-using TChromozom = std::array<TRadek, kMaxTrid + 1>;
-using TZnacky = std::array<std::array<bool, kMaxPoli + 1>, kMaxTrid + 1>;
-
-inline bool Blokovana(std::int8_t v) { return v == -1 || v > kPosledniBezny; }
 
 struct TJedinec {
     TChromozom Rozvrh{};
@@ -24,5 +16,16 @@ struct TJedinec {
     std::uint16_t Fit = 0;
     std::string Chyba;  // empty, or why the construction failed (UTF-8)
 };
+
+// kam := the timetable of `odkud` with the evaluation it carries (Konflikty,
+// Tezke, Lehke, Fit): evaluating the copy again would give the same figures.
+// Chyba is not copied, so the copy allocates nothing.
+inline void PrevezmiReseni(TJedinec& kam, const TJedinec& odkud) {
+    kam.Rozvrh = odkud.Rozvrh;
+    kam.Konflikty = odkud.Konflikty;
+    kam.Tezke = odkud.Tezke;
+    kam.Lehke = odkud.Lehke;
+    kam.Fit = odkud.Fit;
+}
 
 }  // namespace tabulon

@@ -7,11 +7,12 @@ namespace tabulon {
 TKontextGA::TKontextGA(const TData& d, const TNastaveni& n, const TPriprava& p, TNahoda& r)
     : Data(d), Nastaveni(n), Priprava(p), Nahoda(r) {
     const TVstupniData& v = d.Vstup;
-    PocTr = std::clamp<int>(v.PocTr, 0, kMaxTrid);
-    PocDnu = std::clamp<int>(d.PocDnu, 0, kMaxDnu);
-    PocHod = std::clamp<int>(d.PocHod, 0, kMaxHodin);
-    PocPoli = PocDnu * PocHod;
-    PocJed = std::clamp<int>(v.PocJed, 1, 1000);
+    const TRozmery rozmery = d.Rozmery();
+    PocTr = rozmery.PocTr;
+    PocDnu = rozmery.PocDnu;
+    PocHod = rozmery.PocHod;
+    PocPoli = rozmery.PocPoli;
+    PocJed = std::clamp<int>(v.PocJed, 1, kMaxJedincu);
     PocElit = std::clamp<int>(v.PocElit, 1, PocJed);
 
     VahaPenal1 = n.VahaTezkych();

@@ -4,7 +4,6 @@
 // place to reach states (a failing construction in a later run, an exact
 // improvement pattern) that random candidates reach only by chance.
 #include <cstdint>
-#include <memory>
 
 #include "checks/priprava.h"
 #include "ga/jedinec.h"

@@ -203,8 +203,8 @@ std::uint32_t KlasickaMutace(TJedinec& x, const TKontextGA& k) {
     return 0;
 }
 
-void Mutace(DruhMutace druh, TPopulace& p, TStavGenerace& s, const TKontextGA& k) {
-    if (druh == DruhMutace::Klasicka) s.Soucet = 0;
+void Mutace(TDruhMutace druh, TPopulace& p, TStavGenerace& s, const TKontextGA& k) {
+    if (druh == TDruhMutace::Klasicka) s.Soucet = 0;
     TJedinec& prvni = p.Populace[1];
     for (int pos = k.PocElit + 1; pos <= k.PocJed; ++pos) {
         TJedinec& x = p.Populace[static_cast<std::size_t>(pos)];
@@ -212,10 +212,10 @@ void Mutace(DruhMutace druh, TPopulace& p, TStavGenerace& s, const TKontextGA& k
         int d = 0;
         std::uint32_t zmena = 0;  // changed days
         switch (druh) {
-            case DruhMutace::DvaDny:
+            case TDruhMutace::DvaDny:
                 if (k.Nahoda.Procent(s.PrvdOpravne) && NejhorsiDen(x, c, d, k)) zmena = PreskupDvaDny(x, c, d, k);
                 break;
-            case DruhMutace::Den:
+            case TDruhMutace::Den:
                 if (k.Nahoda.Procent(s.PrvdOpravne) && NejhorsiDen(x, c, d, k)) {
                     // PrvdMutDef: how likely a worst day holding a fixed
                     // lesson is reshuffled around it rather than replaced.
@@ -232,7 +232,7 @@ void Mutace(DruhMutace druh, TPopulace& p, TStavGenerace& s, const TKontextGA& k
                     zmena = PreskupDen(x, c, d, k);
                 }
                 break;
-            case DruhMutace::Klasicka:
+            case TDruhMutace::Klasicka:
                 if (k.Nahoda.Procent(k.Data.Vstup.PrvdMutKlasik)) zmena = KlasickaMutace(x, k);
                 break;
         }
@@ -240,14 +240,9 @@ void Mutace(DruhMutace druh, TPopulace& p, TStavGenerace& s, const TKontextGA& k
             OhodnotDny(x, zmena, k);
             ++s.Hodnoceni;
         }
-        if (druh == DruhMutace::Klasicka) s.Soucet += x.Fit;
+        if (druh == TDruhMutace::Klasicka) s.Soucet += x.Fit;
         if (x.Fit < prvni.Fit) {
-            // The copy carries its evaluation: evaluating it again gives the same.
-            prvni.Rozvrh = x.Rozvrh;
-            prvni.Konflikty = x.Konflikty;
-            prvni.Tezke = x.Tezke;
-            prvni.Lehke = x.Lehke;
-            prvni.Fit = x.Fit;
+            PrevezmiReseni(prvni, x);
             s.Zlepseno = true;
         }
     }
@@ -260,9 +255,9 @@ void Generace(TPopulace& p, TStavGenerace& s, int g, const TKontextGA& k) {
     Turnaj(p, k);
     Krizeni(p, k);
     s.PrvdOpravne = SpoctiPrvdOpravne(g, k.Data.Vstup);
-    Mutace(DruhMutace::DvaDny, p, s, k);
-    Mutace(DruhMutace::Den, p, s, k);
-    Mutace(DruhMutace::Klasicka, p, s, k);
+    Mutace(TDruhMutace::DvaDny, p, s, k);
+    Mutace(TDruhMutace::Den, p, s, k);
+    Mutace(TDruhMutace::Klasicka, p, s, k);
 }
 
 }  // namespace tabulon

@@ -11,13 +11,15 @@
 
 namespace tabulon {
 
-enum class DruhMutace { DvaDny, Den, Klasicka };
+enum class TDruhMutace { DvaDny, Den, Klasicka };
 
 struct TStavGenerace {
     std::uint8_t PrvdOpravne = 100;
     bool Zlepseno = false;      // Populace[1] improved during this generation
     std::int32_t Soucet = 0;    // sum of Fit of the non-elite after the classic pass
-    std::int32_t Hodnoceni = 0; // evaluations made by the passes (counted, never read)
+    // Evaluations made in this generation (the crossover's children and the
+    // individuals the mutation passes changed); the benchmark reports them.
+    std::int32_t Hodnoceni = 0;
 };
 
 // The repair probability of generation g (1..PocCyklu), in percent.
@@ -42,7 +44,7 @@ std::uint32_t KlasickaMutace(TJedinec& x, const TKontextGA& k);
 // evaluation of its chromosome (crossover and every pass keep it so), so one
 // that the pass left unchanged is not evaluated again, and a changed one is
 // evaluated again only on the days that changed where that gives the same.
-void Mutace(DruhMutace druh, TPopulace& p, TStavGenerace& s, const TKontextGA& k);
+void Mutace(TDruhMutace druh, TPopulace& p, TStavGenerace& s, const TKontextGA& k);
 // One whole generation g: SetridElity, Turnaj, Krizeni, PrvdOpravne for g, the three passes.
 void Generace(TPopulace& p, TStavGenerace& s, int g, const TKontextGA& k);
 

@@ -8,8 +8,6 @@
 
 namespace tabulon {
 
-inline constexpr int kMaxJedincu = 1000;
-
 struct TPopulace {                                   // allocated once per search (heap, ~6 MB)
     std::array<TJedinec, kMaxJedincu + 1> Populace;  // 1-based
     std::array<TChromozom, kMaxJedincu + 1> Vyber;   // 1-based

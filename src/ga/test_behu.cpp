@@ -27,11 +27,6 @@ private:
     std::string radek_;
 };
 
-// The old report is replaced only by a complete new one, through the one
-// safe write: an exclusive temporary file of an unpredictable name, never a
-// fixed name that a link placed there could redirect.
-bool Zapis(const std::filesystem::path& cesta, const std::string& obsah) { return ZapisBezpecne(cesta, obsah); }
-
 }  // namespace
 
 std::int64_t ZaokrouhliPodil(std::int64_t citatel, std::int64_t jmenovatel) {
@@ -60,7 +55,7 @@ void TTest::ZapisPrumer(int g, std::int32_t soucet, int pocJed) {
 }
 
 bool TTest::ZapisSouhrn(const std::filesystem::path& slozka, const TData& d, const TPriprava& p) {
-    const detail::TRozmery r = detail::Rozmery(d);
+    const TRozmery r = d.Rozmery();
     const TVstupniData& v = d.Vstup;
 
     THodinyUcitelu h;
@@ -68,7 +63,7 @@ bool TTest::ZapisSouhrn(const std::filesystem::path& slozka, const TData& d, con
     HodinyUcitele = h.HodinyUcitele;
     RezervaUcitele = h.RezervaUcitele;
     HodinCelkem = 0;
-    for (int t = 1; t <= r.Tridy; ++t) HodinCelkem = static_cast<std::uint16_t>(HodinCelkem + p.HodinyTridy[static_cast<std::size_t>(t)]);
+    for (int t = 1; t <= r.PocTr; ++t) HodinCelkem = static_cast<std::uint16_t>(HodinCelkem + p.HodinyTridy[static_cast<std::size_t>(t)]);
     HodinPevnych = p.HodinPevnych;
     const std::int64_t hc = HodinCelkem;
     const std::int64_t hp = HodinPevnych;
@@ -80,8 +75,8 @@ bool TTest::ZapisSouhrn(const std::filesystem::path& slozka, const TData& d, con
     (o << "Počet vyučujících: " << std::int64_t{v.PocUc}).Konec();
     (o << "Celkem odučeno týdně: " << hc << " hod").Konec();
     (o << "Z toho pevně def. př.: " << hp << " hod (" << ZaokrouhliPodil(100 * hp, hc) << " %)").Konec();
-    (o << "Zaplnění rozvrhů tříd: " << ZaokrouhliPodil(100 * hc, std::int64_t{r.Poli} * v.PocTr) << " %").Konec();
-    (o << "Zaplnění rozvrhů vyučujících: " << ZaokrouhliPodil(100 * hc, std::int64_t{r.Poli} * v.PocUc) << " %")
+    (o << "Zaplnění rozvrhů tříd: " << ZaokrouhliPodil(100 * hc, std::int64_t{r.PocPoli} * v.PocTr) << " %").Konec();
+    (o << "Zaplnění rozvrhů vyučujících: " << ZaokrouhliPodil(100 * hc, std::int64_t{r.PocPoli} * v.PocUc) << " %")
         .Konec();
     (o << "Počet jedinců: " << std::int64_t{v.PocJed}).Konec();
     (o << "Počet elitních: " << std::int64_t{v.PocElit}).Konec();
@@ -92,7 +87,7 @@ bool TTest::ZapisSouhrn(const std::filesystem::path& slozka, const TData& d, con
     o.Radek("");
     o.Radek("INFORMACE O TŘÍDÁCH");
     o.Radek("-------------------");
-    for (int t = 1; t <= r.Tridy; ++t) {
+    for (int t = 1; t <= r.PocTr; ++t) {
         const auto i = static_cast<std::size_t>(t);
         const TSkupina& g = detail::SkupinaTridy(d, t);
         const std::int64_t kapacita = detail::KapacitaTridy(d, t);
@@ -108,16 +103,16 @@ bool TTest::ZapisSouhrn(const std::filesystem::path& slozka, const TData& d, con
     }
     o.Radek("INFORMACE O VYUČUJÍCÍCH");
     o.Radek("-----------------------");
-    for (int u = 1; u <= r.Ucitele; ++u) {
+    for (int u = 1; u <= r.PocUc; ++u) {
         const auto i = static_cast<std::size_t>(u);
         const std::int64_t hodin = HodinyUcitele[i];
         const std::int64_t rezerva = RezervaUcitele[i];
         o.Cp(VelkaPismenaCp1250(v.Ucitel(u).Text())).Konec();
         (o << "Odučeno týdně: " << hodin << " + " << rezerva << " hod").Konec();
-        (o << "Zaplnění rozvrhu: " << ZaokrouhliPodil(100 * (hodin + rezerva), r.Poli) << " %").Konec();
+        (o << "Zaplnění rozvrhu: " << ZaokrouhliPodil(100 * (hodin + rezerva), r.PocPoli) << " %").Konec();
         o.Radek("");
     }
-    return Zapis(SouborTestu(slozka, 0), o.Text());
+    return ZapisBezpecne(SouborTestu(slozka, 0), o.Text());
 }
 
 bool TTest::ZapisBeh(const std::filesystem::path& slozka, int beh, std::uint16_t fit) const {
@@ -126,7 +121,7 @@ bool TTest::ZapisBeh(const std::filesystem::path& slozka, int beh, std::uint16_t
     for (int g = 1; g <= pocet; ++g) (o << std::int64_t{Prumery[static_cast<std::size_t>(g)]}).Konec();
     o.Radek("----");
     (o << std::int64_t{fit}).Konec();
-    return Zapis(SouborTestu(slozka, beh), o.Text());
+    return ZapisBezpecne(SouborTestu(slozka, beh), o.Text());
 }
 
 }  // namespace tabulon

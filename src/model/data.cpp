@@ -2,11 +2,21 @@
 
 #include <algorithm>
 
+#include "model/cesty.h"
+#include "model/pole_vstupu.h"
+
 namespace tabulon {
 
-TData::TData(TNastaveni& nastaveni, TRozhrani rozhrani, NovyProblem_t)
-    : nastaveni_(nastaveni), rozhrani_(rozhrani) {
-    NovaData();
+TData::TData() { NovaData(); }
+
+TRozmery TData::Rozmery() const {
+    TRozmery r;
+    r.PocTr = std::min<int>(Vstup.PocTr, kMaxTrid);
+    r.PocUc = std::min<int>(Vstup.PocUc, kMaxUcitelu);
+    r.PocDnu = std::min<int>(PocDnu, kMaxDnu);
+    r.PocHod = std::min<int>(PocHod, kMaxHodin);
+    r.PocPoli = r.PocDnu * r.PocHod;
+    return r;
 }
 
 void TData::NovaData() {
@@ -16,22 +26,11 @@ void TData::NovaData() {
     v.PocTr = 1;
 
     auto& g = v.Skupina(1);
-    g.Nazev.Nastav("Skupina 1");
-    g.ZacVyucDen = 1;
-    g.ZacVyucHod = 1;
-    g.KonVyucDen = 5;
-    g.KonVyucHod = 8;
-    g.Prestavka = 0;
-    g.PrestavOd = 5;
-    g.Penal1 = g.Penal2 = g.Penal3 = g.Penal4 = g.Penal5 = 0;
-    g.PripustMaxHod = 8;
-    g.PripustMinHod = 1;
-    g.PripustDira = 2;
-    g.PripustDiraZac = 2;
-    g.PripustOpakPrDen = 2;
+    g.Nazev.Nastav(VychoziNazevSkupiny(1));
+    NastavVychozi<TSkupina>(kPoleSkupiny, g);
 
     auto& t = v.Trida(1);
-    t.Nazev.Nastav("T\xF8\xED" "da 1");  // "Třída 1" in cp1250
+    t.Nazev.Nastav(VychoziNazevTridy(1));
     t.Sk = 1;
     for (int s = -1; s <= kPosledniSlot; ++s) {
         VyprazdniPredmet(t.Predmet(s));
@@ -41,21 +40,8 @@ void TData::NovaData() {
         }
     }
 
-    v.PrerusitPo = 40;
-    v.PocOpak = 5;
-    v.PocCyklu = 250;
-    v.PocJed = 100;
-    v.PocElit = 1;
-    v.PrvdKriz = 50;
-    v.PrvdMutHorni = 100;
-    v.PrvdMutDolni = 25;
-    v.PrvdMutDef = 65;
-    v.PrvdMutKlasik = 5;
-
-    KapacitaSk[1] = 40;
-    PocDnu = 5;
-    PocHod = 8;
-    PocPoli = 40;
+    NastavVychozi<TVstupniData>(kPoleVolbyGa, v);
+    SpoctiRozmery();
 }
 
 void TData::Normalizuj() {
@@ -78,6 +64,17 @@ void TData::SpoctiRozmery() {
             (s.KonVyucHod - s.ZacVyucHod + 1) * (s.KonVyucDen - s.ZacVyucDen + 1));
     }
     PocPoli = static_cast<std::uint8_t>(PocDnu * PocHod);
+}
+
+TVysledek TData::NactiVstup(const std::string& jmeno) {
+    return PriponaSouboru(jmeno) == ".ini" ? NactiIni(jmeno) : NactiDat(jmeno);
+}
+
+TVysledek TData::UlozVstup(const std::string& jmeno, TOddily oddily, const std::function<void()>& poTride) {
+    Vstup.Verze.Nastav("3.1");
+    TVysledek v = PriponaSouboru(jmeno) == ".ini" ? UlozIni(jmeno, oddily, poTride) : UlozDat(jmeno);
+    if (v) VstupUlozen = true;
+    return v;
 }
 
 }  // namespace tabulon

@@ -1,37 +1,55 @@
 #pragma once
-// TData: the one problem object of the program — the problem record, the
-// saved-state flags, the derived dimensions and the input-file operations.
+// TData: the timetable problem — the problem record, its saved-state flags,
+// the dimensions derived from it, and reading and writing the input files.
+//
+// A plain value: it holds no settings and no user interface, so it can be
+// copied (a search takes its own copy) and used without a window. The flows
+// that ask the user (open, save as, the start-up fallback chain) are free
+// functions in model/toky_vstupu.h that take the interfaces for each call.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
-#include "model/nastaveni.h"
-#include "model/rozhrani.h"
 #include "model/vstupni_data.h"
+#include "model/vysledek.h"
 
 namespace tabulon {
 
-struct NovyProblem_t {
-    explicit NovyProblem_t() = default;
+// Which optional sections an .ini save writes ([POCTY] is always written;
+// a .dat save always writes the whole record).
+struct TOddily {
+    bool Ga = true;
+    bool Skupiny = true;
+    bool Ucitele = true;
+    bool Tridy = true;
+
+    static constexpr TOddily Vse() { return {}; }
 };
-inline constexpr NovyProblem_t NovyProblem{};
+
+// The timetable grid every class shares, with the counts kept inside the
+// record's arrays whatever the record says: the one place that clamps them.
+struct TRozmery {
+    int PocTr = 0;   // 0..kMaxTrid
+    int PocUc = 0;   // 0..kMaxUcitelu
+    int PocDnu = 0;  // 0..kMaxDnu
+    int PocHod = 0;  // 0..kMaxHodin
+    int PocPoli = 0; // PocDnu x PocHod
+
+    // Cell k (1-based) is day (k - 1) div PocHod + 1, hour (k - 1) mod PocHod + 1.
+    int Den(int k) const { return (k - 1) / PocHod + 1; }
+    int Hodina(int k) const { return (k - 1) % PocHod + 1; }
+};
 
 class TData {
 public:
-    // Start-up: reads the settings' JmSoubVstup, else data/vzor.dat, else
-    // data/vzor.ini in the program's folder, else starts a new problem; sets
-    // the caption and leaves the name used in nastaveni.JmSoubVstup.
-    TData(TNastaveni& nastaveni, TRozhrani rozhrani);
-    // A new problem, no file read.
-    TData(TNastaveni& nastaveni, TRozhrani rozhrani, NovyProblem_t);
-
-    TData(const TData&) = delete;
-    TData& operator=(const TData&) = delete;
+    // A new problem (NovaData), both saved-state flags set.
+    TData();
 
     TVstupniData Vstup{};
-    bool VstupUlozen = true;
-    bool VystupUlozen = true;
+    bool VstupUlozen = true;   // the problem is as last read or saved
+    bool VystupUlozen = true;  // the grids are as last written or read
 
     // Derived dimensions, valid after every successful read and NovaData.
     std::array<std::uint8_t, kMaxSkupin + 1> KapacitaSk{};  // 1-based
@@ -39,42 +57,36 @@ public:
     std::uint8_t PocHod = 0;
     std::uint8_t PocPoli = 0;
 
+    // The counts and dimensions clamped to the fixed arrays.
+    TRozmery Rozmery() const;
+
+    // Resets the record to the new problem; groups 2..7, teacher names and
+    // classes 2..25 keep their old contents, hidden by the counts.
     void NovaData();
     // Sentinel slots, PocElit >= 1, derived dimensions: after every read.
     void Normalizuj();
     void SpoctiRozmery();
 
-    // Input files. The names are UTF-8 paths. A failed read leaves the live
-    // record as it was and says why in ChybaNacteni.
-    bool NactiDat(const std::string& jmeno);
-    bool NactiIni(const std::string& jmeno);
+    // Input files; the names are UTF-8 paths. A failed read leaves the live
+    // record as it was and says why (TChyba::NelzeOtevrit, SpatnaVerze or
+    // NeplatnaData). The flags are not touched: the flows set them.
+    TVysledek NactiDat(const std::string& jmeno);
+    TVysledek NactiIni(const std::string& jmeno);
     // By the program's extension rule: exactly ".ini" -> NactiIni, else NactiDat.
-    bool NactiVstup(const std::string& jmeno);
-    bool UlozDat(const std::string& jmeno);
-    bool UlozIni(const std::string& jmeno, bool ga, bool skupiny, bool ucitele, bool tridy);
-    bool UlozVstup(const std::string& jmeno, bool ga, bool skupiny, bool ucitele, bool tridy);
-    bool OtevriVstup(std::string& jmeno);
-    bool UlozVstupJako(std::string& jmeno);
+    TVysledek NactiVstup(const std::string& jmeno);
 
-    // Why the last read failed, UTF-8, for a box: empty when the file was
-    // missing or of a wrong version (the caller's version message covers
-    // those); "Soubor se nepodařilo otevřít." when it is no regular file or
-    // cannot be read; else the file's fault (not an INI text, values outside
-    // the limits of the problem record).
-    std::string ChybaNacteni;
-
-    // "Tabulon 3.1 - " and the file's name without folder.
-    static std::string Titulek(const std::string& jmeno);
-
-    TNastaveni& Nastaveni() const { return nastaveni_; }
-    const TRozhrani& Rozhrani() const { return rozhrani_; }
-    void NastavRozhrani(TRozhrani r) { rozhrani_ = r; }
-
-private:
-    bool Neuspech(std::string duvod);
-
-    TNastaveni& nastaveni_;
-    TRozhrani rozhrani_;
+    // Writes the record as it is (TChyba::NelzeUlozit on failure, the old
+    // file untouched). UlozIni rewrites the chosen sections key by key and
+    // keeps the file's other lines; poTride runs after each class section
+    // (the window lets its events run there).
+    TVysledek UlozDat(const std::string& jmeno) const;
+    TVysledek UlozIni(const std::string& jmeno, TOddily oddily,
+                      const std::function<void()>& poTride = {}) const;
+    // Stamps Verze "3.1", writes by the extension rule and sets VstupUlozen
+    // on success. The caption and the message are the flow's (UlozVstup in
+    // model/toky_vstupu.h).
+    TVysledek UlozVstup(const std::string& jmeno, TOddily oddily,
+                        const std::function<void()>& poTride = {});
 };
 
 // The subject parser of the .ini reader: value of key Pr<s> -> slot s.

@@ -1,8 +1,6 @@
 // The .dat input file: the problem record's raw byte image.
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <system_error>
+#include <string>
 
 #include "model/cesty.h"
 #include "model/data.h"
@@ -16,22 +14,13 @@ namespace {
 constexpr std::size_t kMaxVelikostDat = 1000 * sizeof(TVstupniData);
 }  // namespace
 
-bool TData::Neuspech(std::string duvod) {
-    ChybaNacteni = std::move(duvod);
-    return false;
-}
-
-bool TData::NactiDat(const std::string& jmeno) {
-    ChybaNacteni.clear();
+TVysledek TData::NactiDat(const std::string& jmeno) {
+    // Read through the one policy for outside files: a device or a pipe has
+    // no last record to find, and must not block the read.
     std::string obsah;
-    switch (NactiSoubor(CestaZUtf8(jmeno), kMaxVelikostDat, obsah)) {
-        case StavCteni::Ok: break;
-        case StavCteni::NelzeCist:
-        case StavCteni::NeniSoubor: return Neuspech(kZpravaNelzeOtevritSoubor);
-        case StavCteni::Chybi:
-        case StavCteni::PrilisVelky: return false;
-    }
-    if (obsah.size() < sizeof(TVstupniData)) return false;
+    if (NactiSoubor(CestaZUtf8(jmeno), kMaxVelikostDat, obsah) != TStavCteni::Ok) return VysledekNelzeOtevrit();
+    // No whole record: nothing of version 3 in it.
+    if (obsah.size() < sizeof(TVstupniData)) return VysledekSpatnaVerze();
 
     // The file is a sequence of whole records and the last one counts; a
     // tail shorter than a record is ignored.
@@ -39,24 +28,21 @@ bool TData::NactiDat(const std::string& jmeno) {
     TVstupniData kandidat;
     std::memcpy(&kandidat, obsah.data() + posledni, sizeof kandidat);
 
-    const auto verze = kandidat.Verze.Text();
-    if (verze.empty() || verze.front() != '3') return false;
+    if (!JeVerze3(kandidat.Verze.Text())) return VysledekSpatnaVerze();
 
     UpravVstup(kandidat);
-    if (auto duvod = OverVstup(kandidat); !duvod.empty()) return Neuspech(ZpravaNeplatnaData(duvod));
+    if (auto duvod = OverVstup(kandidat); !duvod.empty()) return VysledekNeplatnaData(duvod);
 
     VycistiNazvy(kandidat);
     Vstup = kandidat;
     Normalizuj();
-    return true;
+    return {};
 }
 
-bool TData::UlozDat(const std::string& jmeno) {
+TVysledek TData::UlozDat(const std::string& jmeno) const {
     std::string obsah(sizeof Vstup, '\0');
     std::memcpy(obsah.data(), &Vstup, sizeof Vstup);
-    if (ZapisBezpecne(CestaZUtf8(jmeno), obsah)) return true;
-    rozhrani_.Z().Zobraz(DruhZpravy::Chyba, "Soubor se nepodařilo uložit.");
-    return false;
+    return ZapisSouboru(CestaZUtf8(jmeno), obsah);
 }
 
 }  // namespace tabulon

@@ -7,40 +7,30 @@
 #include "model/ini_soubor.h"
 #include "model/kontrola_vstupu.h"
 #include "model/nazvy.h"
-#include "model/soubory.h"
+#include "model/pole_vstupu.h"
 
 namespace tabulon {
 namespace {
 
-constexpr const char* kPocty = "POCTY";
-constexpr const char* kVolbyGa = "VOLBY_GA";
-constexpr const char* kUcitele = "UCITELE";
-constexpr const char* kVychoziTrida = "T\xF8\xED" "da ";  // "Třída " in cp1250
-
-std::string SekceSkupiny(int g) { return "SKUPINA" + std::to_string(g); }
-std::string SekceTridy(int t) { return "TRIDA" + std::to_string(t); }
-
-std::string_view Orez(std::string_view s) {
-    const auto z = s.find_first_not_of(" \t");
-    if (z == std::string_view::npos) return {};
-    return s.substr(z, s.find_last_not_of(" \t") - z + 1);
-}
-
-// Reads numbers into fields of 8 or 16 bits. A missing key or one that is not
-// a decimal integer takes the default; a number that does not fit the field
-// is kept as the first error, since storing it cut would change its meaning.
+// Reads the rows of the tables into fields of 8 or 16 bits. A missing key or
+// one that is not a decimal integer takes the default; a number that does not
+// fit the field is kept as the first error, since storing it cut would change
+// its meaning.
 class Cteni {
 public:
-    explicit Cteni(const IniSoubor& ini) : ini_(ini) {}
+    explicit Cteni(const TIniSoubor& ini) : ini_(ini) {}
 
-    std::uint8_t Bajt(const std::string& sekce, const std::string& klic, std::uint8_t vychozi) {
-        return static_cast<std::uint8_t>(Cislo(sekce, klic, vychozi, 255));
+    // The row's field of z from section `sekce`.
+    template <typename Z>
+    void Pole(const TPole<Z>& p, const std::string& sekce, Z& z) {
+        if (p.Druh == TDruhPole::Bool)
+            p.Nastav(z, ini_.CtiBool(sekce, p.Klic, p.Vychozi != 0) ? 1 : 0);
+        else
+            p.Nastav(z, Cislo(sekce, p.Klic, p.Vychozi, p.Kapacita));
     }
-    std::uint16_t Slovo(const std::string& sekce, const std::string& klic, std::uint16_t vychozi) {
-        return static_cast<std::uint16_t>(Cislo(sekce, klic, vychozi, 65535));
-    }
-    std::uint8_t Bool(const std::string& sekce, const std::string& klic) {
-        return ini_.CtiBool(sekce, klic, false) ? 1 : 0;
+    template <typename Z, std::size_t N>
+    void Pole(const TPole<Z> (&tabulka)[N], const std::string& sekce, Z& z) {
+        for (const auto& p : tabulka) Pole(p, sekce, z);
     }
     void Nazev(TNazev& cil, const std::string& sekce, const std::string& klic, const std::string& vychozi) {
         cil.Nastav(ini_.Cti(sekce, klic, vychozi));
@@ -55,10 +45,9 @@ public:
         if (chyba.empty()) chyba = std::move(text);
     }
 
-    std::string chyba;
-
-private:
-    long Cislo(const std::string& sekce, const std::string& klic, long vychozi, long max) {
+    // A number of the file: the default when missing or not a decimal
+    // integer; above max (the field's capacity) it is an error.
+    std::int64_t Cislo(const std::string& sekce, const std::string& klic, std::int64_t vychozi, std::int64_t max) {
         const auto h = ini_.Hodnota(sekce, klic);
         if (!h) return vychozi;
         const auto c = DesitkoveCislo(*h);
@@ -71,8 +60,21 @@ private:
         return *c;
     }
 
-    const IniSoubor& ini_;
+    std::string chyba;
+
+private:
+    const TIniSoubor& ini_;
 };
+
+template <typename Z, std::size_t N>
+void ZapisPole(TIniSoubor& ini, const TPole<Z> (&tabulka)[N], const std::string& sekce, const Z& z) {
+    for (const auto& p : tabulka) {
+        if (p.Druh == TDruhPole::Bool)
+            ini.ZapisBool(sekce, p.Klic, p.Cti(z) != 0);
+        else
+            ini.ZapisCislo(sekce, p.Klic, p.Cti(z));
+    }
+}
 
 }  // namespace
 
@@ -117,135 +119,75 @@ std::string ZapisPredmet(const TPredmet& p, int s) {
     return h;
 }
 
-bool TData::NactiIni(const std::string& jmeno) {
-    ChybaNacteni.clear();
-    IniSoubor ini;
+TVysledek TData::NactiIni(const std::string& jmeno) {
+    TIniSoubor ini;
     const auto stav = ini.Nacti(CestaZUtf8(jmeno));
     // A missing file reads as all defaults, whose empty version refuses it.
-    if (stav == IniSoubor::Stav::Chybi) return false;
-    if (stav == IniSoubor::Stav::NelzeCist) return Neuspech(kZpravaNelzeOtevritSoubor);
-    if (stav != IniSoubor::Stav::Ok) return Neuspech(IniSoubor::PopisStavu(stav));
+    if (stav == TIniSoubor::Stav::Chybi) return VysledekSpatnaVerze();
+    if (stav == TIniSoubor::Stav::NelzeCist) return VysledekNelzeOtevrit();
+    if (stav != TIniSoubor::Stav::Ok) return TVysledek::Selhani(TChyba::NeplatnaData, TIniSoubor::PopisStavu(stav));
 
     // Read into a scratch copy: the live record changes only on success.
     TVstupniData v = Vstup;
-    v.Verze.Nastav(ini.Cti(kPocty, "Verze", "").substr(0, 5));
-    const auto verze = v.Verze.Text();
-    if (verze.empty() || verze.front() != '3') return false;
+    v.Verze.Nastav(ini.Cti(kSekcePocty, "Verze", "").substr(0, 5));
+    if (!JeVerze3(v.Verze.Text())) return VysledekSpatnaVerze();
 
     Cteni c(ini);
-    v.PocSk = c.Bajt(kPocty, "PocSk", 1);
-    v.PocUc = c.Bajt(kPocty, "PocUc", 1);
-    v.PocTr = c.Bajt(kPocty, "PocTr", 1);
-    if (!c.chyba.empty()) return Neuspech(ZpravaNeplatnaData(c.chyba));
+    c.Pole(kPolePocty, kSekcePocty, v);
+    if (!c.chyba.empty()) return VysledekNeplatnaData(c.chyba);
     if (v.PocSk < 1 || v.PocSk > kMaxSkupin || v.PocUc > kMaxUcitelu || v.PocTr < 1 || v.PocTr > kMaxTrid)
-        return Neuspech(ZpravaNeplatnaData(OverVstup(v)));
+        return VysledekNeplatnaData(OverVstup(v));
 
-    v.PrerusitPo = c.Slovo(kVolbyGa, "PrerusitPo", 40);
-    v.PocOpak = c.Bajt(kVolbyGa, "PocOpak", 5);
-    v.PocCyklu = c.Slovo(kVolbyGa, "PocCyklu", 250);
-    v.PocJed = c.Slovo(kVolbyGa, "PocJed", 100);
-    v.PocElit = c.Slovo(kVolbyGa, "PocElit", 1);
-    v.PrvdKriz = c.Bajt(kVolbyGa, "PrvdKriz", 50);
-    v.PrvdMutHorni = c.Bajt(kVolbyGa, "PrvdMutHorni", 100);
-    v.PrvdMutDolni = c.Bajt(kVolbyGa, "PrvdMutDolni", 25);
-    v.PrvdMutDef = c.Bajt(kVolbyGa, "PrvdMutDef", 65);
-    v.PrvdMutKlasik = c.Bajt(kVolbyGa, "PrvdMutKlasik", 5);
-
+    c.Pole(kPoleVolbyGa, kSekceVolbyGa, v);
     for (int g = 1; g <= v.PocSk; ++g) {
         const auto sek = SekceSkupiny(g);
         auto& s = v.Skupina(g);
-        c.Nazev(s.Nazev, sek, "Nazev", "Skupina " + std::to_string(g));
-        s.ZacVyucDen = c.Bajt(sek, "ZacVyucDen", 1);
-        s.ZacVyucHod = c.Bajt(sek, "ZacVyucHod", 1);
-        s.KonVyucDen = c.Bajt(sek, "KonVyucDen", 5);
-        s.KonVyucHod = c.Bajt(sek, "KonVyucHod", 8);
-        s.Prestavka = c.Bool(sek, "Prestavka");
-        s.PrestavOd = c.Bajt(sek, "PrestavOd", 5);
-        s.Penal1 = c.Bool(sek, "Penal1");
-        s.Penal2 = c.Bool(sek, "Penal2");
-        s.Penal3 = c.Bool(sek, "Penal3");
-        s.Penal4 = c.Bool(sek, "Penal4");
-        s.Penal5 = c.Bool(sek, "Penal5");
-        s.PripustMaxHod = c.Bajt(sek, "PripustMaxHod", 8);
-        s.PripustMinHod = c.Bajt(sek, "PripustMinHod", 1);
-        s.PripustDira = c.Bajt(sek, "PripustDira", 2);
-        s.PripustDiraZac = c.Bajt(sek, "PripustDiraZac", 2);
-        s.PripustOpakPrDen = c.Bajt(sek, "PripustOpakPrDen", 2);
+        c.Nazev(s.Nazev, sek, "Nazev", VychoziNazevSkupiny(g));
+        c.Pole(kPoleSkupiny, sek, s);
     }
-    for (int u = 1; u <= v.PocUc; ++u) c.Nazev(v.Ucitel(u), kUcitele, "Uc" + std::to_string(u), "");
+    for (int u = 1; u <= v.PocUc; ++u) c.Nazev(v.Ucitel(u), kSekceUcitele, "Uc" + std::to_string(u), "");
     for (int t = 1; t <= v.PocTr; ++t) {
         const auto sek = SekceTridy(t);
         auto& tr = v.Trida(t);
-        c.Nazev(tr.Nazev, sek, "Nazev", kVychoziTrida + std::to_string(t));
-        tr.Sk = c.Bajt(sek, "Sk", 1);
+        c.Nazev(tr.Nazev, sek, "Nazev", VychoziNazevTridy(t));
+        tr.Sk = static_cast<std::uint8_t>(c.Cislo(sek, "Sk", 1, 255));
         for (int s = 1; s <= kPosledniSlot; ++s) c.Predmet(tr.Predmet(s), sek, s);
     }
-    if (!c.chyba.empty()) return Neuspech(ZpravaNeplatnaData(c.chyba));
+    if (!c.chyba.empty()) return VysledekNeplatnaData(c.chyba);
 
     UpravVstup(v);
-    if (auto duvod = OverVstup(v); !duvod.empty()) return Neuspech(ZpravaNeplatnaData(duvod));
+    if (auto duvod = OverVstup(v); !duvod.empty()) return VysledekNeplatnaData(duvod);
     VycistiNazvy(v);
     Vstup = v;
     Normalizuj();
-    return true;
+    return {};
 }
 
-bool TData::UlozIni(const std::string& jmeno, bool ga, bool skupiny, bool ucitele, bool tridy) {
+TVysledek TData::UlozIni(const std::string& jmeno, TOddily oddily, const std::function<void()>& poTride) const {
     const auto cesta = CestaZUtf8(jmeno);
-    IniSoubor ini;
+    TIniSoubor ini;
     // An existing file that is not an INI text is not ours to overwrite
     // key by key: refuse rather than lose it.
     const auto stav = ini.Nacti(cesta);
-    if (stav != IniSoubor::Stav::Ok && stav != IniSoubor::Stav::Chybi) {
-        rozhrani_.Z().Zobraz(DruhZpravy::Chyba, "Soubor se nepodařilo uložit.");
-        return false;
-    }
+    if (stav != TIniSoubor::Stav::Ok && stav != TIniSoubor::Stav::Chybi) return VysledekNelzeUlozit();
     const auto& v = Vstup;
     const int pocSk = std::min<int>(v.PocSk, kMaxSkupin);
     const int pocUc = std::min<int>(v.PocUc, kMaxUcitelu);
     const int pocTr = std::min<int>(v.PocTr, kMaxTrid);
 
-    ini.Zapis(kPocty, "Verze", v.Verze.Text());
-    ini.ZapisCislo(kPocty, "PocSk", v.PocSk);
-    ini.ZapisCislo(kPocty, "PocUc", v.PocUc);
-    ini.ZapisCislo(kPocty, "PocTr", v.PocTr);
-    if (ga) {
-        ini.ZapisCislo(kVolbyGa, "PrerusitPo", v.PrerusitPo);
-        ini.ZapisCislo(kVolbyGa, "PocOpak", v.PocOpak);
-        ini.ZapisCislo(kVolbyGa, "PocCyklu", v.PocCyklu);
-        ini.ZapisCislo(kVolbyGa, "PocJed", v.PocJed);
-        ini.ZapisCislo(kVolbyGa, "PocElit", v.PocElit);
-        ini.ZapisCislo(kVolbyGa, "PrvdKriz", v.PrvdKriz);
-        ini.ZapisCislo(kVolbyGa, "PrvdMutHorni", v.PrvdMutHorni);
-        ini.ZapisCislo(kVolbyGa, "PrvdMutDolni", v.PrvdMutDolni);
-        ini.ZapisCislo(kVolbyGa, "PrvdMutDef", v.PrvdMutDef);
-        ini.ZapisCislo(kVolbyGa, "PrvdMutKlasik", v.PrvdMutKlasik);
-    }
-    if (skupiny)
+    ini.Zapis(kSekcePocty, "Verze", v.Verze.Text());
+    ZapisPole(ini, kPolePocty, kSekcePocty, v);
+    if (oddily.Ga) ZapisPole(ini, kPoleVolbyGa, kSekceVolbyGa, v);
+    if (oddily.Skupiny)
         for (int g = 1; g <= pocSk; ++g) {
             const auto sek = SekceSkupiny(g);
             const auto& s = v.Skupina(g);
             ini.Zapis(sek, "Nazev", s.Nazev.Text());
-            ini.ZapisCislo(sek, "ZacVyucDen", s.ZacVyucDen);
-            ini.ZapisCislo(sek, "ZacVyucHod", s.ZacVyucHod);
-            ini.ZapisCislo(sek, "KonVyucDen", s.KonVyucDen);
-            ini.ZapisCislo(sek, "KonVyucHod", s.KonVyucHod);
-            ini.ZapisBool(sek, "Prestavka", s.Prestavka != 0);
-            ini.ZapisCislo(sek, "PrestavOd", s.PrestavOd);
-            ini.ZapisBool(sek, "Penal1", s.Penal1 != 0);
-            ini.ZapisBool(sek, "Penal2", s.Penal2 != 0);
-            ini.ZapisBool(sek, "Penal3", s.Penal3 != 0);
-            ini.ZapisBool(sek, "Penal4", s.Penal4 != 0);
-            ini.ZapisBool(sek, "Penal5", s.Penal5 != 0);
-            ini.ZapisCislo(sek, "PripustMaxHod", s.PripustMaxHod);
-            ini.ZapisCislo(sek, "PripustMinHod", s.PripustMinHod);
-            ini.ZapisCislo(sek, "PripustDira", s.PripustDira);
-            ini.ZapisCislo(sek, "PripustDiraZac", s.PripustDiraZac);
-            ini.ZapisCislo(sek, "PripustOpakPrDen", s.PripustOpakPrDen);
+            ZapisPole(ini, kPoleSkupiny, sek, s);
         }
-    if (ucitele)
-        for (int u = 1; u <= pocUc; ++u) ini.Zapis(kUcitele, "Uc" + std::to_string(u), v.Ucitel(u).Text());
-    if (tridy)
+    if (oddily.Ucitele)
+        for (int u = 1; u <= pocUc; ++u) ini.Zapis(kSekceUcitele, "Uc" + std::to_string(u), v.Ucitel(u).Text());
+    if (oddily.Tridy)
         for (int t = 1; t <= pocTr; ++t) {
             const auto sek = SekceTridy(t);
             const auto& tr = v.Trida(t);
@@ -253,12 +195,11 @@ bool TData::UlozIni(const std::string& jmeno, bool ga, bool skupiny, bool ucitel
             ini.ZapisCislo(sek, "Sk", tr.Sk);
             for (int s = 1; s <= kPosledniSlot; ++s)
                 ini.Zapis(sek, "Pr" + std::to_string(s), ZapisPredmet(tr.Predmet(s), s));
-            rozhrani_.O().ZpracujUdalosti();
+            if (poTride) poTride();
         }
 
-    if (ini.Uloz(cesta)) return true;
-    rozhrani_.Z().Zobraz(DruhZpravy::Chyba, "Soubor se nepodařilo uložit.");
-    return false;
+    if (ini.Uloz(cesta)) return {};
+    return VysledekNelzeUlozit();
 }
 
 }  // namespace tabulon

@@ -45,6 +45,10 @@ std::string Bunka(std::string_view utf8) {
     } else {
         out = "<td>";
     }
+    // An empty cell is written "<br>&nbsp" without "</td>" on purpose: the
+    // page format is pinned byte for byte, and HTML 4.01 lets the end tag of
+    // a cell be left out (the next <td> or </tr> closes it), so every browser
+    // shows it the same. Adding the tag would change every exported page.
     if (text.empty()) return out + "<br>&nbsp";
     return out + ZamenOddelovac(EscapujHTML(text), "<br>") + "</td>";
 }
@@ -168,23 +172,15 @@ std::string StrankaHTML(const TRozvrhy& rozvrhy, std::string_view jmeno, bool fo
 
 bool ExportHTML(const TRozvrhy& rozvrhy, const std::string& jmeno, bool formatovana, const TNastaveni& n,
                 const TRozhrani& ui) {
-    if (!ZapisBezpecne(CestaZUtf8(SJednotnymiLomitky(jmeno)), StrankaHTML(rozvrhy, jmeno, formatovana, n))) {
-        ui.Z().Zobraz(DruhZpravy::Chyba, kZpravaNelzeUlozit);
-        return false;
-    }
-    return true;
+    return ui.Ohlas(ZapisSouboru(CestaZUtf8(SJednotnymiLomitky(jmeno)), StrankaHTML(rozvrhy, jmeno, formatovana, n)));
 }
 
-bool UlozHTML(const TRozvrhy& rozvrhy, std::string& jmeno, const TData& d, const TStavProgramu& stav) {
-    const TRozhrani& ui = d.Rozhrani();
-    if (stav.TabulkyPrazdne) {
-        ui.Z().Zobraz(DruhZpravy::Varovani, kZpravaNejprveVygenerovat);
-        return false;
-    }
-    const auto volba = ui.V().Ulozit(kFiltrHTML, 1, jmeno);
+bool UlozHTML(const TRozvrhy& rozvrhy, std::string& jmeno, const TNastaveni& n, const TStavProgramu& stav,
+              const TRozhrani& ui) {
+    const auto volba = VyberSouborRozvrhu(stav, kFiltrHTML, jmeno, kPriponaHTML, ui);
     if (!volba) return false;
-    jmeno = SVychoziPriponou(volba->Jmeno, kPriponaHTML);
-    return ExportHTML(rozvrhy, jmeno, volba->Filtr != 2, d.Nastaveni(), ui);
+    jmeno = volba->Jmeno;
+    return ExportHTML(rozvrhy, jmeno, volba->Filtr != 2, n, ui);
 }
 
 }  // namespace tabulon

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "model/data.h"
 #include "model/nastaveni.h"
+#include "model/rozhrani.h"
 #include "model/rozvrhy.h"
 
 namespace tabulon {
@@ -25,12 +25,13 @@ std::string EscapujHTML(std::string_view text);
 // The whole page as cp1250 bytes; jmeno is the export file's name (UTF-8).
 std::string StrankaHTML(const TRozvrhy& rozvrhy, std::string_view jmeno, bool formatovana, const TNastaveni& n);
 
-// Writes the page; reports its own failure. Flags and banner stay.
+// Writes the page; shows its own failure through ui. Flags and banner stay.
 bool ExportHTML(const TRozvrhy& rozvrhy, const std::string& jmeno, bool formatovana, const TNastaveni& n,
                 const TRozhrani& ui);
 
 // The export command's flow: refuses empty grids, asks for the name
 // (jmeno in/out; the second filter means the page for printing), exports.
-bool UlozHTML(const TRozvrhy& rozvrhy, std::string& jmeno, const TData& d, const TStavProgramu& stav);
+bool UlozHTML(const TRozvrhy& rozvrhy, std::string& jmeno, const TNastaveni& n, const TStavProgramu& stav,
+              const TRozhrani& ui);
 
 }  // namespace tabulon

@@ -1,14 +1,11 @@
 #include "model/ini_soubor.h"
 
-#include <algorithm>
-#include <charconv>
 #include <system_error>
 
 #include "model/cp1250.h"
 #include "model/soubory.h"
 
 namespace tabulon {
-namespace {
 
 std::string_view Orez(std::string_view s) {
     const auto z = s.find_first_not_of(" \t");
@@ -16,6 +13,8 @@ std::string_view Orez(std::string_view s) {
     const auto k = s.find_last_not_of(" \t");
     return s.substr(z, k - z + 1);
 }
+
+namespace {
 
 // ASCII only: section and key names are ASCII, and cp1250 letters must not
 // be folded differently from how the file's other readers fold them.
@@ -44,7 +43,7 @@ bool PrazdnyRadek(std::string_view text) {
 // sections) are kept together as one text per run: memory grows with what
 // the reader looks up, not with the number of lines. Within a run, lines are
 // separated by LF alone; the file gets CR LF.
-void IniSoubor::PridejText(Sekce& s, std::string_view radek) {
+void TIniSoubor::PridejText(Sekce& s, std::string_view radek) {
     if (!s.radky.empty() && s.radky.back().klic.empty()) {
         s.radky.back().text.append(1, '\n').append(radek);
         return;
@@ -71,25 +70,25 @@ std::optional<std::int32_t> DesitkoveCislo(std::string_view text) {
     return static_cast<std::int32_t>(v);
 }
 
-void IniSoubor::Vyprazdni() {
+void TIniSoubor::Vyprazdni() {
     sekce_.clear();
     indexSekci_.clear();
 }
 
-IniSoubor::Stav IniSoubor::Nacti(const std::filesystem::path& cesta) {
+TIniSoubor::Stav TIniSoubor::Nacti(const std::filesystem::path& cesta) {
     Vyprazdni();
     std::string obsah;
     switch (NactiSoubor(cesta, kMaxVelikost, obsah)) {
-        case StavCteni::Ok: return NactiText(obsah);
-        case StavCteni::Chybi: return Stav::Chybi;
-        case StavCteni::NelzeCist:
-        case StavCteni::NeniSoubor: return Stav::NelzeCist;
-        case StavCteni::PrilisVelky: return Stav::PrilisVelky;
+        case TStavCteni::Ok: return NactiText(obsah);
+        case TStavCteni::Chybi: return Stav::Chybi;
+        case TStavCteni::NelzeCist:
+        case TStavCteni::NeniSoubor: return Stav::NelzeCist;
+        case TStavCteni::PrilisVelky: return Stav::PrilisVelky;
     }
     return Stav::NelzeCist;
 }
 
-IniSoubor::Stav IniSoubor::NactiText(std::string_view obsah) {
+TIniSoubor::Stav TIniSoubor::NactiText(std::string_view obsah) {
     Vyprazdni();
     if (obsah.size() > kMaxVelikost) return Stav::PrilisVelky;
     if (obsah.find('\0') != std::string_view::npos) return Stav::NeniText;
@@ -167,7 +166,7 @@ IniSoubor::Stav IniSoubor::NactiText(std::string_view obsah) {
     return Stav::Ok;
 }
 
-std::string IniSoubor::PopisStavu(Stav s) {
+std::string TIniSoubor::PopisStavu(Stav s) {
     switch (s) {
         case Stav::Ok: return {};
         case Stav::Chybi: return "Soubor neexistuje.";
@@ -180,11 +179,11 @@ std::string IniSoubor::PopisStavu(Stav s) {
     return {};
 }
 
-bool IniSoubor::MaSekci(std::string_view sekce) const {
+bool TIniSoubor::MaSekci(std::string_view sekce) const {
     return indexSekci_.count(MalaAscii(sekce)) != 0;
 }
 
-const IniSoubor::Radek* IniSoubor::Najdi(std::string_view sekce, std::string_view klic) const {
+const TIniSoubor::Radek* TIniSoubor::Najdi(std::string_view sekce, std::string_view klic) const {
     const auto s = indexSekci_.find(MalaAscii(sekce));
     if (s == indexSekci_.end()) return nullptr;
     const auto& sk = sekce_[s->second];
@@ -193,34 +192,34 @@ const IniSoubor::Radek* IniSoubor::Najdi(std::string_view sekce, std::string_vie
     return &sk.radky[k->second];
 }
 
-std::optional<std::string> IniSoubor::Hodnota(std::string_view sekce, std::string_view klic) const {
+std::optional<std::string> TIniSoubor::Hodnota(std::string_view sekce, std::string_view klic) const {
     const auto* r = Najdi(sekce, klic);
     if (!r) return std::nullopt;
     return std::string(Orez(std::string_view(r->text).substr(r->hodnotaOd)));
 }
 
-std::string IniSoubor::Cti(std::string_view sekce, std::string_view klic, std::string_view vychozi) const {
+std::string TIniSoubor::Cti(std::string_view sekce, std::string_view klic, std::string_view vychozi) const {
     auto h = Hodnota(sekce, klic);
     return h ? *h : std::string(vychozi);
 }
 
-std::int64_t IniSoubor::CtiCislo(std::string_view sekce, std::string_view klic, std::int64_t vychozi) const {
+std::int64_t TIniSoubor::CtiCislo(std::string_view sekce, std::string_view klic, std::int64_t vychozi) const {
     const auto h = Hodnota(sekce, klic);
     if (!h) return vychozi;
     const auto c = DesitkoveCislo(*h);
     return c ? *c : vychozi;
 }
 
-bool IniSoubor::CtiBool(std::string_view sekce, std::string_view klic, bool vychozi) const {
+bool TIniSoubor::CtiBool(std::string_view sekce, std::string_view klic, bool vychozi) const {
     return CtiCislo(sekce, klic, vychozi ? 1 : 0) != 0;
 }
 
-std::string IniSoubor::CtiText(std::string_view sekce, std::string_view klic, std::string_view vychoziUtf8) const {
+std::string TIniSoubor::CtiText(std::string_view sekce, std::string_view klic, std::string_view vychoziUtf8) const {
     const auto h = Hodnota(sekce, klic);
     return h ? Cp1250NaUtf8(*h) : std::string(vychoziUtf8);
 }
 
-IniSoubor::Sekce& IniSoubor::ZajistiSekci(std::string_view sekce) {
+TIniSoubor::Sekce& TIniSoubor::ZajistiSekci(std::string_view sekce) {
     const auto nazev = MalaAscii(sekce);
     const auto it = indexSekci_.find(nazev);
     if (it != indexSekci_.end()) return sekce_[it->second];
@@ -239,7 +238,7 @@ IniSoubor::Sekce& IniSoubor::ZajistiSekci(std::string_view sekce) {
     return sekce_.back();
 }
 
-void IniSoubor::Zapis(std::string_view sekce, std::string_view klic, std::string_view hodnota) {
+void TIniSoubor::Zapis(std::string_view sekce, std::string_view klic, std::string_view hodnota) {
     auto& s = ZajistiSekci(sekce);
     const auto maly = MalaAscii(klic);
     const auto it = s.klice.find(maly);
@@ -265,19 +264,19 @@ void IniSoubor::Zapis(std::string_view sekce, std::string_view klic, std::string
     s.klice.emplace(maly, kam);
 }
 
-void IniSoubor::ZapisCislo(std::string_view sekce, std::string_view klic, std::int64_t hodnota) {
+void TIniSoubor::ZapisCislo(std::string_view sekce, std::string_view klic, std::int64_t hodnota) {
     Zapis(sekce, klic, std::to_string(hodnota));
 }
 
-void IniSoubor::ZapisBool(std::string_view sekce, std::string_view klic, bool hodnota) {
+void TIniSoubor::ZapisBool(std::string_view sekce, std::string_view klic, bool hodnota) {
     Zapis(sekce, klic, hodnota ? "1" : "0");
 }
 
-void IniSoubor::ZapisText(std::string_view sekce, std::string_view klic, std::string_view utf8) {
+void TIniSoubor::ZapisText(std::string_view sekce, std::string_view klic, std::string_view utf8) {
     Zapis(sekce, klic, Utf8NaCp1250(utf8));
 }
 
-std::string IniSoubor::Obsah() const {
+std::string TIniSoubor::Obsah() const {
     std::string o;
     for (const auto& s : sekce_) {
         if (s.maHlavicku) o.append(s.hlavicka).append("\r\n");
@@ -293,6 +292,6 @@ std::string IniSoubor::Obsah() const {
     return o;
 }
 
-bool IniSoubor::Uloz(const std::filesystem::path& cesta) const { return ZapisBezpecne(cesta, Obsah()); }
+bool TIniSoubor::Uloz(const std::filesystem::path& cesta) const { return ZapisBezpecne(cesta, Obsah()); }
 
 }  // namespace tabulon

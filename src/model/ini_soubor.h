@@ -20,10 +20,13 @@
 
 namespace tabulon {
 
+// The text without the blanks and tabs at both ends.
+std::string_view Orez(std::string_view s);
+
 // A decimal integer: optional sign and digits, nothing else, within 32 bits.
 std::optional<std::int32_t> DesitkoveCislo(std::string_view text);
 
-class IniSoubor {
+class TIniSoubor {
 public:
     enum class Stav {
         Ok,

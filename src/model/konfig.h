@@ -14,7 +14,7 @@ std::filesystem::path CestaKonfigu(const TNastaveni& n);
 // or key gives the default), resolves the three relative default file names
 // into the program's folder and splits the labels. Never fails; says how the
 // file read (a caller that names the file may refuse it unless Ok).
-IniSoubor::Stav NactiKonfig(TNastaveni& n, TStavProgramu& stav, const std::filesystem::path& soubor);
+TIniSoubor::Stav NactiKonfig(TNastaveni& n, TStavProgramu& stav, const std::filesystem::path& soubor);
 void NactiKonfig(TNastaveni& n, TStavProgramu& stav);
 
 // Writes every key, keeping the file's other lines. Errors are ignored.

@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "model/cp1250.h"
+#include "model/pole_vstupu.h"
 
 namespace tabulon {
 namespace {
 
 std::uint8_t DoRozsahu(std::uint8_t v, std::uint8_t od, std::uint8_t po) { return std::clamp(v, od, po); }
 
-bool V(int x, int od, int po) { return x >= od && x <= po; }
+bool V(std::int64_t x, std::int64_t od, std::int64_t po) { return x >= od && x <= po; }
 
 std::string Cislo(int x) { return std::to_string(x); }
 
@@ -41,17 +42,20 @@ void UpravVstup(TVstupniData& v) {
 }
 
 std::string OverVstup(const TVstupniData& v) {
-    if (!V(v.PocSk, 1, kMaxSkupin))
-        return "Počet skupin tříd je " + Cislo(v.PocSk) + ", smí být 1 až 7.";
-    if (!V(v.PocUc, 0, kMaxUcitelu))
-        return "Počet vyučujících je " + Cislo(v.PocUc) + ", smí být nejvýše 50.";
-    if (!V(v.PocTr, 1, kMaxTrid))
-        return "Počet tříd je " + Cislo(v.PocTr) + ", smí být 1 až 25.";
-    if (!V(v.PocJed, 1, 1000))
-        return "Počet jedinců je " + Cislo(v.PocJed) + ", smí být 1 až 1000.";
-    if (!V(v.PocElit, 1, std::min<int>(v.PocJed, 500)))
-        return "Počet elitních jedinců je " + Cislo(v.PocElit) +
-               ", smí být 1 až 500 a nesmí překročit počet jedinců.";
+    // The counts and the population, as their rows give them.
+    for (const TPoleVstupu* p : {&PolePocty("PocSk"), &PolePocty("PocUc"), &PolePocty("PocTr"),
+                                 &PoleVolbyGa("PocJed")}) {
+        const auto h = p->Cti(v);
+        if (p->VRozsahu(h)) continue;
+        return std::string(p->Popis) + " je " + std::to_string(h) + ", smí být " +
+               (p->Nejmene == 0 ? "nejvýše " + std::to_string(p->Nejvice)
+                                : std::to_string(p->Nejmene) + " až " + std::to_string(p->Nejvice)) +
+               ".";
+    }
+    const auto& elit = PoleVolbyGa("PocElit");
+    if (!V(v.PocElit, elit.Nejmene, std::min<int>(v.PocJed, elit.Nejvice)))
+        return "Počet elitních jedinců je " + Cislo(v.PocElit) + ", smí být " + Cislo(elit.Nejmene) + " až " +
+               Cislo(elit.Nejvice) + " a nesmí překročit počet jedinců.";
 
     for (int g = 1; g <= v.PocSk; ++g) {
         const auto& s = v.Skupina(g);
@@ -93,5 +97,11 @@ std::string OverVstup(const TVstupniData& v) {
 std::string ZpravaNeplatnaData(const std::string& duvod) {
     return "Vstupní soubor obsahuje neplatná data:\r\n" + duvod;
 }
+
+TVysledek VysledekNeplatnaData(const std::string& duvod) {
+    return TVysledek::Selhani(TChyba::NeplatnaData, ZpravaNeplatnaData(duvod));
+}
+
+TVysledek VysledekSpatnaVerze() { return TVysledek::Selhani(TChyba::SpatnaVerze, kZpravaVerzeVstupu); }
 
 }  // namespace tabulon

@@ -11,8 +11,10 @@
 //     1 <= Delka, Tydne <= 14; in slots 21..25, Den <= 7 and Hod <= 14;
 //   1 <= PocJed <= 1000, 1 <= PocElit <= min(PocJed, 500).
 #include <string>
+#include <string_view>
 
 #include "model/vstupni_data.h"
+#include "model/vysledek.h"
 
 namespace tabulon {
 
@@ -28,5 +30,11 @@ std::string OverVstup(const TVstupniData& v);
 
 // The box text that refuses a file for the reason OverVstup gave.
 std::string ZpravaNeplatnaData(const std::string& duvod);
+TVysledek VysledekNeplatnaData(const std::string& duvod);
+
+// Input files of format version 3 only: a version text that begins with "3".
+inline constexpr const char* kZpravaVerzeVstupu = "Špatná verze souboru! Vstupní soubor musí mít verzi 3.x.";
+inline bool JeVerze3(std::string_view verze) { return !verze.empty() && verze.front() == '3'; }
+TVysledek VysledekSpatnaVerze();
 
 }  // namespace tabulon

@@ -1,10 +1,13 @@
 #pragma once
-// The program settings (config.ini), one field per key, with the defaults a
-// missing key takes. Texts are UTF-8 in memory; the file holds cp1250.
+// The program settings (config.ini). Texts are UTF-8 in memory; the file
+// holds cp1250.
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
+
+#include "model/pole.h"
 
 namespace tabulon {
 
@@ -16,50 +19,55 @@ inline constexpr const char* kVychoziZahlDny = "Pondělí|Úterý|Středa|Čtvrt
 inline constexpr const char* kVychoziZahlHod =
     "8:00|9:00|10:00|11:00|12:00|13:00|14:00|15:00|16:00|17:00|18:00|19:00|20:00|21:00";
 
+// The program settings, one field per key of config.ini. Every field takes
+// its default from the table PoleNastaveni() when the object is made; the
+// table (nastaveni.cpp) is the one place of the keys, defaults and limits.
 struct TNastaveni {
+    TNastaveni();
+
     // The program's own folder: config.ini, data/vzor.* and relative defaults live there.
     std::filesystem::path SlozkaProgramu;
 
     // [CONFIG]
-    std::string JmSoubVstup = "data/vzor.dat";
-    std::string JmSoubVystup = "data/rozvrhy.txt";
-    std::string JmSoubHTML = "data/rozvrhy.html";
-    std::uint16_t StartFit = 10000;
-    std::uint16_t StartKonfl = 1000;
-    std::uint8_t VahaPenal1 = 10;
-    std::uint8_t VahaPenal2 = 2;
-    std::uint8_t PocPokusuTr = 40;
-    std::uint8_t PocPokusuMut = 15;
-    bool Testovat = false;
+    std::string JmSoubVstup;
+    std::string JmSoubVystup;
+    std::string JmSoubHTML;
+    std::uint16_t StartFit;
+    std::uint16_t StartKonfl;
+    std::uint8_t VahaPenal1;
+    std::uint8_t VahaPenal2;
+    std::uint8_t PocPokusuTr;
+    std::uint8_t PocPokusuMut;
+    bool Testovat;
     // Search with the local search (tabu, then annealing) instead of the GA.
-    bool LokalniHledani = false;
+    bool LokalniHledani;
 
     // [VZHLED]
-    bool OknoMax = true;
-    std::int32_t OknoPozX = 75;
-    std::int32_t OknoPozY = 75;
-    std::uint16_t OknoSirka = 640;
-    std::uint16_t OknoVyska = 480;
-    std::uint8_t BunkaSirka = 64;
-    std::uint8_t BunkaVyska = 30;
-    TBarva BarvaZahl1 = 0x99FFFF;
-    TBarva BarvaTab1 = 0xCCFFFF;
-    TBarva BarvaZahl2 = 0xFFCC99;
-    TBarva BarvaTab2 = 0xFFFFCC;
-    TBarva BarvaKonf = 0x8080FF;
-    TBarva BarvaDef = 0xDEDEDE;
-    std::string ZahlDny = kVychoziZahlDny;
-    std::string ZahlHod = kVychoziZahlHod;
-    std::int32_t Prodleva = 0;
-    bool PrubehReseni = true;
-    bool ZvyraznitKonf = true;
-    bool ZvyraznitDef = true;
-    bool PanelNastroju = true;
-    bool PrubehGA = true;
-    bool ZobrazitInfo = true;
-    bool UpozornitNaChyby = true;
-    bool DotazUlozitVstup = true;
-    bool DotazUlozitVystup = true;
+    bool OknoMax;
+    std::int32_t OknoPozX;  // never negative
+    std::int32_t OknoPozY;  // never negative
+    std::uint16_t OknoSirka;
+    std::uint16_t OknoVyska;
+    std::uint8_t BunkaSirka;
+    std::uint8_t BunkaVyska;
+    TBarva BarvaZahl1;
+    TBarva BarvaTab1;
+    TBarva BarvaZahl2;
+    TBarva BarvaTab2;
+    TBarva BarvaKonf;
+    TBarva BarvaDef;
+    bool ZvyraznitKonf;
+    bool ZvyraznitDef;
+    std::string ZahlDny;  // "|"-separated day labels
+    std::string ZahlHod;  // "|"-separated hour labels
+    std::int32_t Prodleva;
+    bool PrubehReseni;
+    bool PanelNastroju;
+    bool PrubehGA;
+    bool ZobrazitInfo;
+    bool UpozornitNaChyby;
+    bool DotazUlozitVstup;
+    bool DotazUlozitVystup;
 
     // Labels split from ZahlDny / ZahlHod, 1-based (element 0 unused).
     std::array<std::string, 8> NazvyDnu;
@@ -69,6 +77,10 @@ struct TNastaveni {
     // hand-edited config.ini would divide by zero.
     std::uint8_t VahaTezkych() const { return VahaPenal1 == 0 ? 1 : VahaPenal1; }
 };
+
+// The keys of config.ini, in the order they are written: section, key,
+// field, default and range.
+std::span<const TPole<TNastaveni>> PoleNastaveni();
 
 // Run-state flags of the window that the settings loader resets at start-up.
 struct TStavProgramu {

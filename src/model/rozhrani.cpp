@@ -3,9 +3,9 @@
 namespace tabulon {
 namespace {
 // Stateless, so one shared instance of each is safe from any thread.
-TicheZpravy gTicheZpravy;
-TichyVyber gTichyVyber;
-ZadneOkno gZadneOkno;
+TTicheZpravy gTicheZpravy;
+TTichyVyber gTichyVyber;
+TZadneOkno gZadneOkno;
 }  // namespace
 
 IZpravy& TRozhrani::Z() const { return Zpravy ? *Zpravy : gTicheZpravy; }

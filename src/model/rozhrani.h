@@ -6,9 +6,11 @@
 #include <optional>
 #include <string>
 
+#include "model/vysledek.h"
+
 namespace tabulon {
 
-enum class DruhZpravy {
+enum class TDruhZpravy {
     Chyba,            // error icon, OK
     Varovani,         // warning icon, OK
     Informace,        // information icon, OK
@@ -17,12 +19,12 @@ enum class DruhZpravy {
     Prosta,           // plain box, OK
 };
 
-enum class Odpoved { Ok, Ano, Ne, Storno };
+enum class TOdpoved { Ok, Ano, Ne, Storno };
 
 class IZpravy {
 public:
     virtual ~IZpravy() = default;
-    virtual Odpoved Zobraz(DruhZpravy druh, const std::string& text) = 0;
+    virtual TOdpoved Zobraz(TDruhZpravy druh, const std::string& text) = 0;
 };
 
 struct TVybranySoubor {
@@ -56,21 +58,21 @@ public:
 
 // Do-nothing implementations for headless use: boxes answer OK / No, dialogs
 // are cancelled, the window is absent.
-class TicheZpravy final : public IZpravy {
+class TTicheZpravy final : public IZpravy {
 public:
-    Odpoved Zobraz(DruhZpravy druh, const std::string&) override {
-        return (druh == DruhZpravy::Potvrzeni || druh == DruhZpravy::PotvrzeniStorno) ? Odpoved::Ne
-                                                                                     : Odpoved::Ok;
+    TOdpoved Zobraz(TDruhZpravy druh, const std::string&) override {
+        return (druh == TDruhZpravy::Potvrzeni || druh == TDruhZpravy::PotvrzeniStorno) ? TOdpoved::Ne
+                                                                                     : TOdpoved::Ok;
     }
 };
 
-class TichyVyber final : public IVyberSouboru {
+class TTichyVyber final : public IVyberSouboru {
 public:
     std::optional<TVybranySoubor> Otevrit(const std::string&, int, const std::string&) override { return std::nullopt; }
     std::optional<TVybranySoubor> Ulozit(const std::string&, int, const std::string&) override { return std::nullopt; }
 };
 
-class ZadneOkno final : public IOkno {
+class TZadneOkno final : public IOkno {
 public:
     void NastavTitulek(const std::string&) override {}
     void NastavBanner(const std::string&) override {}
@@ -78,8 +80,10 @@ public:
     void ZpracujUdalosti() override {}
 };
 
-// The interfaces one object works with. Null members fall back to the quiet
-// implementations above, so the core never has to test for them.
+// The interfaces one call of a flow talks through (open, save, export ...):
+// the caller passes them for that call, nothing in the core keeps them.
+// Null members fall back to the quiet implementations above, so the core
+// never has to test for them.
 struct TRozhrani {
     IZpravy* Zpravy = nullptr;
     IVyberSouboru* Vyber = nullptr;
@@ -88,6 +92,12 @@ struct TRozhrani {
     IZpravy& Z() const;
     IVyberSouboru& V() const;
     IOkno& O() const;
+
+    // A failed operation's message in an error box; the result's success.
+    bool Ohlas(const TVysledek& v) const {
+        if (!v) Z().Zobraz(TDruhZpravy::Chyba, v.Zprava());
+        return v.Ok();
+    }
 };
 
 }  // namespace tabulon

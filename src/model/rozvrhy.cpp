@@ -3,28 +3,14 @@
 #include <algorithm>
 #include <string>
 
-#include "ga/hodnoceni.h"
 #include "model/cp1250.h"
 
 namespace tabulon {
 namespace {
 
-struct TRozmery {
-    int PocTr, PocUc, PocDnu, PocHod, PocPoli;
-    int Blok() const { return PocDnu + 2; }  // header row, day rows, separator
-    int Zahlavi(int blok) const { return 1 + (blok - 1) * Blok(); }
-};
-
-// Kept inside the fixed arrays whatever the record says.
-TRozmery Rozmery(const TData& d) {
-    TRozmery r{};
-    r.PocTr = std::min<int>(d.Vstup.PocTr, kMaxTrid);
-    r.PocUc = std::min<int>(d.Vstup.PocUc, kMaxUcitelu);
-    r.PocDnu = std::min<int>(d.PocDnu, kMaxDnu);
-    r.PocHod = std::min<int>(d.PocHod, kMaxHodin);
-    r.PocPoli = r.PocDnu * r.PocHod;
-    return r;
-}
+// A block of rows per class or teacher: header row, day rows, separator.
+int Blok(const TRozmery& r) { return r.PocDnu + 2; }
+int Zahlavi(const TRozmery& r, int blok) { return 1 + (blok - 1) * Blok(r); }
 
 std::string Nazev(const TNazev& n) { return Cp1250NaUtf8(n.Text()); }
 
@@ -66,24 +52,21 @@ void ZapisDen(TTabulka& tab, int radek, int den, TBarva barva, const TNastaveni&
 
 }  // namespace
 
-TRozvrhy::TRozvrhy() = default;
-
-void TRozvrhy::ZobrazRozvrhy(const TJedinec& jedinec, TData& d, TStavProgramu& stav) {
+void TRozvrhy::ZobrazRozvrhy(const TChromozom& rozvrh, TData& d, const TNastaveni& n, TStavProgramu& stav) {
     TZnacky znacky{};
-    OznacKonflikty(jedinec.Rozvrh, znacky, d);
-    ZobrazRozvrhy(jedinec.Rozvrh, znacky, d, stav);
+    OznacKonflikty(rozvrh, znacky, d);
+    ZobrazRozvrhy(rozvrh, znacky, d, n, stav);
 }
 
-void TRozvrhy::ZobrazRozvrhy(const TChromozom& rozvrh, const TZnacky& znacky, TData& d,
+void TRozvrhy::ZobrazRozvrhy(const TChromozom& rozvrh, const TZnacky& znacky, TData& d, const TNastaveni& n,
                              TStavProgramu& stav) {
-    const TNastaveni& n = d.Nastaveni();
     const TVstupniData& v = d.Vstup;
-    const TRozmery r = Rozmery(d);
+    const TRozmery r = d.Rozmery();
     const bool zahlavi = stav.TabulkyPrazdne;
 
     if (zahlavi) {
-        Tab1.NastavRadku(std::max(TTabulka::kMinRadku, r.PocTr * r.Blok()));
-        Tab2.NastavRadku(std::max(TTabulka::kMinRadku, r.PocUc * r.Blok()));
+        Tab1.NastavRadku(std::max(TTabulka::kMinRadku, r.PocTr * Blok(r)));
+        Tab2.NastavRadku(std::max(TTabulka::kMinRadku, r.PocUc * Blok(r)));
         for (int h = 1; h <= r.PocHod; ++h) {
             const std::string text = std::string(kKonecRadku) + std::to_string(h) + ". hod";
             Tab1.NastavText(0, h, text);
@@ -94,11 +77,11 @@ void TRozvrhy::ZobrazRozvrhy(const TChromozom& rozvrh, const TZnacky& znacky, TD
     // Classes.
     for (int i = 1; i <= r.PocTr; ++i) {
         const TTrida& trida = v.Trida(i);
-        const int zac = r.Zahlavi(i);
+        const int zac = Zahlavi(r, i);
         if (zahlavi) ZapisZahlaviBloku(Tab1, zac, Nazev(trida.Nazev), n.BarvaZahl1, r, n);
         for (int k = 1; k <= r.PocPoli; ++k) {
-            const int radek = zac + (k - 1) / r.PocHod + 1;
-            const int h = (k - 1) % r.PocHod + 1;
+            const int radek = zac + r.Den(k);
+            const int h = r.Hodina(k);
             const int hodnota = rozvrh[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)];
             const bool konflikt = znacky[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)];
             const TZnacka z = Znacka(konflikt, hodnota, n.BarvaTab1, n);
@@ -109,7 +92,7 @@ void TRozvrhy::ZobrazRozvrhy(const TChromozom& rozvrh, const TZnacky& znacky, TD
                 text = z.Znak + Nazev(p.Nazev) + std::string(kKonecRadku) + JmenoUcitele(v, p.Uc);
             }
             Tab1.NastavText(radek, h, std::move(text));
-            if (h == r.PocHod && zahlavi) ZapisDen(Tab1, radek, (k - 1) / r.PocHod + 1, n.BarvaZahl1, n);
+            if (h == r.PocHod && zahlavi) ZapisDen(Tab1, radek, r.Den(k), n.BarvaZahl1, n);
         }
     }
 
@@ -118,11 +101,11 @@ void TRozvrhy::ZobrazRozvrhy(const TChromozom& rozvrh, const TZnacky& znacky, TD
     for (int t = 1; t <= r.PocUc; ++t)
         for (int den = 1; den <= r.PocDnu; ++den)
             for (int h = 1; h <= r.PocHod; ++h) {
-                Tab2.NastavBarvu(r.Zahlavi(t) + den, h, n.BarvaTab2);
-                Tab2.NastavText(r.Zahlavi(t) + den, h, {});
+                Tab2.NastavBarvu(Zahlavi(r, t) + den, h, n.BarvaTab2);
+                Tab2.NastavText(Zahlavi(r, t) + den, h, {});
             }
     for (int t = 1; t <= r.PocUc; ++t) {
-        const int zac = r.Zahlavi(t);
+        const int zac = Zahlavi(r, t);
         if (zahlavi) {
             ZapisZahlaviBloku(Tab2, zac, Nazev(v.Ucitel(t)), n.BarvaZahl2, r, n);
             for (int den = 1; den <= r.PocDnu; ++den) ZapisDen(Tab2, zac + den, den, n.BarvaZahl2, n);
@@ -135,8 +118,8 @@ void TRozvrhy::ZobrazRozvrhy(const TChromozom& rozvrh, const TZnacky& znacky, TD
                 if (hodnota < 1 || hodnota > kPosledniSlot) continue;
                 const TPredmet& p = trida.Predmet(hodnota);
                 if (p.Uc != t) continue;
-                const int radek = zac + (k - 1) / r.PocHod + 1;
-                const int h = (k - 1) % r.PocHod + 1;
+                const int radek = zac + r.Den(k);
+                const int h = r.Hodina(k);
                 if (!Tab2.Text(radek, h).empty()) continue;
                 const bool konflikt = znacky[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)];
                 const TZnacka z = Znacka(konflikt, hodnota, n.BarvaTab2, n);

@@ -1,7 +1,7 @@
 #pragma once
 // The two timetable grids of the main window — classes (Tab1) and teachers
 // (Tab2) — and the operations that draw a candidate into them and clear them.
-#include "ga/jedinec.h"
+#include "model/chromozom.h"
 #include "model/data.h"
 #include "model/nastaveni.h"
 #include "model/tabulka.h"
@@ -10,17 +10,18 @@ namespace tabulon {
 
 class TRozvrhy {
 public:
-    TRozvrhy();
 
     TTabulka Tab1;  // one block per class
     TTabulka Tab2;  // one block per teacher
 
-    // Draws the candidate into both grids, its clashing cells marked "#".
-    void ZobrazRozvrhy(const TJedinec& jedinec, TData& d, TStavProgramu& stav);
-    // The same with the hard-conflict marks given. The headers and row counts are written only while
-    // stav.TabulkyPrazdne is set; afterwards the flag is cleared and
-    // d.VystupUlozen is false.
-    void ZobrazRozvrhy(const TChromozom& rozvrh, const TZnacky& znacky, TData& d, TStavProgramu& stav);
+    // Draws a candidate's cells into both grids, its clashing cells marked
+    // "#", with the names of d and the labels and colours of n. The headers
+    // and row counts are written only while stav.TabulkyPrazdne is set;
+    // afterwards the flag is cleared and d.VystupUlozen is false.
+    void ZobrazRozvrhy(const TChromozom& rozvrh, TData& d, const TNastaveni& n, TStavProgramu& stav);
+    // The same with the hard-conflict marks given.
+    void ZobrazRozvrhy(const TChromozom& rozvrh, const TZnacky& znacky, TData& d, const TNastaveni& n,
+                       TStavProgramu& stav);
 
     // Both grids back to the cleared look, headers included; nothing is left
     // to save.

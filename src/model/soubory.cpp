@@ -4,10 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -24,46 +26,50 @@ mode_t MaskaProcesu() {
     return 022;
 }
 
-FZapis g_zapis = ::write;
+// The one mutable global of the core, and only a test seam: a full disk or
+// an I/O error cannot be had on demand otherwise. Atomic, since the run
+// report is written from the search's thread.
+std::atomic<TFunkceZapisu> g_zapis{::write};
 
 }  // namespace
 
-void NastavZapisSouboru(FZapis zapis) { g_zapis = zapis ? zapis : ::write; }
+void NastavZapisSouboru(TFunkceZapisu zapis) { g_zapis = zapis ? zapis : ::write; }
 
-StavCteni NactiSoubor(const std::filesystem::path& cesta, std::size_t maxBajtu, std::string& obsah) {
+TStavCteni NactiSoubor(const std::filesystem::path& cesta, std::size_t maxBajtu, std::string& obsah) {
     obsah.clear();
     // Only a regular file: a pipe, a device or a folder is refused before it
     // is opened, and the open cannot block (a pipe without a writer would
     // wait for ever); what was opened is checked again, in case the name was
     // swapped in between.
     struct stat st {};
-    if (::stat(cesta.c_str(), &st) != 0) return (errno == ENOENT || errno == ENOTDIR) ? StavCteni::Chybi : StavCteni::NelzeCist;
-    if (!S_ISREG(st.st_mode)) return StavCteni::NeniSoubor;
+    if (::stat(cesta.c_str(), &st) != 0)
+        return (errno == ENOENT || errno == ENOTDIR) ? TStavCteni::Chybi : TStavCteni::NelzeCist;
+    if (!S_ISREG(st.st_mode)) return TStavCteni::NeniSoubor;
     const int fd = ::open(cesta.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) return StavCteni::NelzeCist;
+    if (fd < 0) return TStavCteni::NelzeCist;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        return StavCteni::NeniSoubor;
+        return TStavCteni::NeniSoubor;
     }
     // Read in pieces rather than trusting the reported size.
-    StavCteni vysledek = StavCteni::Ok;
+    TStavCteni vysledek = TStavCteni::Ok;
     char buf[65536];
     for (;;) {
         const auto n = ::read(fd, buf, sizeof buf);
         if (n < 0) {
             if (errno == EINTR) continue;
-            vysledek = StavCteni::NelzeCist;
+            vysledek = TStavCteni::NelzeCist;
             break;
         }
         if (n == 0) break;
         if (obsah.size() + static_cast<std::size_t>(n) > maxBajtu) {
-            vysledek = StavCteni::PrilisVelky;
+            vysledek = TStavCteni::PrilisVelky;
             break;
         }
         obsah.append(buf, static_cast<std::size_t>(n));
     }
     ::close(fd);
-    if (vysledek != StavCteni::Ok) obsah.clear();
+    if (vysledek != TStavCteni::Ok) obsah.clear();
     return vysledek;
 }
 
@@ -110,8 +116,9 @@ bool ZapisBezpecne(const std::filesystem::path& cil, std::string_view obsah) {
     bool ok = true;
     const char* p = obsah.data();
     std::size_t zbyva = obsah.size();
+    const TFunkceZapisu zapis = g_zapis.load();
     while (ok && zbyva > 0) {
-        const auto n = g_zapis(fd, p, zbyva);
+        const auto n = zapis(fd, p, zbyva);
         if (n < 0) {
             if (errno == EINTR) continue;
             ok = false;
@@ -132,6 +139,11 @@ bool ZapisBezpecne(const std::filesystem::path& cil, std::string_view obsah) {
     if (ok && std::rename(vzor.c_str(), cesta.c_str()) != 0) ok = false;
     if (!ok) ::unlink(vzor.c_str());
     return ok;
+}
+
+TVysledek ZapisSouboru(const std::filesystem::path& cesta, std::string_view obsah) {
+    if (ZapisBezpecne(cesta, obsah)) return {};
+    return VysledekNelzeUlozit();
 }
 
 }  // namespace tabulon

@@ -4,24 +4,22 @@
 // which then replaces the old one in a single rename.
 #include <cstddef>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include <sys/types.h>
 
+#include "model/vysledek.h"
+
 namespace tabulon {
 
-enum class StavCteni { Ok, Chybi, NelzeCist, NeniSoubor, PrilisVelky };
-
-// What a reader of outside files says when a name cannot be read (missing,
-// not a regular file, no permission).
-inline constexpr const char* kZpravaNelzeOtevritSoubor = "Soubor se nepodařilo otevřít.";
+enum class TStavCteni { Ok, Chybi, NelzeCist, NeniSoubor, PrilisVelky };
 
 // The one policy for reading outside files: a regular file only (a link to
 // one is fine), opened so that it cannot block, read whole unless it is
-// larger than maxBajtu.
-StavCteni NactiSoubor(const std::filesystem::path& cesta, std::size_t maxBajtu, std::string& obsah);
+// larger than maxBajtu. A reader reports anything but Ok and Chybi as
+// kZpravaNelzeOtevrit.
+TStavCteni NactiSoubor(const std::filesystem::path& cesta, std::size_t maxBajtu, std::string& obsah);
 
 // Writes obsah to cesta through a temporary file (created exclusively under
 // an unpredictable name in the same folder) and a rename; false on any
@@ -29,10 +27,12 @@ StavCteni NactiSoubor(const std::filesystem::path& cesta, std::size_t maxBajtu, 
 // file is left. Through a symbolic link, the file it names is written (and
 // created if missing); the link stays.
 bool ZapisBezpecne(const std::filesystem::path& cesta, std::string_view obsah);
+// The same, as the file operations report it: "Soubor se nepodařilo uložit."
+TVysledek ZapisSouboru(const std::filesystem::path& cesta, std::string_view obsah);
 
 // The write(2) the safe write uses; tests put a failing one in its place to
 // see a full disk or an I/O error. nullptr restores write(2).
-using FZapis = ssize_t (*)(int, const void*, std::size_t);
-void NastavZapisSouboru(FZapis zapis);
+using TFunkceZapisu = ssize_t (*)(int, const void*, std::size_t);
+void NastavZapisSouboru(TFunkceZapisu zapis);
 
 }  // namespace tabulon

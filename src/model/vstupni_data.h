@@ -18,6 +18,8 @@ inline constexpr int kMaxPoli = kMaxDnu * kMaxHodin;  // 98
 inline constexpr int kPrvniPevny = 21;                // slots 21..25 are fixed
 inline constexpr int kPosledniSlot = 25;
 inline constexpr int kPosledniBezny = 20;
+inline constexpr int kMaxJedincu = 1000;              // the population a run can hold
+inline constexpr int kMaxElit = 500;
 inline constexpr std::size_t kVelikostZaznamu = 23220;
 
 using TNazev = TRetezec<25>;

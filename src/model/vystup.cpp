@@ -228,17 +228,9 @@ std::string TextVystupu(const TRozvrhy& rozvrhy, std::string_view stav) {
     return out;
 }
 
-const char* ZpravaCteni(TCteniVystupu vysledek) {
-    switch (vysledek) {
-        case TCteniVystupu::NelzeOtevrit: return kZpravaNelzeOtevrit;
-        case TCteniVystupu::SpatnaVerze: return kZpravaVerzeVystupu;
-        case TCteniVystupu::Ok: break;
-    }
-    return "";
-}
-
-TCteniVystupu CtiVystup(std::string_view obsah, const TNastaveni& n, TNactenyVystup& vysledek) {
-    if (obsah.empty() || !DalsiRadek(obsah).starts_with(kZnackaVerzeVystupu)) return TCteniVystupu::SpatnaVerze;
+TVysledek CtiVystup(std::string_view obsah, const TNastaveni& n, TNactenyVystup& vysledek) {
+    if (obsah.empty() || !DalsiRadek(obsah).starts_with(kZnackaVerzeVystupu))
+        return TVysledek::Selhani(TChyba::SpatnaVerze, kZpravaVerzeVystupu);
     vysledek = TNactenyVystup{};
     TCtenar ctenar(n, vysledek);
     std::string bezCr;
@@ -254,49 +246,50 @@ TCteniVystupu CtiVystup(std::string_view obsah, const TNastaveni& n, TNactenyVys
         ctenar.Radek(radek);
     }
     ctenar.Konec();
-    return TCteniVystupu::Ok;
+    return {};
 }
 
-TCteniVystupu NactiVystup(const std::string& jmeno, const TNastaveni& n, TNactenyVystup& vysledek) {
+TVysledek NactiVystup(const std::string& jmeno, const TNastaveni& n, TNactenyVystup& vysledek) {
     std::string obsah;
-    if (NactiSoubor(CestaZUtf8(SJednotnymiLomitky(jmeno)), kMaxVelikostVystupu, obsah) != StavCteni::Ok)
-        return TCteniVystupu::NelzeOtevrit;
+    if (NactiSoubor(CestaZUtf8(SJednotnymiLomitky(jmeno)), kMaxVelikostVystupu, obsah) != TStavCteni::Ok)
+        return VysledekNelzeOtevrit();
     return CtiVystup(obsah, n, vysledek);
 }
 
-bool ZapisVystup(const TRozvrhy& rozvrhy, const std::string& jmeno, TData& d) {
-    const TRozhrani& ui = d.Rozhrani();
-    if (!ZapisBezpecne(CestaZUtf8(SJednotnymiLomitky(jmeno)), TextVystupu(rozvrhy, ui.O().Stav()))) {
-        ui.Z().Zobraz(DruhZpravy::Chyba, kZpravaNelzeUlozit);
+bool ZapisVystup(const TRozvrhy& rozvrhy, const std::string& jmeno, TData& d, const TRozhrani& ui) {
+    if (!ui.Ohlas(ZapisSouboru(CestaZUtf8(SJednotnymiLomitky(jmeno)), TextVystupu(rozvrhy, ui.O().Stav()))))
         return false;
-    }
     ui.O().NastavBanner(BannerSouboru(jmeno));
     d.VystupUlozen = true;
     return true;
 }
 
-bool UlozVystup(const TRozvrhy& rozvrhy, std::string& jmeno, TData& d, const TStavProgramu& stav) {
-    const TRozhrani& ui = d.Rozhrani();
+std::optional<TVybranySoubor> VyberSouborRozvrhu(const TStavProgramu& stav, const char* filtry,
+                                                 const std::string& jmeno, std::string_view pripona,
+                                                 const TRozhrani& ui) {
     if (stav.TabulkyPrazdne) {
-        ui.Z().Zobraz(DruhZpravy::Varovani, kZpravaNejprveVygenerovat);
-        return false;
+        ui.Z().Zobraz(TDruhZpravy::Varovani, kZpravaNejprveVygenerovat);
+        return std::nullopt;
     }
-    const auto volba = ui.V().Ulozit(kFiltrVystupUlozit, 1, jmeno);
-    if (!volba) return false;
-    jmeno = SVychoziPriponou(volba->Jmeno, kPriponaVystupu);
-    return ZapisVystup(rozvrhy, jmeno, d);
+    auto volba = ui.V().Ulozit(filtry, 1, jmeno);
+    if (volba) volba->Jmeno = SVychoziPriponou(volba->Jmeno, pripona);
+    return volba;
 }
 
-bool OtevriVystup(TRozvrhy& rozvrhy, std::string& jmeno, TData& d, TStavProgramu& stav) {
-    const TRozhrani& ui = d.Rozhrani();
+bool UlozVystup(const TRozvrhy& rozvrhy, std::string& jmeno, TData& d, const TStavProgramu& stav,
+                const TRozhrani& ui) {
+    const auto volba = VyberSouborRozvrhu(stav, kFiltrVystupUlozit, jmeno, kPriponaVystupu, ui);
+    if (!volba) return false;
+    jmeno = volba->Jmeno;
+    return ZapisVystup(rozvrhy, jmeno, d, ui);
+}
+
+bool OtevriVystup(TRozvrhy& rozvrhy, std::string& jmeno, TData& d, const TNastaveni& n, TStavProgramu& stav,
+                  const TRozhrani& ui) {
     const auto volba = ui.V().Otevrit(kFiltrVystupOtevrit, 1, jmeno);
     if (!volba) return false;
     TNactenyVystup nacteny;
-    const TCteniVystupu vysledek = NactiVystup(volba->Jmeno, d.Nastaveni(), nacteny);
-    if (vysledek != TCteniVystupu::Ok) {
-        ui.Z().Zobraz(DruhZpravy::Chyba, ZpravaCteni(vysledek));
-        return false;
-    }
+    if (!ui.Ohlas(NactiVystup(volba->Jmeno, n, nacteny))) return false;
     // The fresh grids are the cleared ones filled from the file.
     rozvrhy = std::move(nacteny.Rozvrhy);
     if (nacteny.Stav) ui.O().NastavStav(*nacteny.Stav);

@@ -8,7 +8,9 @@
 
 #include "model/data.h"
 #include "model/nastaveni.h"
+#include "model/rozhrani.h"
 #include "model/rozvrhy.h"
+#include "model/vysledek.h"
 
 namespace tabulon {
 
@@ -18,8 +20,6 @@ inline constexpr const char* kPriponaVystupu = ".txt";
 inline constexpr const char* kFiltrVystupUlozit = "Vygenerované rozvrhy (*.txt)|*.txt|Všechny soubory|*.*";
 inline constexpr const char* kFiltrVystupOtevrit = "Vygenerované rozvrhy (.txt)|*.txt|Všechny soubory|*.*";
 inline constexpr const char* kZpravaNejprveVygenerovat = "Nejprve musíte vygenerovat rozvrhy!";
-inline constexpr const char* kZpravaNelzeUlozit = "Soubor se nepodařilo uložit.";
-inline constexpr const char* kZpravaNelzeOtevrit = "Soubor se nepodařilo otevřít.";
 inline constexpr const char* kZpravaVerzeVystupu =
     "Špatná verze souboru! Výstupní soubor musí mít verzi 3.x.";
 inline constexpr const char* kBannerProgramu = "   |||  T a b u l o n";
@@ -30,27 +30,41 @@ std::string BannerSouboru(std::string_view jmeno);
 // The whole file as cp1250 bytes; stav is the status text (UTF-8).
 std::string TextVystupu(const TRozvrhy& rozvrhy, std::string_view stav);
 
-enum class TCteniVystupu { Ok, NelzeOtevrit, SpatnaVerze };
-const char* ZpravaCteni(TCteniVystupu vysledek);  // empty for Ok
-
 struct TNactenyVystup {
     TRozvrhy Rozvrhy;
     std::optional<std::string> Stav;  // the last status line, UTF-8
 };
 
 // Fills fresh grids from the file's bytes; colours from the highlight
-// settings. Never writes outside the grids, whatever the bytes.
-TCteniVystupu CtiVystup(std::string_view obsah, const TNastaveni& n, TNactenyVystup& vysledek);
-TCteniVystupu NactiVystup(const std::string& jmeno, const TNastaveni& n, TNactenyVystup& vysledek);
+// settings. Never writes outside the grids, whatever the bytes. Fails with
+// TChyba::SpatnaVerze (or NelzeOtevrit for a file that cannot be read) and
+// the message for the user's box.
+TVysledek CtiVystup(std::string_view obsah, const TNastaveni& n, TNactenyVystup& vysledek);
+TVysledek NactiVystup(const std::string& jmeno, const TNastaveni& n, TNactenyVystup& vysledek);
 
-// Writes the file with the window's status text; reports its own failure.
-// On success: banner, d.VystupUlozen := true.
-bool ZapisVystup(const TRozvrhy& rozvrhy, const std::string& jmeno, TData& d);
-// The save-timetables flow: refuses empty grids, asks for the name
+// The flows below talk through ui for this one call and show their own
+// failures; false when nothing was written or read.
+
+// The start of saving the drawn timetables as a file or a page: refuses
+// empty grids ("Nejprve musíte vygenerovat rozvrhy!"), then the save dialog
+// (first filter, jmeno offered); the chosen name gets `pripona` when it has
+// no extension. Nothing when refused or cancelled.
+std::optional<TVybranySoubor> VyberSouborRozvrhu(const TStavProgramu& stav, const char* filtry,
+                                                 const std::string& jmeno, std::string_view pripona,
+                                                 const TRozhrani& ui);
+
+// Writes the file with the window's status text (ui.O().Stav()). On
+// success: banner, d.VystupUlozen := true.
+bool ZapisVystup(const TRozvrhy& rozvrhy, const std::string& jmeno, TData& d, const TRozhrani& ui);
+// The save-timetables command: refuses empty grids, asks for the name
 // (jmeno in/out), writes.
-bool UlozVystup(const TRozvrhy& rozvrhy, std::string& jmeno, TData& d, const TStavProgramu& stav);
-// The open-timetables flow: asks for the name (jmeno in/out) and reads the
-// file into the grids; the grids are untouched on any failure.
-bool OtevriVystup(TRozvrhy& rozvrhy, std::string& jmeno, TData& d, TStavProgramu& stav);
+bool UlozVystup(const TRozvrhy& rozvrhy, std::string& jmeno, TData& d, const TStavProgramu& stav,
+                const TRozhrani& ui);
+// The open-timetables command: asks for the name (jmeno in/out) and reads
+// the file into the grids (colours from n); the grids are untouched on any
+// failure. On success: status text, banner, stav.TabulkyPrazdne false,
+// d.VystupUlozen true.
+bool OtevriVystup(TRozvrhy& rozvrhy, std::string& jmeno, TData& d, const TNastaveni& n, TStavProgramu& stav,
+                  const TRozhrani& ui);
 
 }  // namespace tabulon

@@ -9,7 +9,7 @@
 #include <memory>
 #include <new>
 
-#include "../support/ulohy.h"
+#include "ulohy.h"
 #include "ga/ga.h"
 #include "ga/hodnoceni.h"
 #include "ga/konstrukce.h"
@@ -54,14 +54,14 @@ void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::fre
 void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
 #endif
 
-namespace tabulon {
+namespace tabulon::testy {
 namespace {
 
 TEST(Generace, AllocatesNothing) {
 #if !TABULON_POCITAT_ALOKACE
     GTEST_SKIP() << "allocation counting is off under sanitizers";
 #else
-    auto u = testy::NahodnaUloha({.Skupin = 7, .Trid = 25, .Ucitelu = 50, .Dnu = 7, .Hodin = 14}, 2);
+    auto u = NahodnaUloha({.Skupin = 7, .Trid = 25, .Ucitelu = 50, .Dnu = 7, .Hodin = 14}, 2);
     u->d.Vstup.PocJed = 200;
     u->d.Vstup.PocElit = 3;
     u->Hotovo(2);
@@ -116,7 +116,7 @@ TEST(Generace, TheRunsGenerationLoopAllocatesNothing) {
 #if !TABULON_POCITAT_ALOKACE
     GTEST_SKIP() << "allocation counting is off under sanitizers";
 #else
-    auto u = testy::NahodnaUloha({.Trid = 10, .Ucitelu = 14}, 5);
+    auto u = NahodnaUloha({.Trid = 10, .Ucitelu = 14}, 5);
     u->d.Vstup.PocOpak = 1;
     u->d.Vstup.PocCyklu = 40;
     u->d.Vstup.PocJed = 60;
@@ -138,4 +138,4 @@ TEST(Generace, TheRunsGenerationLoopAllocatesNothing) {
 }
 
 }  // namespace
-}  // namespace tabulon
+}  // namespace tabulon::testy

@@ -1,17 +1,16 @@
 // tabulon-cli check, run as a process on small problem files.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "model/cp1250.h"
 #include "model/data.h"
+#include "spust_cli.h"
 
-namespace tabulon {
+namespace tabulon::testy {
 namespace {
 
 namespace fs = std::filesystem;
@@ -21,32 +20,20 @@ struct Vysledek {
     std::string vystup;
 };
 
-Vysledek Spust(const std::string& argumenty) {
-    Vysledek v;
-    const std::string prikaz = std::string("'") + TABULON_CLI + "' " + argumenty + " 2>/dev/null";
-    FILE* f = ::popen(prikaz.c_str(), "r");
-    if (!f) return v;
-    char buf[4096];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) v.vystup.append(buf, n);
-    const int stav = ::pclose(f);
-    v.kod = WIFEXITED(stav) ? WEXITSTATUS(stav) : -1;
-    return v;
+// Its exit code and stdout.
+Vysledek Spust(const std::vector<std::string>& argumenty) {
+    const TBehCli b = SpustCli(argumenty);
+    return {b.Kod, b.Out};
 }
 
 class CliCheck : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        slozka = fs::temp_directory_path() / ("tabulon_cli_check_" + std::to_string(::getpid()) + "_" + info->name());
-        fs::remove_all(slozka);
-        fs::create_directories(slozka);
         d.Vstup.Verze.Nastav("3.1");
         d.Vstup.PocUc = 1;
         d.Vstup.Ucitel(1).Nastav(Utf8NaCp1250("Černý"));
         d.Vstup.Trida(1).Nazev.Nastav("1.A");
     }
-    void TearDown() override { fs::remove_all(slozka); }
 
     TPredmet& Predmet(int s, int t = 1) { return d.Vstup.Trida(t).Predmet(s); }
     void Bezny(int s, int tydne, int t = 1) {
@@ -68,25 +55,25 @@ protected:
         const fs::path cesta = slozka / jmeno;
         std::ofstream f(cesta, std::ios::binary);
         f.write(reinterpret_cast<const char*>(&d.Vstup), sizeof d.Vstup);
-        return "'" + cesta.string() + "'";
+        return cesta.string();
     }
     std::string UlozText(const char* jmeno, const std::string& utf8) {
         const fs::path cesta = slozka / jmeno;
         std::ofstream f(cesta, std::ios::binary);
         const std::string cp = Utf8NaCp1250(utf8);
         f.write(cp.data(), static_cast<std::streamsize>(cp.size()));
-        return "'" + cesta.string() + "'";
+        return cesta.string();
     }
 
-    fs::path slozka;
-    TNastaveni n;
-    TData d{n, {}, NovyProblem};
+    TDocasnaSlozka tmp;
+    fs::path slozka = tmp.Cesta();
+    TData d;
 };
 
 TEST_F(CliCheck, ExitCodesAndTexts) {
     Hodiny(40);
-    EXPECT_EQ(Spust("check " + UlozDat()).kod, 0);
-    EXPECT_EQ(Spust("check " + UlozDat()).vystup, "");
+    EXPECT_EQ(Spust({"check", UlozDat()}).kod, 0);
+    EXPECT_EQ(Spust({"check", UlozDat()}).vystup, "");
 
     // Two fixed lessons on Thursday at the same hour, and the teacher
     // overloaded by a second class: the texts come in Start's order.
@@ -98,7 +85,7 @@ TEST_F(CliCheck, ExitCodesAndTexts) {
     d.Vstup.Trida(2).Nazev.Nastav("1.B");
     d.Vstup.Trida(2).Sk = 1;
     Hodiny(11, 2);
-    const Vysledek varovani = Spust("check " + UlozDat());
+    const Vysledek varovani = Spust({"check", UlozDat()});
     EXPECT_EQ(varovani.kod, 1);
     EXPECT_EQ(varovani.vystup,
               "Varování! Následující vyučující jsou přetíženi:\n\n"
@@ -114,7 +101,7 @@ TEST_F(CliCheck, ExitCodesAndTexts) {
 
     // The class check refuses, and nothing else is asked.
     Bezny(5, 1);
-    const Vysledek odmitnuto = Spust("check " + UlozDat());
+    const Vysledek odmitnuto = Spust({"check", UlozDat()});
     EXPECT_EQ(odmitnuto.kod, 3);
     EXPECT_EQ(odmitnuto.vystup,
               "Chyba! Pro následující třídy je naplánováno \npříliš mnoho vyučovacích hodin:\n\n"
@@ -126,21 +113,21 @@ TEST_F(CliCheck, ConfigSwitchesWarningsAndNamesTheDays) {
     Pevny(22, 4, 2);
     const std::string dat = UlozDat();
     const std::string labels = UlozText("labels.ini", "[VZHLED]\r\nZahlDny=PO|ÚT|ST|ČT|PÁ|SO|NE\r\n");
-    const Vysledek v = Spust("check " + dat + " --config " + labels);
+    const Vysledek v = Spust({"check", dat, "--config", labels});
     EXPECT_EQ(v.kod, 1);
     EXPECT_NE(v.vystup.find("tř. 1.A, čt\n"), std::string::npos) << v.vystup;
     const std::string vypnuto = UlozText("off.ini", "[VZHLED]\r\nUpozornitNaChyby=0\r\n");
-    EXPECT_EQ(Spust("check " + dat + " --config " + vypnuto).kod, 0);
+    EXPECT_EQ(Spust({"check", dat, "--config", vypnuto}).kod, 0);
 }
 
 TEST_F(CliCheck, UnreadableInputAndBadArguments) {
-    EXPECT_EQ(Spust("check '" + (slozka / "chybi.dat").string() + "'").kod, 2);
-    EXPECT_EQ(Spust("check " + UlozText("spatna.ini", "[POCTY]\r\nVerze=2.1\r\n")).kod, 2);
-    EXPECT_EQ(Spust("check " + UlozText("kratka.dat", "3.1")).kod, 2);
-    EXPECT_EQ(Spust("check").kod, 2);
-    EXPECT_EQ(Spust("check " + UlozDat() + " --bogus").kod, 2);
-    EXPECT_EQ(Spust("check " + UlozDat() + " --config").kod, 2);
-    EXPECT_EQ(Spust("check " + UlozDat() + " --config '" + (slozka / "chybi.ini").string() + "'").kod, 2);
+    EXPECT_EQ(Spust({"check", (slozka / "chybi.dat").string()}).kod, 2);
+    EXPECT_EQ(Spust({"check", UlozText("spatna.ini", "[POCTY]\r\nVerze=2.1\r\n")}).kod, 2);
+    EXPECT_EQ(Spust({"check", UlozText("kratka.dat", "3.1")}).kod, 2);
+    EXPECT_EQ(Spust({"check"}).kod, 2);
+    EXPECT_EQ(Spust({"check", UlozDat(), "--bogus"}).kod, 2);
+    EXPECT_EQ(Spust({"check", UlozDat(), "--config"}).kod, 2);
+    EXPECT_EQ(Spust({"check", UlozDat(), "--config", (slozka / "chybi.ini").string()}).kod, 2);
 }
 
 TEST_F(CliCheck, IniInputByItsExtension) {
@@ -150,10 +137,10 @@ TEST_F(CliCheck, IniInputByItsExtension) {
                                      "KonVyucDen=5\r\nKonVyucHod=8\r\n"
                                      "[UCITELE]\r\nUc1=Černý\r\n"
                                      "[TRIDA1]\r\nNazev=1.A\r\nSk=1\r\nPr1=Mat|1|1|14\r\nPr2=Mat|1|2|14\r\n");
-    const Vysledek v = Spust("check " + ini);
+    const Vysledek v = Spust({"check", ini});
     EXPECT_EQ(v.kod, 3);
     EXPECT_NE(v.vystup.find("- Tř. 1.A má v rozvrhu 42 hodin (max. 40 hod)."), std::string::npos) << v.vystup;
 }
 
 }  // namespace
-}  // namespace tabulon
+}  // namespace tabulon::testy

@@ -1,39 +1,35 @@
 // tabulon-cli export, run as a process.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
-#include <sys/wait.h>
+#include <string>
+#include <vector>
 
+#include "docasna_slozka.h"
 #include "maly_rozvrh.h"
+#include "spust_cli.h"
 #include "model/html_export.h"
 #include "model/vystup.h"
 
-namespace tabulon {
+namespace tabulon::testy {
 namespace {
 
-using namespace test_rozvrhy;
 namespace fs = std::filesystem;
 
-std::string Obsah(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
-
 struct CliExport : ::testing::Test {
-    fs::path slozka = DocasnaSlozka("cli-export");
-    void TearDown() override { fs::remove_all(slozka); }
+    TDocasnaSlozka tmp;
+    fs::path slozka = tmp.Cesta();
+    std::string chyby;
 
-    int Spust(const std::string& argumenty) {
-        const std::string prikaz = std::string("'") + TABULON_CLI + "' export " + argumenty + " >'" +
-                                   (slozka / "out").string() + "' 2>'" + (slozka / "err").string() + "'";
-        const int stav = std::system(prikaz.c_str());
-        return WIFEXITED(stav) ? WEXITSTATUS(stav) : -1;
+    int Spust(std::vector<std::string> argumenty) {
+        argumenty.insert(argumenty.begin(), "export");
+        const TBehCli b = SpustCli(argumenty);
+        chyby = b.Err;
+        return b.Kod;
     }
-    std::string Chyby() { return Obsah(slozka / "err"); }
-    std::string Cesta(const char* jmeno) { return "'" + (slozka / jmeno).string() + "'"; }
+    const std::string& Chyby() const { return chyby; }
+    std::string Cesta(const char* jmeno) const { return (slozka / jmeno).string(); }
 };
 
 TEST_F(CliExport, ExportsAHandEditedFileFormattedOrForPrinting) {
@@ -41,30 +37,30 @@ TEST_F(CliExport, ExportsAHandEditedFileFormattedOrForPrinting) {
     m.P.Rozvrhy.Tab1.NastavText(2, 2, "Čj & <Sloh>\r\nDvořák");  // edited by hand
     std::ofstream(slozka / "r.txt", std::ios::binary) << TextVystupu(m.P.Rozvrhy, "stav");
     TNactenyVystup nacteny;
-    ASSERT_EQ(NactiVystup((slozka / "r.txt").string(), TNastaveni{}, nacteny), TCteniVystupu::Ok);
+    ASSERT_TRUE(NactiVystup((slozka / "r.txt").string(), TNastaveni{}, nacteny).Ok());
 
-    ASSERT_EQ(Spust(Cesta("r.txt") + " " + Cesta("r.html")), 0) << Chyby();
-    EXPECT_EQ(Obsah(slozka / "r.html"), StrankaHTML(nacteny.Rozvrhy, "r.html", true, TNastaveni{}));
-    EXPECT_NE(Obsah(slozka / "r.html").find("<td>\xC8j &amp; &lt;Sloh&gt;<br>Dvo\xF8\xE1k</td>"), std::string::npos);
+    ASSERT_EQ(Spust({Cesta("r.txt"), Cesta("r.html")}), 0) << Chyby();
+    EXPECT_EQ(Precti(slozka / "r.html"), StrankaHTML(nacteny.Rozvrhy, "r.html", true, TNastaveni{}));
+    EXPECT_NE(Precti(slozka / "r.html").find("<td>\xC8j &amp; &lt;Sloh&gt;<br>Dvo\xF8\xE1k</td>"), std::string::npos);
 
-    ASSERT_EQ(Spust(Cesta("r.txt") + " " + Cesta("t.html") + " --plain"), 0) << Chyby();
-    EXPECT_EQ(Obsah(slozka / "t.html"), StrankaHTML(nacteny.Rozvrhy, "t.html", false, TNastaveni{}));
+    ASSERT_EQ(Spust({Cesta("r.txt"), Cesta("t.html"), "--plain"}), 0) << Chyby();
+    EXPECT_EQ(Precti(slozka / "t.html"), StrankaHTML(nacteny.Rozvrhy, "t.html", false, TNastaveni{}));
 }
 
 TEST_F(CliExport, UnreadableOrWrongFilesExitTwoWithTheMessage) {
     std::ofstream(slozka / "stary.txt", std::ios::binary) << ";[Verze 2.9]\r\n";
     struct Pripad {
-        std::string argumenty;
+        std::vector<std::string> argumenty;
         std::string chyba;
     };
     const Pripad pripady[] = {
-        {Cesta("neni.txt") + " " + Cesta("x.html"), "Soubor se nepodařilo otevřít.\n"},
-        {Cesta("stary.txt") + " " + Cesta("x.html"), "Špatná verze souboru! Výstupní soubor musí mít verzi 3.x.\n"},
-        {Cesta("stary.txt"), ""},
-        {Cesta("stary.txt") + " " + Cesta("x.html") + " --bold", ""},
+        {{Cesta("neni.txt"), Cesta("x.html")}, "Soubor se nepodařilo otevřít.\n"},
+        {{Cesta("stary.txt"), Cesta("x.html")}, "Špatná verze souboru! Výstupní soubor musí mít verzi 3.x.\n"},
+        {{Cesta("stary.txt")}, ""},
+        {{Cesta("stary.txt"), Cesta("x.html"), "--bold"}, ""},
     };
     for (const auto& c : pripady) {
-        SCOPED_TRACE(c.argumenty);
+        SCOPED_TRACE(::testing::PrintToString(c.argumenty));
         EXPECT_EQ(Spust(c.argumenty), 2);
         if (!c.chyba.empty()) {
             EXPECT_EQ(Chyby(), c.chyba);
@@ -72,9 +68,9 @@ TEST_F(CliExport, UnreadableOrWrongFilesExitTwoWithTheMessage) {
         EXPECT_FALSE(fs::exists(slozka / "x.html"));
     }
     std::ofstream(slozka / "r.txt", std::ios::binary) << ";[Verze 3.1]\r\n";
-    EXPECT_EQ(Spust(Cesta("r.txt") + " " + Cesta("chybi/x.html")), 2);
+    EXPECT_EQ(Spust({Cesta("r.txt"), Cesta("chybi/x.html")}), 2);
     EXPECT_EQ(Chyby(), "Soubor se nepodařilo uložit.\n");
 }
 
 }  // namespace
-}  // namespace tabulon
+}  // namespace tabulon::testy

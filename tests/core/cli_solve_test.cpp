@@ -1,22 +1,20 @@
 // tabulon-cli solve as a script runs it: stdout and stderr to files.
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "../support/ulohy.h"
-#include "pomocne_soubory.h"
+#include "docasna_slozka.h"
+#include "spust_cli.h"
+#include "ulohy.h"
 
-namespace tabulon {
+namespace tabulon::testy {
 namespace {
 
-using testy::TUloha;
 using ::testing::HasSubstr;
 
-const std::string kCli = TABULON_CLI;
 const std::string kVzor = std::string(TABULON_SAMPLE_DATA) + "/vzor.ini";
 
 struct TVysledek {
@@ -32,16 +30,15 @@ struct TVysledek {
     }
 };
 
-TVysledek Spust(const std::string& argumenty, const test::DocasnaSlozka& tmp) {
-    const auto out = tmp / "stdout.txt";
-    const auto err = tmp / "stderr.txt";
-    const int r = std::system((kCli + " solve " + argumenty + " >" + out + " 2>" + err).c_str());
-    return {WIFEXITED(r) ? WEXITSTATUS(r) : -1, test::Precti(out), test::Precti(err)};
+TVysledek Spust(std::vector<std::string> argumenty) {
+    argumenty.insert(argumenty.begin(), "solve");
+    TBehCli b = SpustCli(argumenty);
+    return {b.Kod, std::move(b.Out), std::move(b.Err)};
 }
 
 // A one-day problem of `trid` classes, each with `hodin` hours of teacher 1
 // in a window of `okno` hours.
-std::string Uloha(const test::DocasnaSlozka& tmp, const std::string& jmeno, int trid, int hodin, int okno,
+std::string Uloha(const TDocasnaSlozka& tmp, const std::string& jmeno, int trid, int hodin, int okno,
                   int delka = 1, bool prestavka = false) {
     TUloha u;
     u.Ucitele(1);
@@ -58,16 +55,16 @@ std::string Uloha(const test::DocasnaSlozka& tmp, const std::string& jmeno, int 
     u.d.Vstup.PocJed = 10;
     u.d.Normalizuj();
     const std::string cesta = tmp / jmeno;
-    EXPECT_TRUE(u.d.UlozDat(cesta));
+    EXPECT_TRUE(u.d.UlozDat(cesta).Ok());
     return cesta;
 }
 
 const std::string kKonec0 = " Nejlepší nalezené řešení   >>   Těžkých konfliktů: 0   |   Lehkých konfliktů: 0";
 
 TEST(CliSolve, TheSameSeedGivesTheSameSearch) {
-    test::DocasnaSlozka tmp;
-    const auto a = Spust(kVzor + " --seed 7 --runs 2 --generations 15", tmp);
-    const auto b = Spust(kVzor + " --seed 7 --runs 2 --generations 15", tmp);
+    TDocasnaSlozka tmp;
+    const auto a = Spust({kVzor, "--seed", "7", "--runs", "2", "--generations", "15"});
+    const auto b = Spust({kVzor, "--seed", "7", "--runs", "2", "--generations", "15"});
     ASSERT_LE(a.kod, 1) << a.err;
     EXPECT_EQ(a.out, b.out);
     EXPECT_GT(a.Radky().size(), 2u);
@@ -75,22 +72,22 @@ TEST(CliSolve, TheSameSeedGivesTheSameSearch) {
 }
 
 TEST(CliSolve, ASolvedProblemEndsWithTheFinalStatusAloneAndExitZero) {
-    test::DocasnaSlozka tmp;
-    const auto r = Spust(Uloha(tmp, "a.dat", 1, 3, 4) + " --seed 1", tmp);
+    TDocasnaSlozka tmp;
+    const auto r = Spust({Uloha(tmp, "a.dat", 1, 3, 4), "--seed", "1"});
     EXPECT_EQ(r.kod, 0) << r.err;
     ASSERT_FALSE(r.Radky().empty());
     EXPECT_EQ(r.Radky().front(), " Vytvářím počáteční populaci...");
     EXPECT_EQ(r.Radky().back(), kKonec0);
 
-    const auto tichy = Spust(Uloha(tmp, "a.dat", 1, 3, 4) + " --quiet", tmp);
+    const auto tichy = Spust({Uloha(tmp, "a.dat", 1, 3, 4), "--quiet"});
     EXPECT_EQ(tichy.kod, 0);
     EXPECT_EQ(tichy.out, kKonec0 + "\n");
 }
 
 // Two classes, one teacher, both filling their only day: a clash in every hour.
 TEST(CliSolve, RemainingHardConflictsExitOneAfterTheWarningsAndTheOptionsRule) {
-    test::DocasnaSlozka tmp;
-    const auto r = Spust(Uloha(tmp, "b.dat", 2, 2, 2) + " --runs 2 --generations 4 --population 3 --seed 5", tmp);
+    TDocasnaSlozka tmp;
+    const auto r = Spust({Uloha(tmp, "b.dat", 2, 2, 2), "--runs", "2", "--generations", "4", "--population", "3", "--seed", "5"});
     EXPECT_EQ(r.kod, 1) << r.err;
     EXPECT_THAT(r.err, HasSubstr("Varování! Následující vyučující jsou přetíženi:\n"));
     const auto radky = r.Radky();
@@ -100,17 +97,17 @@ TEST(CliSolve, RemainingHardConflictsExitOneAfterTheWarningsAndTheOptionsRule) {
 }
 
 TEST(CliSolve, ARefusedClassCheckExitsThree) {
-    test::DocasnaSlozka tmp;
-    const auto r = Spust(Uloha(tmp, "c.dat", 1, 5, 4), tmp);
+    TDocasnaSlozka tmp;
+    const auto r = Spust({Uloha(tmp, "c.dat", 1, 5, 4)});
     EXPECT_EQ(r.kod, 3);
     EXPECT_THAT(r.err, HasSubstr("Chyba! Pro následující třídy je naplánováno \npříliš mnoho vyučovacích hodin:\n"));
     EXPECT_EQ(r.out, "");
 }
 
 TEST(CliSolve, APopulationThatCannotBeBuiltExitsFour) {
-    test::DocasnaSlozka tmp;
+    TDocasnaSlozka tmp;
     // A double lesson in a day that the lunch hour cuts into single hours.
-    const auto r = Spust(Uloha(tmp, "d.dat", 1, 2, 3, 2, true), tmp);
+    const auto r = Spust({Uloha(tmp, "d.dat", 1, 2, 3, 2, true)});
     EXPECT_EQ(r.kod, 4);
     EXPECT_THAT(r.err, HasSubstr("Chyba! Pro tř. T1 se nepodařilo sestavit rozvrh!\n"));
     ASSERT_FALSE(r.Radky().empty());
@@ -118,8 +115,8 @@ TEST(CliSolve, APopulationThatCannotBeBuiltExitsFour) {
 }
 
 TEST(CliSolve, ATimeLimitStopsTheSearchLikeStop) {
-    test::DocasnaSlozka tmp;
-    const auto r = Spust(Uloha(tmp, "e.dat", 2, 2, 2) + " --runs 255 --generations 10000 --time-limit 0", tmp);
+    TDocasnaSlozka tmp;
+    const auto r = Spust({Uloha(tmp, "e.dat", 2, 2, 2), "--runs", "255", "--generations", "10000", "--time-limit", "0"});
     EXPECT_EQ(r.kod, 1) << r.err;
     const auto radky = r.Radky();
     EXPECT_EQ(std::count(radky.begin(), radky.end(), " Vytvářím počáteční populaci..."), 1);
@@ -127,15 +124,31 @@ TEST(CliSolve, ATimeLimitStopsTheSearchLikeStop) {
 }
 
 TEST(CliSolve, BadOptionsAndUnreadableInputExitTwo) {
-    test::DocasnaSlozka tmp;
+    TDocasnaSlozka tmp;
     const std::string ok = Uloha(tmp, "f.dat", 1, 3, 4);
-    for (const std::string& a : {std::string(""), ok + " --runs 0", ok + " --runs 256", ok + " --generations 0",
-                                ok + " --generations 10001", ok + " --population 1001", ok + " --population x",
-                                ok + " --seed -1", ok + " --time-limit -1", ok + " --time-limit abc",
-                                ok + " --runs", ok + " --bogus 1", ok + " " + ok, tmp / "chybi.dat",
-                                ok + " --method", ok + " --method tabu", ok + " --method GA",
-                                ok + " --config " + (tmp / "chybi.ini")}) {
-        const auto r = Spust(a, tmp);
+    const std::vector<std::vector<std::string>> pripady = {
+        {},
+        {ok, "--runs", "0"},
+        {ok, "--runs", "256"},
+        {ok, "--generations", "0"},
+        {ok, "--generations", "10001"},
+        {ok, "--population", "1001"},
+        {ok, "--population", "x"},
+        {ok, "--seed", "-1"},
+        {ok, "--time-limit", "-1"},
+        {ok, "--time-limit", "abc"},
+        {ok, "--runs"},
+        {ok, "--bogus", "1"},
+        {ok, ok},
+        {tmp / "chybi.dat"},
+        {ok, "--method"},
+        {ok, "--method", "tabu"},
+        {ok, "--method", "GA"},
+        {ok, "--config", tmp / "chybi.ini"},
+    };
+    for (const auto& argumenty : pripady) {
+        const auto r = Spust(argumenty);
+        const std::string a = ::testing::PrintToString(argumenty);
         EXPECT_EQ(r.kod, 2) << a;
         EXPECT_EQ(r.out, "") << a;
         EXPECT_NE(r.err, "") << a;
@@ -143,10 +156,10 @@ TEST(CliSolve, BadOptionsAndUnreadableInputExitTwo) {
 }
 
 TEST(CliSolve, SettingsComeFromTheConfigFile) {
-    test::DocasnaSlozka tmp;
+    TDocasnaSlozka tmp;
     // No warnings asked for; a zero hard-conflict weight counts as 1.
-    test::Zapis(tmp / "config.ini", "[CONFIG]\r\nVahaPenal1=0\r\n[VZHLED]\r\nUpozornitNaChyby=0\r\n");
-    const auto r = Spust(Uloha(tmp, "g.dat", 2, 2, 2) + " --runs 1 --generations 2 --config " + (tmp / "config.ini"), tmp);
+    Zapis(tmp / "config.ini", "[CONFIG]\r\nVahaPenal1=0\r\n[VZHLED]\r\nUpozornitNaChyby=0\r\n");
+    const auto r = Spust({Uloha(tmp, "g.dat", 2, 2, 2), "--runs", "1", "--generations", "2", "--config", (tmp / "config.ini")});
     EXPECT_EQ(r.kod, 1) << r.err;
     EXPECT_EQ(r.err, "");
     ASSERT_FALSE(r.Radky().empty());
@@ -154,13 +167,17 @@ TEST(CliSolve, SettingsComeFromTheConfigFile) {
 }
 
 TEST(CliSolve, TheSearchMethodComesFromTheOptionOverTheConfigFile) {
-    test::DocasnaSlozka tmp;
-    test::Zapis(tmp / "lokalni.ini", "[CONFIG]\r\nLokalniHledani=1\r\n");
-    const std::string zaklad = kVzor + " --seed 4 --generations 30";
-    const auto lokalni = Spust(zaklad + " --method local", tmp);
-    const auto zKonfigu = Spust(zaklad + " --config " + (tmp / "lokalni.ini"), tmp);
-    const auto ga = Spust(zaklad + " --method ga --config " + (tmp / "lokalni.ini"), tmp);
-    const auto vychozi = Spust(zaklad, tmp);
+    TDocasnaSlozka tmp;
+    Zapis(tmp / "lokalni.ini", "[CONFIG]\r\nLokalniHledani=1\r\n");
+    const std::vector<std::string> zaklad = {kVzor, "--seed", "4", "--generations", "30"};
+    const auto s = [&zaklad](std::vector<std::string> dalsi) {
+        dalsi.insert(dalsi.begin(), zaklad.begin(), zaklad.end());
+        return Spust(dalsi);
+    };
+    const auto lokalni = s({"--method", "local"});
+    const auto zKonfigu = s({"--config", tmp / "lokalni.ini"});
+    const auto ga = s({"--method", "ga", "--config", tmp / "lokalni.ini"});
+    const auto vychozi = s({});
     ASSERT_EQ(lokalni.kod, 0) << lokalni.err;
     EXPECT_EQ(lokalni.Radky().back(), kKonec0);  // the sample is solved outright
     EXPECT_EQ(zKonfigu.out, lokalni.out);
@@ -170,9 +187,9 @@ TEST(CliSolve, TheSearchMethodComesFromTheOptionOverTheConfigFile) {
 
 // The search ends with the improvement that first has no clash.
 TEST(CliSolve, UntilClashFreeEndsAtTheFirstClashFreeTimetableWithEitherMethod) {
-    test::DocasnaSlozka tmp;
+    TDocasnaSlozka tmp;
     for (const std::string metoda : {"ga", "local"}) {
-        const auto r = Spust(kVzor + " --seed 2 --runs 3 --until-clash-free --method " + metoda, tmp);
+        const auto r = Spust({kVzor, "--seed", "2", "--runs", "3", "--until-clash-free", "--method", metoda});
         ASSERT_EQ(r.kod, 0) << metoda << r.err;
         const auto radky = r.Radky();
         ASSERT_GE(radky.size(), 3u);
@@ -185,4 +202,4 @@ TEST(CliSolve, UntilClashFreeEndsAtTheFirstClashFreeTimetableWithEitherMethod) {
 }
 
 }  // namespace
-}  // namespace tabulon
+}  // namespace tabulon::testy

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace tabulon {
+namespace tabulon::testy {
 namespace {
 
 struct ZnakPripad {
@@ -68,4 +68,4 @@ TEST(Cp1250, UpperCaseIncludesCzechLettersAndInvertsLowerCase) {
 }
 
 }  // namespace
-}  // namespace tabulon
+}  // namespace tabulon::testy

@@ -2,12 +2,11 @@
 
 #include <gtest/gtest.h>
 
-namespace tabulon {
+namespace tabulon::testy {
 namespace {
 
 TEST(TData, NewProblemIsOneGroupOneEmptyClassFiveByEight) {
-    TNastaveni n;
-    TData d(n, {}, NovyProblem);
+    TData d;
     EXPECT_EQ(d.Vstup.PocSk, 1);
     EXPECT_EQ(d.Vstup.PocUc, 0);
     EXPECT_EQ(d.Vstup.PocTr, 1);
@@ -25,8 +24,7 @@ TEST(TData, NewProblemIsOneGroupOneEmptyClassFiveByEight) {
 }
 
 TEST(TData, GroupsWithDifferentWindowsShareOneGrid) {
-    TNastaveni n;
-    TData d(n, {}, NovyProblem);
+    TData d;
     d.Vstup.PocSk = 2;
     auto& g1 = d.Vstup.Skupina(1);
     g1.ZacVyucDen = 1; g1.KonVyucDen = 5; g1.ZacVyucHod = 1; g1.KonVyucHod = 6;
@@ -62,4 +60,4 @@ TEST(TRetezec, OverlongLengthByteNeverReadsPastTheCapacity) {
 }
 
 }  // namespace
-}  // namespace tabulon
+}  // namespace tabulon::testy

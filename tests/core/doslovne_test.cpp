@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "../support/ulohy.h"
+#include "ulohy.h"
 #include "ga/hodnoceni.h"
 #include "ga/konstrukce.h"
 #include "ga/mutace.h"
 #include "ga/populace.h"
 #include "model/cp1250.h"
 
-namespace tabulon {
+namespace tabulon::testy {
 namespace {
 
 bool Blok(int v) { return v == -1 || v > 20; }
@@ -315,7 +315,7 @@ struct TDoslovne {
     }
 };
 
-const testy::TParametry kDruhy[] = {
+const TParametry kDruhy[] = {
     {},
     {.Skupin = 7, .Trid = 25, .Ucitelu = 50, .Dnu = 7, .Hodin = 14},
     {.Skupin = 2, .Trid = 6, .Ucitelu = 8, .Dnu = 5, .Hodin = 8, .VolnaProcenta = 0},
@@ -326,7 +326,7 @@ const testy::TParametry kDruhy[] = {
 TEST(Doslovne, ConstructionDrawsAndBuildsAsTheRulesSay) {
     for (std::size_t i = 0; i < std::size(kDruhy); ++i) {
         for (std::uint64_t seminko = 1; seminko <= 3; ++seminko) {
-            auto u = testy::NahodnaUloha(kDruhy[i], seminko);
+            auto u = NahodnaUloha(kDruhy[i], seminko);
             u->Hotovo(seminko);
             TNahoda r2 = u->r;
             TDoslovne ref{u->d, u->p, *u->k, r2};
@@ -345,7 +345,7 @@ TEST(Doslovne, ConstructionDrawsAndBuildsAsTheRulesSay) {
 TEST(Doslovne, GenerationsDrawAndBreedAsTheRulesSay) {
     for (std::size_t i = 0; i < std::size(kDruhy); ++i) {
         for (std::uint64_t seminko = 1; seminko <= 3; ++seminko) {
-            auto u = testy::NahodnaUloha(kDruhy[i], seminko);
+            auto u = NahodnaUloha(kDruhy[i], seminko);
             u->d.Vstup.PocJed = 30;
             u->d.Vstup.PocElit = static_cast<std::uint16_t>(1 + seminko % 3);
             u->d.Vstup.PrvdMutKlasik = 60;
@@ -382,4 +382,4 @@ TEST(Doslovne, GenerationsDrawAndBreedAsTheRulesSay) {
 }
 
 }  // namespace
-}  // namespace tabulon
+}  // namespace tabulon::testy

@@ -17,13 +17,9 @@
 #include "ga/stavove_texty.h"
 #include "ga_skript.h"
 
-namespace tabulon {
+namespace tabulon::testy {
 namespace {
 
-using testy::TPredavac;
-using testy::TSkriptMotor;
-using testy::TZapisovac;
-using testy::TZnameni;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 
@@ -55,7 +51,7 @@ protected:
     }
 
     TNastaveni n;
-    TData d{n, {}, NovyProblem};
+    TData d;
     TPriprava priprava;
     TTest test;
     TZapisovac o;
@@ -255,8 +251,8 @@ TEST_F(BehGA, FailedCandidatesAfterTheFirstAreCopiesOfTheirPredecessor) {
 TEST_F(BehGA, ALaterRunWhoseFirstCandidateNeverBuildsDoesNotHang) {
     d.Vstup.PocOpak = 2;
     d.Vstup.PocJed = 3;
-    const int poBehu1 = 1 + 3;  // Nejlepsi + run 1's population
-    motor.Selze = [poBehu1](int k) { return k > poBehu1; };
+    constexpr int poBehu1 = 1 + 3;  // Nejlepsi + run 1's population
+    motor.Selze = [](int k) { return k > poBehu1; };
     PocitejGenerace([this](TPopulace& p, TStavGenerace& s, int beh, int g) {
         if (beh == 1 && g == 3) motor.Zlepsi(p, s, 77, 0);
         if (beh == 2 && g == 1) {
@@ -815,4 +811,4 @@ TEST_F(BehGA, DestroyingARunningOrPausedSearchEndsItsWorker) {
 }
 
 }  // namespace
-}  // namespace tabulon
+}  // namespace tabulon::testy

@@ -3,17 +3,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "../support/ulohy.h"
+#include "ulohy.h"
 #include "ga/ga.h"
 #include "ga/hodnoceni.h"
 #include "ga/stavove_texty.h"
 #include "ga_skript.h"
 
-namespace tabulon {
+namespace tabulon::testy {
 namespace {
 
-using testy::TUloha;
-using testy::TZapisovac;
 using ::testing::ElementsAre;
 
 struct TPrubehHledani {
@@ -35,10 +33,10 @@ TPrubehHledani Hledej(TUloha& u, std::uint64_t seminko) {
 }
 
 TEST(BehGARealny, TheSameSeedGivesTheSameSearch) {
-    testy::TParametry par;
+    TParametry par;
     par.Trid = 5;
     par.Ucitelu = 6;
-    auto u = testy::NahodnaUloha(par, 4);
+    auto u = NahodnaUloha(par, 4);
     u->d.Vstup.PocOpak = 2;
     u->d.Vstup.PocCyklu = 30;
     u->d.Vstup.PocJed = 30;
@@ -62,11 +60,11 @@ TEST(BehGARealny, TheSameSeedGivesTheSameSearch) {
 // and the search is the one it would have been (under ThreadSanitizer a
 // read of the originals is a race, under AddressSanitizer a use after free).
 TEST(BehGARealny, TheCallersObjectsMayChangeAndGoWhileTheSearchRuns) {
-    testy::TParametry par;
+    TParametry par;
     par.Trid = 5;
     par.Ucitelu = 6;
     const auto uloha = [&] {
-        auto u = testy::NahodnaUloha(par, 4);
+        auto u = NahodnaUloha(par, 4);
         u->d.Vstup.PocOpak = 2;
         u->d.Vstup.PocCyklu = 30;
         u->d.Vstup.PocJed = 30;
@@ -127,4 +125,4 @@ TEST(BehGARealny, AClassThatCannotBeBuiltEndsTheSearchWithItsMessage) {
 }
 
 }  // namespace
-}  // namespace tabulon
+}  // namespace tabulon::testy

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "../support/pozorovatele.h"
+#include "pozorovatele.h"
 #include "ga/ga.h"
 
 namespace tabulon::testy {

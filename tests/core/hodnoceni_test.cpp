@@ -4,15 +4,13 @@
 
 #include <string>
 
-#include "../support/parove.h"
-#include "../support/ulohy.h"
+#include "parove.h"
+#include "ulohy.h"
 #include "ga/konstrukce.h"
 
-namespace tabulon {
+namespace tabulon::testy {
 namespace {
 
-using testy::TParametry;
-using testy::TUloha;
 
 // Classes 1..n of one group, one day of 8 hours; slot 1 of every class is
 // taught by teacher 1, slot 2 by the class's own teacher, fixed slot 21 by
@@ -90,7 +88,7 @@ TEST(Ohodnot, HardConflictTable) {
         EXPECT_EQ(j.Lehke, p.tezke ? 1000 : 0) << p.nazev;
         TZnacky z, zRef;
         OznacKonflikty(j.Rozvrh, z, u->d);
-        reference::ParoveOznac(j.Rozvrh, zRef, u->d);
+        ParoveOznac(j.Rozvrh, zRef, u->d);
         EXPECT_EQ(z, zRef) << p.nazev;
         EXPECT_EQ(z[1][1], p.k1 != 0) << p.nazev;
     }
@@ -163,7 +161,7 @@ TEST(SpoctiLehke, PenaltyTable) {
         EXPECT_EQ(j.Konflikty[1][1], p.lehke) << p.nazev;
         TJedinec ref;
         ref.Rozvrh = j.Rozvrh;
-        reference::ParoveOhodnot(ref, u->d, u->n);
+        ParoveOhodnot(ref, u->d, u->n);
         EXPECT_EQ(ref.Lehke, p.lehke) << p.nazev;
     }
 }
@@ -216,7 +214,7 @@ TEST(Ohodnot, SixteenBitFiguresWrapAround) {
     EXPECT_EQ(j.Fit, static_cast<std::uint16_t>(soucet / 2 + 65000));
     TJedinec ref;
     ref.Rozvrh = j.Rozvrh;
-    reference::ParoveOhodnot(ref, u->d, u->n);
+    ParoveOhodnot(ref, u->d, u->n);
     EXPECT_EQ(ref.Fit, j.Fit);
     EXPECT_EQ(ref.Konflikty, j.Konflikty);
 }
@@ -226,20 +224,20 @@ void PorovnejSReferenci(TJedinec& j, const TUloha& u, const std::string& popis) 
     TJedinec ref;
     ref.Rozvrh = j.Rozvrh;
     Ohodnot(j, *u.k);
-    reference::ParoveOhodnot(ref, u.d, u.n);
+    ParoveOhodnot(ref, u.d, u.n);
     ASSERT_EQ(j.Tezke, ref.Tezke) << popis;
     ASSERT_EQ(j.Lehke, ref.Lehke) << popis;
     ASSERT_EQ(j.Fit, ref.Fit) << popis;
     ASSERT_EQ(j.Konflikty, ref.Konflikty) << popis;
     TZnacky z, zRef;
     OznacKonflikty(j.Rozvrh, z, u.d);
-    reference::ParoveOznac(j.Rozvrh, zRef, u.d);
+    ParoveOznac(j.Rozvrh, zRef, u.d);
     ASSERT_EQ(z, zRef) << popis;
     // SpoctiLehke alone, whatever the hard step found.
     TJedinec a, b;
     a.Rozvrh = b.Rozvrh = j.Rozvrh;
     SpoctiLehke(a, *u.k);
-    reference::ParoveLehke(b, u.d, u.n);
+    ParoveLehke(b, u.d, u.n);
     ASSERT_EQ(a.Lehke, b.Lehke) << popis;
     ASSERT_EQ(a.Konflikty, b.Konflikty) << popis;
 }
@@ -253,7 +251,7 @@ TEST(Ohodnot, MatchesThePairwiseDefinitionOnRandomCandidates) {
     };
     for (std::size_t i = 0; i < std::size(druhy); ++i) {
         for (std::uint64_t seminko = 1; seminko <= 5; ++seminko) {
-            auto u = testy::NahodnaUloha(druhy[i], seminko);
+            auto u = NahodnaUloha(druhy[i], seminko);
             // Fixed lessons all taught by teacher 1 make fixed/fixed and
             // fixed/ordinary pairs common.
             for (int t = 1; t <= u->d.Vstup.PocTr; ++t)
@@ -292,16 +290,16 @@ TEST(Ohodnot, LessonWithoutTeacherFollowsThePairwiseRule) {
     TJedinec ref;
     ref.Rozvrh = j.Rozvrh;
     Ohodnot(j, k);
-    reference::ParoveOhodnot(ref, u->d, u->n);
+    ParoveOhodnot(ref, u->d, u->n);
     EXPECT_EQ(j.Tezke, ref.Tezke);
     EXPECT_EQ(j.Konflikty, ref.Konflikty);
     EXPECT_GT(j.Tezke, 0);
 }
 
 }  // namespace
-}  // namespace tabulon
+}  // namespace tabulon::testy
 
-namespace tabulon {
+namespace tabulon::testy {
 namespace {
 
 TEST(Ohodnot, OutOfRangeRecordValuesStayInBounds) {
@@ -321,7 +319,7 @@ TEST(Ohodnot, OutOfRangeRecordValuesStayInBounds) {
     TJedinec ref;
     ref.Rozvrh = j.Rozvrh;
     Ohodnot(j, *u->k);
-    reference::ParoveTezke(ref, u->d, u->n);
+    ParoveTezke(ref, u->d, u->n);
     // Cell 1: the two lessons of teacher 200 (10 each side); cell 2: value
     // 100 counts as a lesson without a teacher against two free cells (20).
     EXPECT_EQ(j.Tezke, 20);
@@ -333,4 +331,4 @@ TEST(Ohodnot, OutOfRangeRecordValuesStayInBounds) {
 }
 
 }  // namespace
-}  // namespace tabulon
+}  // namespace tabulon::testy

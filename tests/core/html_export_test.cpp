@@ -6,12 +6,12 @@
 #include <fstream>
 #include <iterator>
 
+#include "docasna_slozka.h"
 #include "maly_rozvrh.h"
 
-namespace tabulon {
+namespace tabulon::testy {
 namespace {
 
-using namespace test_rozvrhy;
 namespace fs = std::filesystem;
 
 constexpr const char* kZacatek[] = {
@@ -166,45 +166,45 @@ TEST(BarvaHTML, NamedOrRedGreenBlue) {
 
 TEST(ExportHTML, WritesTheFileOrSaysItCannot) {
     MalyRozvrh m;
-    const fs::path slozka = DocasnaSlozka("html");
+    const TDocasnaSlozka tmp;
+    const fs::path slozka = tmp.Cesta();
     const std::string jmeno = (slozka / "rozvrhy.html").string();
     m.P.Data->VystupUlozen = false;
-    ASSERT_TRUE(ExportHTML(m.P.Rozvrhy, jmeno, true, m.P.Nastaveni, m.P.Data->Rozhrani()));
+    ASSERT_TRUE(ExportHTML(m.P.Rozvrhy, jmeno, true, m.P.Nastaveni, m.P.Ui()));
     std::ifstream f(jmeno, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), Ocekavana(true));
     EXPECT_FALSE(m.P.Data->VystupUlozen);
     EXPECT_EQ(m.P.Okno.Banner, "");
 
     EXPECT_FALSE(ExportHTML(m.P.Rozvrhy, (slozka / "chybi" / "r.html").string(), true, m.P.Nastaveni,
-                            m.P.Data->Rozhrani()));
+                            m.P.Ui()));
     ASSERT_EQ(m.P.Zpravy.Zpravy.size(), 1u);
     EXPECT_EQ(m.P.Zpravy.Zpravy[0].Text, "Soubor se nepodařilo uložit.");
-    fs::remove_all(slozka);
 }
 
 TEST(UlozHTML, TheSecondFilterMeansThePageForPrinting) {
     MalyRozvrh m;
-    const fs::path slozka = DocasnaSlozka("ulozhtml");
+    const TDocasnaSlozka tmp;
+    const fs::path slozka = tmp.Cesta();
     std::string jmeno = "data/rozvrhy.html";
     m.P.Stav.TabulkyPrazdne = true;
-    EXPECT_FALSE(UlozHTML(m.P.Rozvrhy, jmeno, *m.P.Data, m.P.Stav));
+    EXPECT_FALSE(UlozHTML(m.P.Rozvrhy, jmeno, m.P.Nastaveni, m.P.Stav, m.P.Ui()));
     ASSERT_EQ(m.P.Zpravy.Zpravy.size(), 1u);
     EXPECT_EQ(m.P.Zpravy.Zpravy[0].Text, "Nejprve musíte vygenerovat rozvrhy!");
     m.P.Stav.TabulkyPrazdne = false;
 
     for (const int filtr : {1, 2}) {
         const std::string cil = (slozka / ("r" + std::to_string(filtr) + ".html")).string();
-        m.P.Vyber.Odpoved = TVybranySoubor{cil, filtr};
-        ASSERT_TRUE(UlozHTML(m.P.Rozvrhy, jmeno, *m.P.Data, m.P.Stav));
+        m.P.Vyber.Volba = TVybranySoubor{cil, filtr};
+        ASSERT_TRUE(UlozHTML(m.P.Rozvrhy, jmeno, m.P.Nastaveni, m.P.Stav, m.P.Ui()));
         EXPECT_EQ(jmeno, cil);
         std::ifstream f(cil, std::ios::binary);
         const std::string s(std::istreambuf_iterator<char>(f), {});
         EXPECT_EQ(s.find("border=\"1\"") != std::string::npos, filtr == 2);
     }
-    EXPECT_EQ(m.P.Vyber.Filtry,
+    EXPECT_EQ(m.P.Vyber.Posledni().Filtry,
               "Webová stránka - formátovaná (*.html)|*.html; *.htm|Webová stránka - neformátovaná (tisk)|*.html; *.htm");
-    fs::remove_all(slozka);
 }
 
 }  // namespace
-}  // namespace tabulon
+}  // namespace tabulon::testy

@@ -4,17 +4,15 @@
 #include <malloc.h>
 #include <sys/stat.h>
 
-#include "pomocne_soubory.h"
+#include "docasna_slozka.h"
+#include "falesne_rozhrani.h"
 
-namespace tabulon {
+namespace tabulon::testy {
 namespace {
 
-using test::DocasnaSlozka;
-using test::Precti;
-using test::Zapis;
 
-TEST(IniSoubor, SettingKeysKeepsEveryOtherLineAndMatchesNamesWithoutCase) {
-    IniSoubor ini;
+TEST(TIniSoubor, SettingKeysKeepsEveryOtherLineAndMatchesNamesWithoutCase) {
+    TIniSoubor ini;
     ASSERT_EQ(ini.NactiText("; comment\n"
                             "[Pocty]\n"
                             "verze = 3.0\n"
@@ -27,7 +25,7 @@ TEST(IniSoubor, SettingKeysKeepsEveryOtherLineAndMatchesNamesWithoutCase) {
                             "\r\n"
                             "[Jine]\n"
                             "x=1\n"),
-              IniSoubor::Stav::Ok);
+              TIniSoubor::Stav::Ok);
     EXPECT_EQ(ini.Cti("POCTY", "VERZE", ""), "3.0");
     EXPECT_EQ(ini.CtiText("ucitele", "uc2", ""), "Dvořák");
 
@@ -55,54 +53,54 @@ TEST(IniSoubor, SettingKeysKeepsEveryOtherLineAndMatchesNamesWithoutCase) {
               "PocJed=100\r\n");
 }
 
-TEST(IniSoubor, FirstSectionAndFirstKeyWinAndLineBreaksInValuesAreBlanked) {
-    IniSoubor ini;
-    ASSERT_EQ(ini.NactiText("[A]\nk=1\nK=2\n[a]\nk=3\n"), IniSoubor::Stav::Ok);
+TEST(TIniSoubor, FirstSectionAndFirstKeyWinAndLineBreaksInValuesAreBlanked) {
+    TIniSoubor ini;
+    ASSERT_EQ(ini.NactiText("[A]\nk=1\nK=2\n[a]\nk=3\n"), TIniSoubor::Stav::Ok);
     EXPECT_EQ(ini.CtiCislo("A", "k", 0), 1);
     ini.Zapis("A", "k", "x\r\ny");
     EXPECT_EQ(ini.Cti("a", "K", ""), "x  y");
     EXPECT_EQ(ini.Obsah(), "[A]\r\nk=x  y\r\nK=2\r\n[a]\r\nk=3\r\n");
 }
 
-TEST(IniSoubor, IntegersAreDecimalOrTheDefault) {
+TEST(TIniSoubor, IntegersAreDecimalOrTheDefault) {
     const std::pair<const char*, std::int64_t> pripady[] = {
         {"12", 12}, {"-3", -3}, {"+4", 4}, {"  7  ", 7}, {"2147483647", 2147483647},
         {"-2147483648", -2147483648LL}, {"2147483648", -1}, {"0x10", -1}, {"$10", -1},
         {"1.5", -1}, {"", -1}, {"12a", -1}, {"-", -1}, {"1 2", -1},
     };
     for (const auto& [text, ocekavano] : pripady) {
-        IniSoubor ini;
-        ASSERT_EQ(ini.NactiText(std::string("[S]\nk=") + text + "\n"), IniSoubor::Stav::Ok);
+        TIniSoubor ini;
+        ASSERT_EQ(ini.NactiText(std::string("[S]\nk=") + text + "\n"), TIniSoubor::Stav::Ok);
         EXPECT_EQ(ini.CtiCislo("S", "k", -1), ocekavano) << '"' << text << '"';
     }
-    IniSoubor ini;
+    TIniSoubor ini;
     EXPECT_EQ(ini.CtiCislo("S", "chybi", 42), 42);
     EXPECT_TRUE(ini.CtiBool("S", "chybi", true));
 }
 
-TEST(IniSoubor, FilesThatAreNotIniTextsAreRefusedAndLeaveNoContent) {
-    DocasnaSlozka tmp;
+TEST(TIniSoubor, FilesThatAreNotIniTextsAreRefusedAndLeaveNoContent) {
+    TDocasnaSlozka tmp;
     Zapis(tmp / "bin.ini", std::string("[POCTY]\nVerze=3.1\n\0\x01\x02", 21));
-    Zapis(tmp / "radek.ini", "[POCTY]\nVerze=" + std::string(IniSoubor::kMaxRadek, 'x') + "\n");
+    Zapis(tmp / "radek.ini", "[POCTY]\nVerze=" + std::string(TIniSoubor::kMaxRadek, 'x') + "\n");
     Zapis(tmp / "10mb.ini", "[POCTY]\nVerze=3" + std::string(10 * 1024 * 1024, '1') + "\n");
 
-    IniSoubor ini;
-    EXPECT_EQ(ini.Nacti(tmp / "bin.ini"), IniSoubor::Stav::NeniText);
+    TIniSoubor ini;
+    EXPECT_EQ(ini.Nacti(tmp / "bin.ini"), TIniSoubor::Stav::NeniText);
     EXPECT_FALSE(ini.MaSekci("POCTY"));
-    EXPECT_EQ(ini.Nacti(tmp / "radek.ini"), IniSoubor::Stav::PrilisDlouhyRadek);
+    EXPECT_EQ(ini.Nacti(tmp / "radek.ini"), TIniSoubor::Stav::PrilisDlouhyRadek);
     EXPECT_FALSE(ini.MaSekci("POCTY"));
     const auto s = ini.Nacti(tmp / "10mb.ini");
-    EXPECT_TRUE(s == IniSoubor::Stav::PrilisVelky || s == IniSoubor::Stav::PrilisDlouhyRadek);
-    EXPECT_EQ(ini.Nacti(tmp / "chybi.ini"), IniSoubor::Stav::Chybi);
-    EXPECT_EQ(ini.Nacti(tmp.Cesta()), IniSoubor::Stav::NelzeCist);
+    EXPECT_TRUE(s == TIniSoubor::Stav::PrilisVelky || s == TIniSoubor::Stav::PrilisDlouhyRadek);
+    EXPECT_EQ(ini.Nacti(tmp / "chybi.ini"), TIniSoubor::Stav::Chybi);
+    EXPECT_EQ(ini.Nacti(tmp.Cesta()), TIniSoubor::Stav::NelzeCist);
     ASSERT_EQ(::mkfifo((tmp / "roura.ini").c_str(), 0600), 0);
-    EXPECT_EQ(ini.Nacti(tmp.Cesta() / "roura.ini"), IniSoubor::Stav::NelzeCist);  // no writer: never opened
+    EXPECT_EQ(ini.Nacti(tmp.Cesta() / "roura.ini"), TIniSoubor::Stav::NelzeCist);  // no writer: never opened
     EXPECT_EQ(ini.Obsah(), "");
 }
 
-TEST(IniSoubor, AFailedSaveLeavesTheOldFileAndNoTemporaryFile) {
-    DocasnaSlozka tmp;
-    IniSoubor ini;
+TEST(TIniSoubor, AFailedSaveLeavesTheOldFileAndNoTemporaryFile) {
+    TDocasnaSlozka tmp;
+    TIniSoubor ini;
     ini.Zapis("S", "k", "v");
 
     // The target is a folder: the final rename fails.
@@ -147,13 +145,13 @@ TEST(IniSoubor, AFailedSaveLeavesTheOldFileAndNoTemporaryFile) {
 // An 8 MB file of empty lines took 606 MB to read, one of a million
 // headings 234 MB: lines that are no key are kept as runs of text, and files
 // with more sections and keys than any real one are refused.
-TEST(IniSoubor, MemoryFollowsTheKeysNotTheLines) {
+TEST(TIniSoubor, MemoryFollowsTheKeysNotTheLines) {
     const std::string prazdne = "[POCTY]\r\nVerze=3.1\r\n" + std::string(4'000'000, '\n') + "[X]\nk=1\n";
 #if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
     const auto pred = ::mallinfo2().uordblks;
 #endif
-    auto ini = std::make_unique<IniSoubor>();
-    ASSERT_EQ(ini->NactiText(prazdne), IniSoubor::Stav::Ok);
+    auto ini = std::make_unique<TIniSoubor>();
+    ASSERT_EQ(ini->NactiText(prazdne), TIniSoubor::Stav::Ok);
 #if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
     EXPECT_LT(::mallinfo2().uordblks - pred, 3 * prazdne.size());
 #endif
@@ -162,27 +160,27 @@ TEST(IniSoubor, MemoryFollowsTheKeysNotTheLines) {
     ini.reset();
 
     std::string nadpisy, klice;
-    for (std::size_t i = 0; i <= IniSoubor::kMaxPolozek; ++i) {
+    for (std::size_t i = 0; i <= TIniSoubor::kMaxPolozek; ++i) {
         nadpisy += "[s" + std::to_string(i) + "]\n";
         klice += "k" + std::to_string(i) + "=\n";
     }
-    IniSoubor i2;
-    EXPECT_EQ(i2.NactiText(nadpisy), IniSoubor::Stav::PrilisMnohoKlicu);
-    EXPECT_EQ(i2.NactiText("[S]\n" + klice), IniSoubor::Stav::PrilisMnohoKlicu);
+    TIniSoubor i2;
+    EXPECT_EQ(i2.NactiText(nadpisy), TIniSoubor::Stav::PrilisMnohoKlicu);
+    EXPECT_EQ(i2.NactiText("[S]\n" + klice), TIniSoubor::Stav::PrilisMnohoKlicu);
     EXPECT_EQ(i2.Obsah(), "");
-    EXPECT_NE(IniSoubor::PopisStavu(IniSoubor::Stav::PrilisMnohoKlicu).find("příliš mnoho"), std::string::npos);
+    EXPECT_NE(TIniSoubor::PopisStavu(TIniSoubor::Stav::PrilisMnohoKlicu).find("příliš mnoho"), std::string::npos);
     // Repeats cost nothing: two million copies of one key read fine.
     std::string stejne = "[S]\n";
     for (int i = 0; i < 2'000'000; ++i) stejne += i == 0 ? "k=1\n" : "k=2\n";
-    ASSERT_EQ(i2.NactiText(stejne), IniSoubor::Stav::Ok);
+    ASSERT_EQ(i2.NactiText(stejne), TIniSoubor::Stav::Ok);
     EXPECT_EQ(i2.Cti("S", "k", ""), "1");
 }
 
 // Blank lines, comments, repeated keys and repeated sections are kept byte
 // for byte when a key is set, and only the first of each is read or set.
-TEST(IniSoubor, RepeatedKeysAndSectionsStayAsTheyWere) {
-    IniSoubor ini;
-    ASSERT_EQ(ini.NactiText("; c\n\n[A]\nk=1\n\n; x\nk=2\n[a]\nk=3\nj=4\n\n[B]\n"), IniSoubor::Stav::Ok);
+TEST(TIniSoubor, RepeatedKeysAndSectionsStayAsTheyWere) {
+    TIniSoubor ini;
+    ASSERT_EQ(ini.NactiText("; c\n\n[A]\nk=1\n\n; x\nk=2\n[a]\nk=3\nj=4\n\n[B]\n"), TIniSoubor::Stav::Ok);
     EXPECT_EQ(ini.Cti("A", "k", ""), "1");
     EXPECT_EQ(ini.Cti("A", "j", "-"), "-");
     ini.Zapis("A", "k", "5");
@@ -195,4 +193,4 @@ TEST(IniSoubor, RepeatedKeysAndSectionsStayAsTheyWere) {
 }
 
 }  // namespace
-}  // namespace tabulon
+}  // namespace tabulon::testy

@@ -6,22 +6,20 @@
 #include <memory>
 #include <string>
 
-#include "../support/invarianty.h"
-#include "../support/ulohy.h"
+#include "invarianty.h"
+#include "ulohy.h"
 #include "ga/hodnoceni.h"
 #include "ga/konstrukce.h"
 #include "ga/mutace.h"
 #include "ga/populace.h"
 
-namespace tabulon {
+namespace tabulon::testy {
 namespace {
 
-using testy::TParametry;
-using testy::TUloha;
 
 void Zkontroluj(const TPopulace& p, const TKontextGA& k, const std::string& kde) {
     for (int i = 1; i <= k.PocJed; ++i) {
-        ASSERT_EQ(testy::Poruseni(p.Populace[i], k), "") << kde << ", individual " << i;
+        ASSERT_EQ(Poruseni(p.Populace[i], k), "") << kde << ", individual " << i;
         TJedinec znovu;
         znovu.Rozvrh = p.Populace[i].Rozvrh;
         Ohodnot(znovu, k);
@@ -50,11 +48,11 @@ void ProverGenerace(TUloha& u, int generaci, const std::string& nazev) {
         Krizeni(*p, k);
         Zkontroluj(*p, k, kde + " crossover");
         s.PrvdOpravne = SpoctiPrvdOpravne(g, u.d.Vstup);
-        Mutace(DruhMutace::DvaDny, *p, s, k);
+        Mutace(TDruhMutace::DvaDny, *p, s, k);
         Zkontroluj(*p, k, kde + " two-day repair");
-        Mutace(DruhMutace::Den, *p, s, k);
+        Mutace(TDruhMutace::Den, *p, s, k);
         Zkontroluj(*p, k, kde + " one-day repair");
-        Mutace(DruhMutace::Klasicka, *p, s, k);
+        Mutace(TDruhMutace::Klasicka, *p, s, k);
         Zkontroluj(*p, k, kde + " classic");
         ASSERT_LE(p->Populace[1].Fit, nejlepsi) << kde << ": the best got worse";
         nejlepsi = p->Populace[1].Fit;
@@ -74,7 +72,7 @@ TEST(Invarianty, HoldAfterEveryOperatorOnRandomProblems) {
     };
     for (std::size_t i = 0; i < std::size(druhy); ++i) {
         for (std::uint64_t seminko = 1; seminko <= 3; ++seminko) {
-            auto u = testy::NahodnaUloha(druhy[i], seminko);
+            auto u = NahodnaUloha(druhy[i], seminko);
             u->d.Vstup.PocJed = 24;
             u->d.Vstup.PocElit = static_cast<std::uint16_t>(1 + seminko % 3);
             u->d.Vstup.PrvdMutKlasik = 60;
@@ -151,7 +149,7 @@ TEST(Invarianty, HoldWithALunchHourOutsideTheGroupsHours) {
 
 TEST(Invarianty, MutationsCalledOnAnyDayNeverWriteOutsideTheWindow) {
     for (std::uint64_t seminko = 1; seminko <= 3; ++seminko) {
-        auto u = testy::NahodnaUloha({.Skupin = 4, .Trid = 10, .Ucitelu = 12, .Dnu = 7, .Hodin = 10}, seminko);
+        auto u = NahodnaUloha({.Skupin = 4, .Trid = 10, .Ucitelu = 12, .Dnu = 7, .Hodin = 10}, seminko);
         const TKontextGA& k = *u->k;
         for (int n = 0; n < 10; ++n) {
             TJedinec x;
@@ -163,14 +161,14 @@ TEST(Invarianty, MutationsCalledOnAnyDayNeverWriteOutsideTheWindow) {
                     PreskupDen(x, c, d, k);
                     PromichejDen(x, c, d, k);
                     ProhodDny(x, c, d, k);
-                    ASSERT_EQ(testy::Poruseni(x, k), "") << "class " << c << " day " << d;
+                    ASSERT_EQ(Poruseni(x, k), "") << "class " << c << " day " << d;
                 }
                 KlasickaMutace(x, k);
             }
-            ASSERT_EQ(testy::Poruseni(x, k), "");
+            ASSERT_EQ(Poruseni(x, k), "");
         }
     }
 }
 
 }  // namespace
-}  // namespace tabulon
+}  // namespace tabulon::testy

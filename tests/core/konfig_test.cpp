@@ -4,17 +4,15 @@
 
 #include "model/cp1250.h"
 #include "model/ini_soubor.h"
-#include "pomocne_soubory.h"
+#include "docasna_slozka.h"
+#include "falesne_rozhrani.h"
 
-namespace tabulon {
+namespace tabulon::testy {
 namespace {
 
-using test::DocasnaSlozka;
-using test::Precti;
-using test::Zapis;
 
 TEST(Konfig, WithoutAFileTheDefaultsHoldAndTheFileNamesLiveInTheProgramsFolder) {
-    DocasnaSlozka tmp;
+    TDocasnaSlozka tmp;
     TNastaveni n;
     n.SlozkaProgramu = tmp.Cesta();
     TStavProgramu stav;
@@ -44,8 +42,8 @@ TEST(Konfig, WithoutAFileTheDefaultsHoldAndTheFileNamesLiveInTheProgramsFolder) 
     // At the end every key is written, in CONFIG and VZHLED, in this order.
     UlozKonfig(n);
     const auto text = Precti(tmp / "config.ini");
-    IniSoubor ini;
-    ASSERT_EQ(ini.NactiText(text), IniSoubor::Stav::Ok);
+    TIniSoubor ini;
+    ASSERT_EQ(ini.NactiText(text), TIniSoubor::Stav::Ok);
     const std::string radky = "\n" + text;
     std::size_t od = 0;
     for (const char* radek :
@@ -67,7 +65,7 @@ TEST(Konfig, WithoutAFileTheDefaultsHoldAndTheFileNamesLiveInTheProgramsFolder) 
 }
 
 TEST(Konfig, ReadingRules) {
-    DocasnaSlozka tmp;
+    TDocasnaSlozka tmp;
     Zapis(tmp / "config.ini",
           "[config]\r\n"
           "JmSoubVstup=data\\vzor.dat\r\n"
@@ -111,7 +109,7 @@ TEST(Konfig, ReadingRules) {
 }
 
 TEST(Konfig, SavingUpdatesKeysInPlaceAndIgnoresWriteErrors) {
-    DocasnaSlozka tmp;
+    TDocasnaSlozka tmp;
     Zapis(tmp / "config.ini", "; moje\r\n[CONFIG]\r\nStartFit=5\r\nJiny=1\r\n[CIZI]\r\na=b\r\n");
     TNastaveni n;
     n.SlozkaProgramu = tmp.Cesta();
@@ -130,7 +128,7 @@ TEST(Konfig, SavingUpdatesKeysInPlaceAndIgnoresWriteErrors) {
 }
 
 TEST(Konfig, TheSearchMethodIsReadWrittenAndKept) {
-    DocasnaSlozka tmp;
+    TDocasnaSlozka tmp;
     Zapis(tmp / "config.ini", "[CONFIG]\r\nLokalniHledani=1\r\n");
     TNastaveni n;
     n.SlozkaProgramu = tmp.Cesta();
@@ -144,8 +142,8 @@ TEST(Konfig, TheSearchMethodIsReadWrittenAndKept) {
     EXPECT_TRUE(znovu.LokalniHledani);
     znovu.LokalniHledani = false;
     UlozKonfig(znovu);
-    IniSoubor ini;
-    ASSERT_EQ(ini.NactiText(Precti(tmp / "config.ini")), IniSoubor::Stav::Ok);
+    TIniSoubor ini;
+    ASSERT_EQ(ini.NactiText(Precti(tmp / "config.ini")), TIniSoubor::Stav::Ok);
     EXPECT_EQ(ini.Cti("CONFIG", "LokalniHledani", ""), "0");
 }
 
@@ -165,4 +163,4 @@ TEST(Konfig, SplittingLabels) {
 }
 
 }  // namespace
-}  // namespace tabulon
+}  // namespace tabulon::testy

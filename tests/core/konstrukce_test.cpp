@@ -2,14 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "../support/invarianty.h"
-#include "../support/ulohy.h"
+#include "invarianty.h"
+#include "ulohy.h"
 
-namespace tabulon {
+namespace tabulon::testy {
 namespace {
 
-using testy::TParametry;
-using testy::TUloha;
 
 TEST(SestavJedince, RandomProblemsKeepEveryClassIntact) {
     const TParametry druhy[] = {
@@ -21,12 +19,12 @@ TEST(SestavJedince, RandomProblemsKeepEveryClassIntact) {
     };
     for (std::size_t i = 0; i < std::size(druhy); ++i) {
         for (std::uint64_t seminko = 1; seminko <= 6; ++seminko) {
-            auto u = testy::NahodnaUloha(druhy[i], seminko);
+            auto u = NahodnaUloha(druhy[i], seminko);
             for (int n = 0; n < 20; ++n) {
                 TJedinec j;
                 SestavJedince(j, *u->k);
                 ASSERT_EQ(j.Chyba, "") << "problem " << i << " seed " << seminko;
-                ASSERT_EQ(testy::Poruseni(j, *u->k), "") << "problem " << i << " seed " << seminko;
+                ASSERT_EQ(Poruseni(j, *u->k), "") << "problem " << i << " seed " << seminko;
                 EXPECT_EQ(j.Tezke, 0);
                 EXPECT_EQ(j.Lehke, 0);
                 EXPECT_EQ(j.Fit, 0);
@@ -79,7 +77,7 @@ TEST(SestavJedince, FullWindowHasNoFreeHourAndDoublesAreNeverSplit) {
         TJedinec j;
         SestavJedince(j, *u->k);
         ASSERT_EQ(j.Chyba, "");
-        ASSERT_EQ(testy::Poruseni(j, *u->k), "");
+        ASSERT_EQ(Poruseni(j, *u->k), "");
         for (int den = 1; den <= 5; ++den) {
             const auto* r = &j.Rozvrh[1][(den - 1) * 6];
             EXPECT_EQ(r[1], 21);
@@ -106,7 +104,7 @@ TEST(SestavJedince, FailureNamesTheClassAndLeavesLaterClassesAsTemplates) {
     TJedinec j;
     SestavJedince(j, *u->k);
     EXPECT_EQ(j.Chyba, "Chyba! Pro tř. 2.B se nepodařilo sestavit rozvrh!");
-    EXPECT_EQ(testy::PoruseniTridy(j, 1, *u->k), "");
+    EXPECT_EQ(PoruseniTridy(j, 1, *u->k), "");
     for (int k = 1; k <= kMaxPoli; ++k) EXPECT_EQ(j.Rozvrh[3][k], static_cast<std::int8_t>(u->p.ObsazeniTridy[3][k]));
     // The failed class never wrote outside its window.
     for (int k = 31; k <= kMaxPoli; ++k) EXPECT_EQ(j.Rozvrh[2][k], 0);
@@ -143,4 +141,4 @@ TEST(NejdelsiPolozka, FirstOfTheLongestAllowedWithinTheLimit) {
 }
 
 }  // namespace
-}  // namespace tabulon
+}  // namespace tabulon::testy

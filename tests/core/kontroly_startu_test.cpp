@@ -6,35 +6,15 @@
 #include <string>
 #include <vector>
 
-namespace tabulon {
+#include "falesne_rozhrani.h"
+
+namespace tabulon::testy {
 namespace {
-
-// Records every box and answers the questions from a script.
-class ScriptedZpravy : public IZpravy {
-public:
-    explicit ScriptedZpravy(std::deque<Odpoved> odpovedi = {}) : odpovedi_(std::move(odpovedi)) {}
-    Odpoved Zobraz(DruhZpravy druh, const std::string& text) override {
-        boxy.push_back({druh, text});
-        if (druh != DruhZpravy::Potvrzeni) return Odpoved::Ok;
-        if (odpovedi_.empty()) return Odpoved::Ne;
-        const Odpoved o = odpovedi_.front();
-        odpovedi_.pop_front();
-        return o;
-    }
-    struct Box {
-        DruhZpravy druh;
-        std::string text;
-    };
-    std::vector<Box> boxy;
-
-private:
-    std::deque<Odpoved> odpovedi_;
-};
 
 // One 5 x 8 class; each flag adds one kind of fault.
 struct Start {
     TNastaveni n;
-    TData d{n, {}, NovyProblem};
+    TData d;
     TPriprava p;
 
     Start(bool preplnena, bool pretizeny, bool prekryv) {
@@ -67,40 +47,41 @@ TEST(KontrolyStartu, OrderAnswersAndResults) {
     struct Pripad {
         const char* nazev;
         bool preplnena, pretizeny, prekryv, upozornit;
-        std::deque<Odpoved> odpovedi;
-        VysledekKontrol vysledek;
-        std::vector<DruhZpravy> boxy;
+        std::deque<TOdpoved> odpovedi;
+        TVysledekKontrol vysledek;
+        std::vector<TDruhZpravy> boxy;
         std::vector<const char*> zacatky;  // each box's text starts so
     };
-    const auto Ch = DruhZpravy::Chyba;
-    const auto Po = DruhZpravy::Potvrzeni;
+    const auto Ch = TDruhZpravy::Chyba;
+    const auto Po = TDruhZpravy::Potvrzeni;
     const char* kTridy = "Chyba! Pro následující třídy";
     const char* kUcitele = "Varování! Následující vyučující";
     const char* kPevne = "Tyto pevně definované předměty se překrývají";
     const Pripad pripady[] = {
-        {"clean", false, false, false, true, {}, VysledekKontrol::VPoradku, {}, {}},
-        {"overfull class refuses before any warning", true, true, true, true, {}, VysledekKontrol::Odmitnuto,
+        {"clean", false, false, false, true, {}, TVysledekKontrol::VPoradku, {}, {}},
+        {"overfull class refuses before any warning", true, true, true, true, {}, TVysledekKontrol::Odmitnuto,
          {Ch}, {kTridy}},
-        {"overfull class refuses with warnings off", true, false, false, false, {}, VysledekKontrol::Odmitnuto,
+        {"overfull class refuses with warnings off", true, false, false, false, {}, TVysledekKontrol::Odmitnuto,
          {Ch}, {kTridy}},
-        {"both warnings accepted", false, true, true, true, {Odpoved::Ano, Odpoved::Ano},
-         VysledekKontrol::Varovani, {Po, Po}, {kUcitele, kPevne}},
-        {"teachers refused: fixed subjects not asked", false, true, true, true, {Odpoved::Ne},
-         VysledekKontrol::Zruseno, {Po}, {kUcitele}},
-        {"fixed subjects refused", false, false, true, true, {Odpoved::Ne}, VysledekKontrol::Zruseno, {Po},
+        {"both warnings accepted", false, true, true, true, {TOdpoved::Ano, TOdpoved::Ano},
+         TVysledekKontrol::Varovani, {Po, Po}, {kUcitele, kPevne}},
+        {"teachers refused: fixed subjects not asked", false, true, true, true, {TOdpoved::Ne},
+         TVysledekKontrol::Zruseno, {Po}, {kUcitele}},
+        {"fixed subjects refused", false, false, true, true, {TOdpoved::Ne}, TVysledekKontrol::Zruseno, {Po},
          {kPevne}},
-        {"warnings off", false, true, true, false, {}, VysledekKontrol::VPoradku, {}, {}},
+        {"warnings off", false, true, true, false, {}, TVysledekKontrol::VPoradku, {}, {}},
     };
     for (const auto& c : pripady) {
         SCOPED_TRACE(c.nazev);
         Start s(c.preplnena, c.pretizeny, c.prekryv);
         s.n.UpozornitNaChyby = c.upozornit;
-        ScriptedZpravy z(c.odpovedi);
+        TFalesneZpravy z;
+        z.Odpovedi.assign(c.odpovedi.begin(), c.odpovedi.end());
         EXPECT_EQ(KontrolyStartu(s.d, s.n, s.p, z), c.vysledek);
-        ASSERT_EQ(z.boxy.size(), c.boxy.size());
-        for (std::size_t i = 0; i < z.boxy.size(); ++i) {
-            EXPECT_EQ(z.boxy[i].druh, c.boxy[i]);
-            EXPECT_EQ(z.boxy[i].text.rfind(c.zacatky[i], 0), 0u) << z.boxy[i].text;
+        ASSERT_EQ(z.Zpravy.size(), c.boxy.size());
+        for (std::size_t i = 0; i < z.Zpravy.size(); ++i) {
+            EXPECT_EQ(z.Zpravy[i].Druh, c.boxy[i]);
+            EXPECT_EQ(z.Zpravy[i].Text.rfind(c.zacatky[i], 0), 0u) << z.Zpravy[i].Text;
         }
         // The preparation always ran.
         EXPECT_EQ(s.p.PocetPredmetu[1], (c.preplnena ? 1 : 0) + (c.pretizeny ? 1 : 0));
@@ -108,4 +89,4 @@ TEST(KontrolyStartu, OrderAnswersAndResults) {
 }
 
 }  // namespace
-}  // namespace tabulon
+}  // namespace tabulon::testy

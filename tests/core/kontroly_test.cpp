@@ -7,14 +7,14 @@
 
 #include "model/cp1250.h"
 
-namespace tabulon {
+namespace tabulon::testy {
 namespace {
 
 // A small problem built in code: one group of 5 days x 8 hours, teachers
 // "Nováková", "Černý", "Šťastná", one class "1.A".
 struct Problem {
     TNastaveni n;
-    TData d{n, {}, NovyProblem};
+    TData d;
     TPriprava p;
 
     Problem() {
@@ -437,4 +437,4 @@ TEST(KontrolaPevnychPredmetu, WarnsAboutLunchHourOutsideTheGroupsHours) {
 }
 
 }  // namespace
-}  // namespace tabulon
+}  // namespace tabulon::testy

@@ -7,21 +7,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "../support/invarianty.h"
-#include "../support/skoly.h"
+#include "invarianty.h"
+#include "skoly.h"
 #include "ga/ga.h"
 #include "ga/hodnoceni.h"
 #include "ga/konstrukce.h"
 #include "ga/stavove_texty.h"
-#include "../support/pozorovatele.h"
+#include "pozorovatele.h"
 
-namespace tabulon {
+namespace tabulon::testy {
 namespace {
 
-using testy::GenerujSkolu;
-using testy::TTvarSkoly;
-using testy::TUloha;
-using testy::TZapisovac;
 
 TTvarSkoly MalaTesna() {
     TTvarSkoly t;
@@ -44,7 +40,7 @@ TEST(GenerovaneSkoly, ThePlantedTimetableIsValidClashFreeAndWithoutSoftPenalty) 
         const TKontextGA& k = *s.Uloha->k;
         TJedinec j;
         j.Rozvrh = s.Zasazeny;
-        EXPECT_EQ(testy::Poruseni(j, k), "");
+        EXPECT_EQ(Poruseni(j, k), "");
         Ohodnot(j, k);
         EXPECT_EQ(j.Tezke, 0);
         EXPECT_EQ(j.Lehke, 0);
@@ -56,7 +52,7 @@ TEST(GenerovaneSkoly, ThePlantedTimetableIsValidClashFreeAndWithoutSoftPenalty) 
 void OverNejlepsi(const TLokalniHledani& h, const TKontextGA& k) {
     TJedinec j;
     j.Rozvrh = h.Nejlepsi();
-    EXPECT_EQ(testy::Poruseni(j, k), "");
+    EXPECT_EQ(Poruseni(j, k), "");
     Ohodnot(j, k);
     EXPECT_EQ(j.Tezke, h.NejKolize() * k.VahaPenal1);
     if (h.NejKolize() == 0) {
@@ -90,7 +86,7 @@ TEST(LokalniHledani, ClearsTheClashesOfATightSchoolThenLowersTheSoftPenalty) {
         // The state it ends in carries exact figures too.
         TJedinec x;
         x.Rozvrh = h.Stav().Rozvrh();
-        EXPECT_EQ(testy::Poruseni(x, k), "");
+        EXPECT_EQ(Poruseni(x, k), "");
         SpoctiTezke(x, k);
         EXPECT_EQ(x.Tezke, h.Stav().Kolize() * k.VahaPenal1);
     }
@@ -184,7 +180,7 @@ TEST(BehGALokalni, ATightSquareThatTheGeneticAlgorithmLeavesWithClashesIsSolved)
         const TJedinec l = Vyres(*u, true, seminko, lok);
         EXPECT_EQ(l.Tezke, 0) << "seed " << seminko;
         EXPECT_EQ(l.Fit, 0);
-        EXPECT_EQ(testy::Poruseni(l, *u->k), "");
+        EXPECT_EQ(Poruseni(l, *u->k), "");
         EXPECT_EQ(lok.Zaznam().back(), "Info");
         EXPECT_EQ(lok.Stavy().back(),
                   " Nejlepší nalezené řešení   >>   Těžkých konfliktů: 0   |   Lehkých konfliktů: 0");
@@ -251,7 +247,7 @@ TEST(BehGALokalni, PauseParksTheSearchWithAValidBestAndStartResumesIt) {
     EXPECT_TRUE(ga.Zaparkovano());
     const std::size_t volani = o.Zaznam().size();
     TJedinec prvni = ga.Prvni();
-    EXPECT_EQ(testy::Poruseni(prvni, *u->k), "");
+    EXPECT_EQ(Poruseni(prvni, *u->k), "");
     const std::uint16_t fit = prvni.Fit;
     Ohodnot(prvni, *u->k);
     EXPECT_EQ(prvni.Fit, fit);
@@ -265,7 +261,7 @@ TEST(BehGALokalni, PauseParksTheSearchWithAValidBestAndStartResumesIt) {
     // A stop of a running search ends it as every search ends.
     EXPECT_THAT(o.Stavy().back(), ::testing::StartsWith(" Nejlepší nalezené řešení   >>   Těžkých konfliktů: 0"));
     EXPECT_EQ(ga.Nejlepsi().Tezke, 0);
-    EXPECT_EQ(testy::Poruseni(ga.Nejlepsi(), *u->k), "");
+    EXPECT_EQ(Poruseni(ga.Nejlepsi(), *u->k), "");
 }
 
 TEST(BehGALokalni, RestartRunsTheRunAgainUnderItsNumber) {
@@ -288,4 +284,4 @@ TEST(BehGALokalni, RestartRunsTheRunAgainUnderItsNumber) {
 }
 
 }  // namespace
-}  // namespace tabulon
+}  // namespace tabulon::testy

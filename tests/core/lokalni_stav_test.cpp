@@ -6,16 +6,14 @@
 
 #include <gtest/gtest.h>
 
-#include "../support/invarianty.h"
-#include "../support/ulohy.h"
+#include "invarianty.h"
+#include "ulohy.h"
 #include "ga/hodnoceni.h"
 #include "ga/konstrukce.h"
 
-namespace tabulon {
+namespace tabulon::testy {
 namespace {
 
-using testy::TParametry;
-using testy::TUloha;
 
 // The full evaluation's figures of r: clashing pairs, the soft penalty of
 // every class day and in total (the soft step computed even with clashes).
@@ -93,7 +91,7 @@ TEST_P(TahyStavu, RandomMovesKeepTheCandidateValidAndTheFiguresExact) {
     const TParametry par = GetParam().par;
     std::array<int, DruhuTahu> druhy{};
     for (std::uint64_t seminko = 1; seminko <= 4; ++seminko) {
-        auto u = testy::NahodnaUloha(par, seminko);
+        auto u = NahodnaUloha(par, seminko);
         if (GetParam().vsechnyPenale) {
             for (int g = 1; g <= u->d.Vstup.PocSk; ++g) {
                 TSkupina& sk = u->d.Vstup.Skupina(g);
@@ -151,14 +149,14 @@ TEST_P(TahyStavu, RandomMovesKeepTheCandidateValidAndTheFiguresExact) {
             ASSERT_EQ(s.Lehke(), lehke + dL);
             TJedinec x;
             x.Rozvrh = s.Rozvrh();
-            ASSERT_EQ(testy::PoruseniTridy(x, t, k), "") << "after a move of kind " << Druh(m, k);
+            ASSERT_EQ(PoruseniTridy(x, t, k), "") << "after a move of kind " << Druh(m, k);
             if (provedeno % 20 == 0) PorovnejSCerstvym(s, k);
         }
         EXPECT_GE(provedeno, 100);
         PorovnejSCerstvym(s, k);
         TJedinec x;
         x.Rozvrh = s.Rozvrh();
-        EXPECT_EQ(testy::Poruseni(x, k), "");
+        EXPECT_EQ(Poruseni(x, k), "");
     }
     for (int d = 0; d < DruhuTahu; ++d) EXPECT_GT(druhy[d], 0) << "kind " << d << " never came up";
 }
@@ -280,7 +278,7 @@ TEST_F(PlatnostTahu, RotationsAndSwapsWriteTheExpectedCells) {
         for (int h = 1; h <= 6; ++h) EXPECT_EQ(x.Bunka(1, h), p.den1[h - 1]) << p.co << ", hour " << h;
         TJedinec j;
         j.Rozvrh = x.Rozvrh();
-        EXPECT_EQ(testy::Poruseni(j, *u.k), "") << p.co;
+        EXPECT_EQ(Poruseni(j, *u.k), "") << p.co;
     }
 }
 
@@ -308,4 +306,4 @@ TEST_F(PlatnostTahu, AdjacentLessonsOfOneSlotStayTwoLessons) {
 }
 
 }  // namespace
-}  // namespace tabulon
+}  // namespace tabulon::testy

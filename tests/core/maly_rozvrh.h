@@ -3,7 +3,7 @@
 // cell and a lunch cell: small enough to spell out whole files and pages.
 #include "rozvrhy_fixture.h"
 
-namespace tabulon::test_rozvrhy {
+namespace tabulon::testy {
 
 struct MalyRozvrh {
     Prostredi P{2, 3};
@@ -55,4 +55,4 @@ std::string SouborCp1250(const char* const (&radky)[N]) {
     return Utf8NaCp1250(s);
 }
 
-}  // namespace tabulon::test_rozvrhy
+}  // namespace tabulon::testy

@@ -5,16 +5,15 @@
 #include <memory>
 #include <set>
 
-#include "../support/invarianty.h"
-#include "../support/ulohy.h"
+#include "invarianty.h"
+#include "ulohy.h"
 #include "ga/bloky.h"
 #include "ga/hodnoceni.h"
 #include "ga/konstrukce.h"
 
-namespace tabulon {
+namespace tabulon::testy {
 namespace {
 
-using testy::TUloha;
 
 TEST(SpoctiPrvdOpravne, FallsInEqualRoundedStepsHalvesToEven) {
     struct Pripad { int horni, dolni, cyklu, g, cekam; };
@@ -129,7 +128,7 @@ TEST(PreskupDvaDny, MixesTheDayWithTheHeaviestOtherDayEarliestOnTies) {
     for (int i = 0; i < 30; ++i) {
         TJedinec y = x;
         PreskupDvaDny(y, 1, 5, *u->k);
-        EXPECT_EQ(testy::Poruseni(y, *u->k), "");
+        EXPECT_EQ(Poruseni(y, *u->k), "");
         for (int d : ZmeneneDny(x, y)) zmeneno.insert(d);
     }
     EXPECT_EQ(zmeneno, (std::set<int>{2, 5}));
@@ -141,12 +140,12 @@ TEST(PreskupDen, ReordersOnlyThatDayAroundLunchAndFixedLessons) {
             auto u = Trida(5, prestavka, pevny);
             u->Hotovo(7);
             TJedinec x = Postav(*u);
-            ASSERT_EQ(testy::Poruseni(x, *u->k), "");
+            ASSERT_EQ(Poruseni(x, *u->k), "");
             std::set<int> zmeneno;
             for (int i = 0; i < 30; ++i) {
                 TJedinec y = x;
                 PreskupDen(y, 1, 1, *u->k);
-                ASSERT_EQ(testy::Poruseni(y, *u->k), "");
+                ASSERT_EQ(Poruseni(y, *u->k), "");
                 for (int d : ZmeneneDny(x, y)) zmeneno.insert(d);
             }
             EXPECT_EQ(zmeneno, (std::set<int>{1})) << prestavka << pevny;
@@ -188,7 +187,7 @@ TEST(Mutace, ZeroAttemptsStopEverythingButPromichejDen) {
         TJedinec b = a;
         PreskupDen(b, 1, 3, *v->k);  // free day, no lunch: PromichejDen
         zmena = b.Rozvrh != a.Rozvrh;
-        EXPECT_EQ(testy::Poruseni(b, *v->k), "");
+        EXPECT_EQ(Poruseni(b, *v->k), "");
     }
     EXPECT_TRUE(zmena);
 }
@@ -232,7 +231,7 @@ TEST(Mutace, PrvdMutDefChoosesBetweenTheFixedDayAndTheWorstFreeDay) {
             m.p->Populace[2] = x;
             m.p->Populace[2].Konflikty[1] = {0, 9, 0, 3, 0, 0};
             m.s.PrvdOpravne = 100;
-            Mutace(DruhMutace::Den, *m.p, m.s, *m.u->k);
+            Mutace(TDruhMutace::Den, *m.p, m.s, *m.u->k);
             for (int d : ZmeneneDny(x, m.p->Populace[2])) zmeneno.insert(d);
         }
         EXPECT_EQ(zmeneno, (std::set<int>{def == 100 ? 1 : 3})) << def;
@@ -247,8 +246,8 @@ TEST(Mutace, ZeroWeightsMeanNoRepair) {
     ASSERT_EQ(x.Fit, 0);
     m.p->Populace[2] = x;
     m.s.PrvdOpravne = 100;
-    Mutace(DruhMutace::DvaDny, *m.p, m.s, *m.u->k);
-    Mutace(DruhMutace::Den, *m.p, m.s, *m.u->k);
+    Mutace(TDruhMutace::DvaDny, *m.p, m.s, *m.u->k);
+    Mutace(TDruhMutace::Den, *m.p, m.s, *m.u->k);
     EXPECT_EQ(m.p->Populace[2].Rozvrh, x.Rozvrh);
 }
 
@@ -275,7 +274,7 @@ TEST(Mutace, AnImprovementIsCopiedAtOnceAndLaterOnesCompareWithIt) {
     lekci(4, 7);
     for (int i = 2; i <= 4; ++i) Ohodnot(p->Populace[i], *u->k);
     TStavGenerace s;
-    Mutace(DruhMutace::Klasicka, *p, s, *u->k);
+    Mutace(TDruhMutace::Klasicka, *p, s, *u->k);
     EXPECT_TRUE(s.Zlepseno);
     EXPECT_EQ(p->Populace[1].Fit, 5);
     EXPECT_EQ(p->Populace[1].Rozvrh, p->Populace[2].Rozvrh);
@@ -294,7 +293,7 @@ TEST(PromichejDen, KeepsTheDayMultisetAndDoubles) {
     std::set<std::vector<int>> poradi;
     for (int i = 0; i < 100; ++i) {
         PromichejDen(x, 1, 1, *u->k);
-        ASSERT_EQ(testy::Poruseni(x, *u->k), "");
+        ASSERT_EQ(Poruseni(x, *u->k), "");
         poradi.insert(std::vector<int>(x.Rozvrh[1].begin() + 1, x.Rozvrh[1].begin() + 9));
     }
     EXPECT_GT(poradi.size(), 10u);
@@ -330,19 +329,19 @@ TEST(Bloky, AdjacentLessonsOfOneSubjectAreSeparateBlocks) {
 }
 
 }  // namespace
-}  // namespace tabulon
+}  // namespace tabulon::testy
 
-namespace tabulon {
+namespace tabulon::testy {
 namespace {
 
 TEST(OhodnotDny, GivesTheFullEvaluationAfterEveryKindOfChange) {
     // Many clashes (few teachers) and none (one class) alike.
-    const testy::TParametry druhy[] = {
+    const TParametry druhy[] = {
         {.Skupin = 3, .Trid = 10, .Ucitelu = 6, .Dnu = 6, .Hodin = 9},
         {.Skupin = 1, .Trid = 1, .Ucitelu = 5, .Dnu = 5, .Hodin = 8},
     };
     for (const auto& par : druhy) {
-        auto u = testy::NahodnaUloha(par, 8);
+        auto u = NahodnaUloha(par, 8);
         const TKontextGA& k = *u->k;
         for (int n = 0; n < 40; ++n) {
             TJedinec x = Postav(*u);
@@ -371,4 +370,4 @@ TEST(OhodnotDny, GivesTheFullEvaluationAfterEveryKindOfChange) {
 }
 
 }  // namespace
-}  // namespace tabulon
+}  // namespace tabulon::testy

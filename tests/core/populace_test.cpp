@@ -7,15 +7,14 @@
 #include <memory>
 #include <vector>
 
-#include "../support/invarianty.h"
-#include "../support/ulohy.h"
+#include "invarianty.h"
+#include "ulohy.h"
 #include "ga/hodnoceni.h"
 #include "ga/konstrukce.h"
 
-namespace tabulon {
+namespace tabulon::testy {
 namespace {
 
-using testy::TUloha;
 
 // A tag in a cell no rule reads (beyond PocPoli) tells where a row came from.
 constexpr int kZnacka = kMaxPoli;
@@ -128,7 +127,7 @@ TEST(Krizeni, OneClassExchangesItsOnlyRow) {
 }
 
 TEST(Krizeni, ChildrenAreEvaluated) {
-    auto u = testy::NahodnaUloha({}, 4);
+    auto u = NahodnaUloha({}, 4);
     auto p = std::make_unique<TPopulace>();
     for (int i = 1; i <= u->k->PocJed; ++i) {
         SestavJedince(p->Populace[i], *u->k);
@@ -141,7 +140,7 @@ TEST(Krizeni, ChildrenAreEvaluated) {
         Ohodnot(kopie, *u->k);
         EXPECT_EQ(p->Populace[i].Fit, kopie.Fit);
         EXPECT_EQ(p->Populace[i].Konflikty, kopie.Konflikty);
-        EXPECT_EQ(testy::Poruseni(p->Populace[i], *u->k), "");
+        EXPECT_EQ(Poruseni(p->Populace[i], *u->k), "");
     }
 }
 
@@ -191,4 +190,4 @@ TEST(SetridElity, BestFirstTiesKeepTheLowerPosition) {
 }
 
 }  // namespace
-}  // namespace tabulon
+}  // namespace tabulon::testy

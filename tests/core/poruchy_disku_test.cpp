@@ -9,12 +9,13 @@
 #include <cerrno>
 #include <fstream>
 
+#include "docasna_slozka.h"
+#include "falesne_rozhrani.h"
 #include "model/soubory.h"
-#include "pomocne_soubory.h"
 #include "ukazka_dat.h"
-#include "zapisovace.h"
+#include "ukladace.h"
 
-namespace tabulon {
+namespace tabulon::testy {
 namespace {
 
 namespace fs = std::filesystem;
@@ -35,34 +36,34 @@ protected:
     // Tries every writer on the file jmeno in slozka, which holds kStary
     // when predchozi is set.
     void OverSelhani(const fs::path& slozka, const std::string& jmeno, bool predchozi = true) {
-        for (const auto& z : test::Zapisovace(d, rozvrhy)) {
-            SCOPED_TRACE(z.popis);
+        for (const auto& z : Ukladace(d, n, rozvrhy, ui.Ui())) {
+            SCOPED_TRACE(z.Popis);
             std::error_code ec;
-            if (fs::is_directory(slozka, ec) && predchozi) test::Zapis(slozka / jmeno, kStary);
+            if (fs::is_directory(slozka, ec) && predchozi) Zapis(slozka / jmeno, kStary);
             const auto pred = fs::is_directory(slozka, ec) ? Soubory(slozka) : std::vector<std::string>();
-            zpravy.zpravy.clear();
-            const bool ok = z.zapis((slozka / jmeno).string());
-            if (std::string(z.popis) != "config.ini") {
+            ui.Zpravy.Zpravy.clear();
+            const bool ok = z.Uloz((slozka / jmeno).string());
+            if (std::string(z.Popis) != "config.ini") {
                 EXPECT_FALSE(ok);
-                ASSERT_EQ(zpravy.zpravy.size(), 1u);
-                EXPECT_EQ(zpravy.zpravy[0].druh, DruhZpravy::Chyba);
-                EXPECT_EQ(zpravy.zpravy[0].text, "Soubor se nepodařilo uložit.");
+                ASSERT_EQ(ui.Zpravy.Zpravy.size(), 1u);
+                EXPECT_EQ(ui.Zpravy.Zpravy[0].Druh, TDruhZpravy::Chyba);
+                EXPECT_EQ(ui.Zpravy.Zpravy[0].Text, "Soubor se nepodařilo uložit.");
             }
             if (!fs::is_directory(slozka, ec)) continue;
             EXPECT_EQ(Soubory(slozka), pred) << "nothing half-written is left";
             if (predchozi) {
-                EXPECT_EQ(test::Precti(slozka / jmeno), kStary);
+                EXPECT_EQ(Precti(slozka / jmeno), kStary);
             }
         }
     }
 
     TNastaveni n;
-    test::FalesneZpravy zpravy;
-    TData d{n, TRozhrani{&zpravy}, NovyProblem};
-    TRozvrhy rozvrhy = test::MaleRozvrhy();
-    test::DocasnaSlozka tmp;
+    TFalesneRozhrani ui;
+    TData d;
+    TRozvrhy rozvrhy = MaleRozvrhy();
+    TDocasnaSlozka tmp;
 
-    void SetUp() override { test::NaplnUkazku(d); }
+    void SetUp() override { NaplnUkazku(d); }
 };
 
 ssize_t PlnyDisk(int, const void*, std::size_t) {
@@ -82,12 +83,12 @@ ssize_t ChybaVstupu(int, const void*, std::size_t) {
 }
 
 TEST_F(PoruchyDisku, AnInjectedFailingWriter) {
-    for (FZapis z : {&PlnyDisk, &PlnyPoChvili, &ChybaVstupu}) {
+    for (TFunkceZapisu z : {&PlnyDisk, &PlnyPoChvili, &ChybaVstupu}) {
         NastavZapisSouboru(z);
         OverSelhani(tmp.Cesta(), "soubor");
     }
     NastavZapisSouboru(nullptr);
-    for (const auto& z : test::Zapisovace(d, rozvrhy)) EXPECT_TRUE(z.zapis(tmp / z.popis)) << z.popis;
+    for (const auto& z : Ukladace(d, n, rozvrhy, ui.Ui())) EXPECT_TRUE(z.Uloz(tmp / z.Popis)) << z.Popis;
 }
 
 TEST_F(PoruchyDisku, AFolderThatVanishedAndANameTooLong) {
@@ -97,11 +98,11 @@ TEST_F(PoruchyDisku, AFolderThatVanishedAndANameTooLong) {
     OverSelhani(slozka, "soubor", false);
     OverSelhani(tmp.Cesta(), std::string(256, 'n'), false);
     // The longest name there is can be saved: the temporary name is short.
-    for (const auto& z : test::Zapisovace(d, rozvrhy)) {
+    for (const auto& z : Ukladace(d, n, rozvrhy, ui.Ui())) {
         const auto jmeno = tmp / std::string(255, 'd');
         fs::remove(jmeno);
-        EXPECT_TRUE(z.zapis(jmeno)) << z.popis;
-        EXPECT_TRUE(fs::is_regular_file(jmeno)) << z.popis;
+        EXPECT_TRUE(z.Uloz(jmeno)) << z.Popis;
+        EXPECT_TRUE(fs::is_regular_file(jmeno)) << z.Popis;
     }
 }
 
@@ -117,7 +118,7 @@ TEST_F(PoruchyDisku, AFullAndAReadOnlyFileSystem) {
         ~Odpoj() { ::umount2(bod.c_str(), MNT_DETACH); }
     } odpoj{bod};
 
-    test::Zapis(bod / "soubor", kStary);
+    Zapis(bod / "soubor", kStary);
     {
         std::ofstream vypln(bod / "vypln", std::ios::binary);
         const std::string blok(4096, 'x');
@@ -131,8 +132,8 @@ TEST_F(PoruchyDisku, AFullAndAReadOnlyFileSystem) {
     ASSERT_EQ(::mount(nullptr, bod.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
     OverSelhani(bod, "soubor", false);
     OverSelhani(bod, "novy", false);
-    EXPECT_EQ(test::Precti(bod / "soubor"), kStary);
+    EXPECT_EQ(Precti(bod / "soubor"), kStary);
 }
 
 }  // namespace
-}  // namespace tabulon
+}  // namespace tabulon::testy

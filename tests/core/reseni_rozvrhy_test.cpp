@@ -2,9 +2,8 @@
 // in process as the window does it, and through tabulon-cli solve.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "checks/kontroly.h"
 #include "ga/ga.h"
@@ -12,10 +11,11 @@
 #include "model/html_export.h"
 #include "model/konfig.h"
 #include "model/vystup.h"
-#include "pomocne_soubory.h"
+#include "docasna_slozka.h"
 #include "rozvrhy_fixture.h"
+#include "spust_cli.h"
 
-namespace tabulon {
+namespace tabulon::testy {
 namespace {
 
 const std::string kVzor = std::string(TABULON_SAMPLE_DATA) + "/vzor.ini";
@@ -34,20 +34,21 @@ std::string ObedyJakoPrazdne(std::string stranka) {
 // status texts into its status bar.
 class OknoBehu final : public IPozorovatelBehu {
 public:
-    OknoBehu(TData& d, TStavProgramu& stav) : d_(d), stav_(stav) {}
+    OknoBehu(TData& d, const TNastaveni& n, TStavProgramu& stav) : d_(d), n_(n), stav_(stav) {}
     void UkazPrubeh(int) override {}
     void UkazStav(const std::string& s) override { Okno.NastavStav(s); }
     void UkazChybu(const std::string&) override {}
-    void ZobrazPrvniho(const TJedinec& j) override { Rozvrhy.ZobrazRozvrhy(j, d_, stav_); }
-    void ZobrazNejlepsiho(const TJedinec& j) override { Rozvrhy.ZobrazRozvrhy(j, d_, stav_); }
+    void ZobrazPrvniho(const TJedinec& j) override { Rozvrhy.ZobrazRozvrhy(j.Rozvrh, d_, n_, stav_); }
+    void ZobrazNejlepsiho(const TJedinec& j) override { Rozvrhy.ZobrazRozvrhy(j.Rozvrh, d_, n_, stav_); }
     void UkazInfo() override {}
     void NastavKlid() override {}
 
     TRozvrhy Rozvrhy;
-    test_rozvrhy::ZaznamOkna Okno;
+    TFalesneOkno Okno;
 
 private:
     TData& d_;
+    const TNastaveni& n_;
     TStavProgramu& stav_;
 };
 
@@ -58,14 +59,14 @@ TEST(ResenyVzor, DrawnAsTheWindowDrawsItAndReadBackFromItsFile) {
         RozdelZahlavi(n);
         n.PrubehReseni = true;
         n.ZvyraznitKonf = n.ZvyraznitDef = zvyraznit;
-        TData d(n, {}, NovyProblem);
-        ASSERT_TRUE(d.NactiIni(kVzor));
+        TData d;
+        ASSERT_TRUE(d.NactiIni(kVzor).Ok());
         d.Vstup.PocOpak = 2;
         d.Vstup.PocCyklu = 15;
         TPriprava p;
         SpoctiHodinyTrid(d, p);
         TStavProgramu stav;
-        OknoBehu okno(d, stav);
+        OknoBehu okno(d, n, stav);
         {
             TGA ga(d, n, p, okno, nullptr, TVolbyHledani{5, true});
             ga.CekejNaKonec();
@@ -74,7 +75,7 @@ TEST(ResenyVzor, DrawnAsTheWindowDrawsItAndReadBackFromItsFile) {
             // drawing of the best into cleared grids.
             TRozvrhy jednou;
             TStavProgramu prazdne;
-            jednou.ZobrazRozvrhy(ga.Nejlepsi(), d, prazdne);
+            jednou.ZobrazRozvrhy(ga.Nejlepsi().Rozvrh, d, n, prazdne);
             EXPECT_EQ(okno.Rozvrhy, jednou);
             EXPECT_EQ(okno.Okno.StavText, TextVysledku(ga.Nejlepsi(), n.VahaTezkych()));
         }
@@ -84,13 +85,12 @@ TEST(ResenyVzor, DrawnAsTheWindowDrawsItAndReadBackFromItsFile) {
             for (int c = 1; c < TTabulka::kSloupcu; ++c) pevny = pevny || okno.Rozvrhy.Tab1.Text(r, c).starts_with("$");
         EXPECT_TRUE(pevny) << "the sample has fixed subjects";
 
-        test::DocasnaSlozka tmp;
-        d.NastavRozhrani(TRozhrani{nullptr, nullptr, &okno.Okno});
-        ASSERT_TRUE(ZapisVystup(okno.Rozvrhy, tmp / "r.txt", d));
+        TDocasnaSlozka tmp;
+        ASSERT_TRUE(ZapisVystup(okno.Rozvrhy, tmp / "r.txt", d, TRozhrani{nullptr, nullptr, &okno.Okno}));
         TNactenyVystup nacteny;
-        ASSERT_EQ(NactiVystup(tmp / "r.txt", n, nacteny), TCteniVystupu::Ok);
-        EXPECT_EQ(test_rozvrhy::RozdilTabulek(nacteny.Rozvrhy.Tab1, okno.Rozvrhy.Tab1), "");
-        EXPECT_EQ(test_rozvrhy::RozdilTabulek(nacteny.Rozvrhy.Tab2, okno.Rozvrhy.Tab2), "");
+        ASSERT_TRUE(NactiVystup(tmp / "r.txt", n, nacteny).Ok());
+        EXPECT_EQ(RozdilTabulek(nacteny.Rozvrhy.Tab1, okno.Rozvrhy.Tab1), "");
+        EXPECT_EQ(RozdilTabulek(nacteny.Rozvrhy.Tab2, okno.Rozvrhy.Tab2), "");
         EXPECT_EQ(nacteny.Stav, okno.Okno.StavText);
         // The page of the file read back is the page of the grids.
         EXPECT_EQ(StrankaHTML(nacteny.Rozvrhy, "r.html", zvyraznit, n),
@@ -99,55 +99,55 @@ TEST(ResenyVzor, DrawnAsTheWindowDrawsItAndReadBackFromItsFile) {
 }
 
 struct CliReseni : ::testing::Test {
-    test::DocasnaSlozka tmp;
+    TDocasnaSlozka tmp;
     int kod = -1;
     std::string out, err;
 
-    void Spust(const std::string& argumenty) {
-        const std::string prikaz = std::string(TABULON_CLI) + " solve '" + kVzor + "' --seed 11 --runs 1 --generations 20 --quiet " +
-                                   argumenty + " >'" + (tmp / "out") + "' 2>'" + (tmp / "err") + "'";
-        const int r = std::system(prikaz.c_str());
-        kod = WIFEXITED(r) ? WEXITSTATUS(r) : -1;
-        out = test::Precti(tmp / "out");
-        err = test::Precti(tmp / "err");
+    void Spust(const std::vector<std::string>& argumenty) {
+        std::vector<std::string> a = {"solve", kVzor, "--seed", "11", "--runs", "1", "--generations", "20", "--quiet"};
+        a.insert(a.end(), argumenty.begin(), argumenty.end());
+        TBehCli b = SpustCli(a);
+        kod = b.Kod;
+        out = std::move(b.Out);
+        err = std::move(b.Err);
     }
 };
 
 TEST_F(CliReseni, TxtAndHtmlHoldTheSameGridsAndTheFinalStatus) {
-    Spust("--txt '" + (tmp / "r.txt") + "' --html '" + (tmp / "r.html") + "'");
+    Spust({"--txt", tmp / "r.txt", "--html", tmp / "r.html"});
     ASSERT_LE(kod, 1) << err;
-    const std::string soubor = test::Precti(tmp / "r.txt");
+    const std::string soubor = Precti(tmp / "r.txt");
     TNastaveni n;
     TNactenyVystup nacteny;
-    ASSERT_EQ(CtiVystup(soubor, n, nacteny), TCteniVystupu::Ok);
+    ASSERT_TRUE(CtiVystup(soubor, n, nacteny).Ok());
     ASSERT_TRUE(nacteny.Stav);
     EXPECT_EQ(*nacteny.Stav + "\n", out);  // the last (only) line of stdout
     EXPECT_EQ(TextVystupu(nacteny.Rozvrhy, *nacteny.Stav), soubor);
-    EXPECT_EQ(ObedyJakoPrazdne(test::Precti(tmp / "r.html")), StrankaHTML(nacteny.Rozvrhy, "r.html", true, n));
+    EXPECT_EQ(ObedyJakoPrazdne(Precti(tmp / "r.html")), StrankaHTML(nacteny.Rozvrhy, "r.html", true, n));
     EXPECT_EQ(nacteny.Rozvrhy.Tab1.Radku(), 70);  // ten classes of five days
 
-    Spust("--html '" + (tmp / "t.html") + "' --plain");
+    Spust({"--html", tmp / "t.html", "--plain"});
     ASSERT_LE(kod, 1) << err;
-    EXPECT_EQ(ObedyJakoPrazdne(test::Precti(tmp / "t.html")), StrankaHTML(nacteny.Rozvrhy, "t.html", false, n));
+    EXPECT_EQ(ObedyJakoPrazdne(Precti(tmp / "t.html")), StrankaHTML(nacteny.Rozvrhy, "t.html", false, n));
 }
 
 TEST_F(CliReseni, HighlightSettingsComeFromTheConfig) {
-    test::Zapis(tmp.Cesta() / "config.ini", "[VZHLED]\r\nZvyraznitDef=0\r\nBarvaTab1=16777215\r\n");
-    Spust("--config '" + (tmp / "config.ini") + "' --html '" + (tmp / "r.html") + "'");
+    Zapis(tmp.Cesta() / "config.ini", "[VZHLED]\r\nZvyraznitDef=0\r\nBarvaTab1=16777215\r\n");
+    Spust({"--config", tmp / "config.ini", "--html", tmp / "r.html"});
     ASSERT_LE(kod, 1) << err;
-    const std::string s = test::Precti(tmp / "r.html");
+    const std::string s = Precti(tmp / "r.html");
     EXPECT_NE(s.find("   .tridy .xdef, .ucitele .xdef { background-color: #DEDEDE }\r\n"), std::string::npos);
     EXPECT_NE(s.find("   .tridy TD { background-color: White }\r\n"), std::string::npos);
 }
 
 TEST_F(CliReseni, AFileThatCannotBeWrittenExitsTwo) {
-    Spust("--txt '" + (tmp / "chybi/r.txt") + "'");
+    Spust({"--txt", tmp / "chybi/r.txt"});
     EXPECT_EQ(kod, 2);
     EXPECT_EQ(err, "Soubor se nepodařilo uložit.\n");
-    Spust("--plain");
+    Spust({"--plain"});
     EXPECT_EQ(kod, 2);
     EXPECT_NE(err.find("--plain"), std::string::npos);
 }
 
 }  // namespace
-}  // namespace tabulon
+}  // namespace tabulon::testy

@@ -1,65 +1,17 @@
 #pragma once
 // A small problem, scripted interfaces and grid helpers shared by the tests
 // of the timetable grids, the timetable file and the web page.
-#include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
-#include <vector>
 
-#include <unistd.h>
-
-#include "ga/jedinec.h"
+#include "falesne_rozhrani.h"
+#include "model/chromozom.h"
 #include "model/cp1250.h"
 #include "model/data.h"
 #include "model/rozhrani.h"
 #include "model/rozvrhy.h"
 
-namespace tabulon::test_rozvrhy {
-
-struct Zprava {
-    DruhZpravy Druh;
-    std::string Text;
-};
-
-class ZaznamZprav final : public IZpravy {
-public:
-    Odpoved Zobraz(DruhZpravy druh, const std::string& text) override {
-        Zpravy.push_back({druh, text});
-        return Odpoved::Ok;
-    }
-    std::vector<Zprava> Zpravy;
-};
-
-class ScenarVyberu final : public IVyberSouboru {
-public:
-    std::optional<TVybranySoubor> Otevrit(const std::string& filtry, int filtr, const std::string& jmeno) override {
-        return Zaznamenej(filtry, filtr, jmeno);
-    }
-    std::optional<TVybranySoubor> Ulozit(const std::string& filtry, int filtr, const std::string& jmeno) override {
-        return Zaznamenej(filtry, filtr, jmeno);
-    }
-    std::optional<TVybranySoubor> Odpoved;  // nothing: the user cancels
-    std::string Filtry;
-    std::string PocatecniJmeno;
-
-private:
-    std::optional<TVybranySoubor> Zaznamenej(const std::string& filtry, int, const std::string& jmeno) {
-        Filtry = filtry;
-        PocatecniJmeno = jmeno;
-        return Odpoved;
-    }
-};
-
-class ZaznamOkna final : public IOkno {
-public:
-    void NastavTitulek(const std::string& t) override { Titulek = t; }
-    void NastavBanner(const std::string& t) override { Banner = t; }
-    void NastavStav(const std::string& t) override { StavText = t; }
-    std::string Stav() const override { return StavText; }
-    void ZpracujUdalosti() override {}
-    std::string Titulek, Banner, StavText;
-};
+namespace tabulon::testy {
 
 inline void RozdelPopisky(TNastaveni& n) {
     auto rozdel = [](const std::string& s, auto& cil) {
@@ -79,16 +31,16 @@ inline void RozdelPopisky(TNastaveni& n) {
 // 1..hodin) with the given classes and teachers, all names UTF-8.
 struct Prostredi {
     TNastaveni Nastaveni;
-    ZaznamZprav Zpravy;
-    ScenarVyberu Vyber;
-    ZaznamOkna Okno;
+    TFalesneZpravy Zpravy;
+    TFalesnyVyber Vyber;
+    TFalesneOkno Okno;
     std::unique_ptr<TData> Data;
     TStavProgramu Stav;
     TRozvrhy Rozvrhy;
 
     Prostredi(int dnu = 5, int hodin = 8) {
         RozdelPopisky(Nastaveni);
-        Data = std::make_unique<TData>(Nastaveni, TRozhrani{&Zpravy, &Vyber, &Okno}, NovyProblem);
+        Data = std::make_unique<TData>();
         auto& g = Data->Vstup.Skupina(1);
         g.KonVyucDen = static_cast<std::uint8_t>(dnu);
         g.KonVyucHod = static_cast<std::uint8_t>(hodin);
@@ -122,7 +74,10 @@ struct Prostredi {
     // Cell k of day d, hour h.
     int Pole(int den, int hod) const { return (den - 1) * Data->PocHod + hod; }
 
-    void Zobraz(const TChromozom& r, const TZnacky& z = {}) { Rozvrhy.ZobrazRozvrhy(r, z, *Data, Stav); }
+    // The interfaces the flows get in these tests.
+    TRozhrani Ui() { return {&Zpravy, &Vyber, &Okno}; }
+
+    void Zobraz(const TChromozom& r, const TZnacky& z = {}) { Rozvrhy.ZobrazRozvrhy(r, z, *Data, Nastaveni, Stav); }
 };
 
 // Cells compared as the user sees them: a lone line break is an empty cell.
@@ -143,12 +98,4 @@ inline std::string RozdilTabulek(const TTabulka& a, const TTabulka& b) {
     return {};
 }
 
-inline std::filesystem::path DocasnaSlozka(const std::string& jmeno) {
-    auto p = std::filesystem::temp_directory_path() /
-             ("tabulon-" + jmeno + "-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(p);
-    std::filesystem::create_directories(p);
-    return p;
-}
-
-}  // namespace tabulon::test_rozvrhy
+}  // namespace tabulon::testy

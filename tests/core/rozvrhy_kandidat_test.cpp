@@ -1,13 +1,13 @@
 // Drawing real candidates: random problems, randomly built candidates.
 #include <gtest/gtest.h>
 
-#include "../support/ulohy.h"
+#include "ulohy.h"
 #include "ga/konstrukce.h"
 #include "model/rozvrhy.h"
 #include "model/vystup.h"
 #include "rozvrhy_fixture.h"
 
-namespace tabulon {
+namespace tabulon::testy {
 namespace {
 
 // Every class lesson appears in its teacher's block unless a lower class
@@ -17,17 +17,17 @@ namespace {
 TEST(ZobrazRozvrhy, CandidatesOfRandomProblems) {
     for (std::uint64_t seminko = 1; seminko <= 6; ++seminko) {
         SCOPED_TRACE(seminko);
-        testy::TParametry par;
+        TParametry par;
         par.Trid = 4 + static_cast<int>(seminko);
         par.Ucitelu = 3 + static_cast<int>(seminko);
-        auto u = testy::NahodnaUloha(par, seminko);
-        test_rozvrhy::RozdelPopisky(u->n);
+        auto u = NahodnaUloha(par, seminko);
+        RozdelPopisky(u->n);
         TJedinec j;
         SestavJedince(j, *u->k);
         ASSERT_EQ(j.Chyba, "");
         TRozvrhy g;
         TStavProgramu stav;
-        g.ZobrazRozvrhy(j, u->d, stav);
+        g.ZobrazRozvrhy(j.Rozvrh, u->d, u->n, stav);
 
         const auto& v = u->d.Vstup;
         const int blok = u->d.PocDnu + 2;
@@ -57,11 +57,11 @@ TEST(ZobrazRozvrhy, CandidatesOfRandomProblems) {
             }
         }
         TNactenyVystup nacteny;
-        ASSERT_EQ(CtiVystup(TextVystupu(g, "s"), u->n, nacteny), TCteniVystupu::Ok);
-        EXPECT_EQ(test_rozvrhy::RozdilTabulek(nacteny.Rozvrhy.Tab1, g.Tab1), "");
-        EXPECT_EQ(test_rozvrhy::RozdilTabulek(nacteny.Rozvrhy.Tab2, g.Tab2), "");
+        ASSERT_TRUE(CtiVystup(TextVystupu(g, "s"), u->n, nacteny).Ok());
+        EXPECT_EQ(RozdilTabulek(nacteny.Rozvrhy.Tab1, g.Tab1), "");
+        EXPECT_EQ(RozdilTabulek(nacteny.Rozvrhy.Tab2, g.Tab2), "");
     }
 }
 
 }  // namespace
-}  // namespace tabulon
+}  // namespace tabulon::testy

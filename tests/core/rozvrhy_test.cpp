@@ -4,10 +4,9 @@
 
 #include "rozvrhy_fixture.h"
 
-namespace tabulon {
+namespace tabulon::testy {
 namespace {
 
-using test_rozvrhy::Prostredi;
 
 // Two classes, two teachers, 5 days x 8 hours:
 // 1.A: Mat (Novák), Čj (Dvořák), fixed Tv (Dvořák); 2.B: Fyz (Novák), fixed Tv (Dvořák).
@@ -271,4 +270,4 @@ TEST(ZamenOddelovac, FirstOccurrenceOnly) {
 }
 
 }  // namespace
-}  // namespace tabulon
+}  // namespace tabulon::testy

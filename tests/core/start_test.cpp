@@ -3,34 +3,34 @@
 
 #include "model/cesty.h"
 #include "model/data.h"
-#include "pomocne_soubory.h"
+#include "model/toky_vstupu.h"
+#include "docasna_slozka.h"
+#include "falesne_rozhrani.h"
 #include "ukazka_dat.h"
 
-namespace tabulon {
+namespace tabulon::testy {
 namespace {
 
-using test::DocasnaSlozka;
-using test::FalesneOkno;
-using test::FalesneZpravy;
 
 struct Start {
-    DocasnaSlozka slozka;  // the program's folder
-    FalesneZpravy zpravy;
-    FalesneOkno okno;
+    TDocasnaSlozka slozka;  // the program's folder
+    TFalesneZpravy zpravy;
+    TFalesneOkno okno;
     TNastaveni n;
     Start() { n.SlozkaProgramu = slozka.Cesta(); }
     void Uloz(const std::string& jmeno, int pocTr) {
-        TNastaveni m;
-        TData d(m, {}, NovyProblem);
-        test::NaplnUkazku(d);
+        TData d;
+        NaplnUkazku(d);
         d.Vstup.PocTr = static_cast<std::uint8_t>(pocTr);
         std::filesystem::create_directories(std::filesystem::path(slozka / jmeno).parent_path());
-        ASSERT_TRUE(d.UlozVstup(slozka / jmeno, true, true, true, true));
+        ASSERT_TRUE(d.UlozVstup(slozka / jmeno, TOddily::Vse()));
     }
     int PocTr(const std::string& jmenoVNastaveni) {
         n.JmSoubVstup = jmenoVNastaveni;
-        TData d(n, {&zpravy, nullptr, &okno});
-        EXPECT_TRUE(zpravy.zpravy.empty());
+        TData d;
+        d.VstupUlozen = d.VystupUlozen = false;
+        NactiPriStartu(d, n, {&zpravy, nullptr, &okno});
+        EXPECT_TRUE(zpravy.Zpravy.empty());
         EXPECT_TRUE(d.VstupUlozen);
         EXPECT_TRUE(d.VystupUlozen);
         return d.Vstup.PocTr;
@@ -43,7 +43,7 @@ TEST(Start, TheNamedFileIsReadWhenItExists) {
     s.Uloz("data/vzor.dat", 1);
     EXPECT_EQ(s.PocTr(s.slozka / "moje.ini"), 2);
     EXPECT_EQ(s.n.JmSoubVstup, s.slozka / "moje.ini");
-    EXPECT_EQ(s.okno.titulek, "Tabulon 3.1 - moje.ini");
+    EXPECT_EQ(s.okno.Titulek, "Tabulon 3.1 - moje.ini");
 }
 
 TEST(Start, AMissingFileFallsBackToTheSampleDatThenIni) {
@@ -51,7 +51,7 @@ TEST(Start, AMissingFileFallsBackToTheSampleDatThenIni) {
     s.Uloz("data/vzor.ini", 2);
     EXPECT_EQ(s.PocTr(s.slozka / "chybi.dat"), 2);
     EXPECT_EQ(s.n.JmSoubVstup, (s.slozka.Cesta() / "data/vzor.ini").string());
-    EXPECT_EQ(s.okno.titulek, "Tabulon 3.1 - vzor.ini");
+    EXPECT_EQ(s.okno.Titulek, "Tabulon 3.1 - vzor.ini");
 
     s.Uloz("data/vzor.dat", 1);
     EXPECT_EQ(s.PocTr(s.slozka / "chybi.ini"), 1);
@@ -69,12 +69,12 @@ TEST(Start, NothingReadableGivesANewProblemNamedAfterTheExtension) {
     for (const auto& [jmeno, existuje, novy] : pripady) {
         Start s;
         if (existuje) {
-            test::Zapis(s.slozka / jmeno, "kratky");
+            Zapis(s.slozka / jmeno, "kratky");
             s.Uloz("data/vzor.dat", 2);
         }
         EXPECT_EQ(s.PocTr(s.slozka / jmeno), 1) << jmeno;
         EXPECT_EQ(s.n.JmSoubVstup, (s.slozka.Cesta() / "data" / novy).string()) << jmeno;
-        EXPECT_EQ(s.okno.titulek, std::string("Tabulon 3.1 - ") + novy) << jmeno;
+        EXPECT_EQ(s.okno.Titulek, std::string("Tabulon 3.1 - ") + novy) << jmeno;
     }
 }
 
@@ -82,7 +82,8 @@ TEST(Start, TheShippedSampleLoadsFromTheBuiltProgramsFolder) {
     TNastaveni n;
     n.SlozkaProgramu = std::filesystem::path(TABULON_CLI).parent_path();
     n.JmSoubVstup = "";
-    TData d(n, {});
+    TData d;
+    NactiPriStartu(d, n, {});
     EXPECT_EQ(JmenoBezSlozky(n.JmSoubVstup), "vzor.dat");
     EXPECT_EQ(d.Vstup.PocTr, 10);
 }
@@ -93,4 +94,4 @@ TEST(Start, TheProgramsFolderIsTheExecutablesFolder) {
 }
 
 }  // namespace
-}  // namespace tabulon
+}  // namespace tabulon::testy

@@ -10,7 +10,7 @@
 #include "checks/kontroly.h"
 #include "model/cp1250.h"
 
-namespace tabulon {
+namespace tabulon::testy {
 namespace {
 
 namespace fs = std::filesystem;
@@ -57,7 +57,7 @@ TEST(ZaokrouhliPodil, HalvesToEvenAndZeroDivisor) {
 
 TEST_F(SlozkaProgramu, SummaryFile) {
     TNastaveni n;
-    TData d(n, {}, NovyProblem);
+    TData d;
     auto& v = d.Vstup;
     v.Skupina(1).Prestavka = 1;
     v.Skupina(1).PrestavOd = 5;
@@ -133,7 +133,7 @@ TEST_F(SlozkaProgramu, SummaryFile) {
 
 TEST_F(SlozkaProgramu, SummaryPercentagesWithZeroDivisorsAreZero) {
     TNastaveni n;
-    TData d(n, {}, NovyProblem);  // no teachers, no hours
+    TData d;  // no teachers, no hours
     d.Vstup.Trida(1).Sk = 5;      // a group that does not exist: capacity 0
     TPriprava p;
     SpoctiHodinyTrid(d, p);
@@ -174,7 +174,7 @@ TEST_F(SlozkaProgramu, MissingFolderIsSkippedQuietly) {
     TTest test;
     EXPECT_FALSE(test.ZapisBeh(slozka, 1, 0));
     TNastaveni n;
-    TData d(n, {}, NovyProblem);
+    TData d;
     TPriprava p;
     EXPECT_FALSE(test.ZapisSouhrn(slozka, d, p));
     EXPECT_FALSE(fs::exists(slozka / "data"));
@@ -188,8 +188,7 @@ TEST_F(SlozkaProgramu, ALinkPlacedAtTheOldTemporaryNameIsLeftAlone) {
     fs::create_symlink(obet, slozka / "data" / "_test0.txt.tmp");
     fs::create_symlink(obet, slozka / "data" / "_test1.txt.tmp");
     TTest test;
-    TNastaveni n;
-    TData d(n, {}, NovyProblem);
+    TData d;
     TPriprava p;
     ASSERT_TRUE(test.ZapisSouhrn(slozka, d, p));
     test.ZacniBeh();
@@ -203,4 +202,4 @@ TEST_F(SlozkaProgramu, ALinkPlacedAtTheOldTemporaryNameIsLeftAlone) {
 }
 
 }  // namespace
-}  // namespace tabulon
+}  // namespace tabulon::testy

@@ -6,17 +6,13 @@
 
 #include "model/data.h"
 #include "model/kontrola_vstupu.h"
-#include "pomocne_soubory.h"
+#include "docasna_slozka.h"
+#include "falesne_rozhrani.h"
 #include "ukazka_dat.h"
 
-namespace tabulon {
+namespace tabulon::testy {
 namespace {
 
-using test::Bajty;
-using test::DocasnaSlozka;
-using test::NaplnUkazku;
-using test::Precti;
-using test::Zapis;
 
 struct Pripad {
     const char* popis;
@@ -54,38 +50,38 @@ TEST(ChybnyVstup, ValuesOutsideTheRecordsLimitsAreRefusedInBothFormats) {
         {"Hod 15", [](TVstupniData& v) { v.Trida(2).Predmet(25).Hod = 15; }, true},
         {"Den 9 in an unused fixed slot", [](TVstupniData& v) { v.Trida(2).Predmet(22).Den = 9; }, true},
     };
-    DocasnaSlozka tmp;
-    TNastaveni n;
+    TDocasnaSlozka tmp;
     for (const auto& c : pripady) {
-        TData zdroj(n, {}, NovyProblem);
+        TData zdroj;
         NaplnUkazku(zdroj);
         zdroj.Vstup.Verze.Nastav("3.1");
         c.zmena(zdroj.Vstup);
         Zapis(tmp / "x.dat", Bajty(zdroj.Vstup));
-        ASSERT_TRUE(zdroj.UlozIni(tmp / "x.ini", true, true, true, true)) << c.popis;
+        ASSERT_TRUE(zdroj.UlozIni(tmp / "x.ini", TOddily::Vse())) << c.popis;
 
-        TData d(n, {}, NovyProblem);
+        TData d;
         NaplnUkazku(d);
         const auto pred = Bajty(d.Vstup);
-        EXPECT_FALSE(d.NactiDat(tmp / "x.dat")) << c.popis;
+        const TVysledek dat = d.NactiDat(tmp / "x.dat");
+        EXPECT_FALSE(dat.Ok()) << c.popis;
         EXPECT_EQ(Bajty(d.Vstup), pred) << c.popis;
-        EXPECT_EQ(d.ChybaNacteni.rfind("Vstupní soubor obsahuje neplatná data:\r\n", 0), 0u) << c.popis;
+        EXPECT_EQ(dat.Zprava().rfind("Vstupní soubor obsahuje neplatná data:\r\n", 0), 0u) << c.popis;
 
-        EXPECT_EQ(d.NactiIni(tmp / "x.ini"), !c.iniOdmitne) << c.popis;
+        const TVysledek ini = d.NactiIni(tmp / "x.ini");
+        EXPECT_EQ(ini.Ok(), !c.iniOdmitne) << c.popis;
         if (c.iniOdmitne) {
             EXPECT_EQ(Bajty(d.Vstup), pred) << c.popis;
-            EXPECT_FALSE(d.ChybaNacteni.empty()) << c.popis;
+            EXPECT_FALSE(ini.Zprava().empty()) << c.popis;
         }
         std::filesystem::remove(tmp / "x.ini");
     }
 }
 
 TEST(ChybnyVstup, IniNumbersThatDoNotFitTheirFieldAreRefused) {
-    DocasnaSlozka tmp;
-    TNastaveni n;
-    TData zdroj(n, {}, NovyProblem);
+    TDocasnaSlozka tmp;
+    TData zdroj;
     NaplnUkazku(zdroj);
-    ASSERT_TRUE(zdroj.UlozVstup(tmp / "a.ini", true, true, true, true));
+    ASSERT_TRUE(zdroj.UlozVstup(tmp / "a.ini", TOddily::Vse()));
     const auto text = Precti(tmp / "a.ini");
     const std::pair<const char*, const char*> pripady[] = {
         {"PocTr=2", "PocTr=258"},  // would read as 2 if cut to a byte
@@ -101,18 +97,18 @@ TEST(ChybnyVstup, IniNumbersThatDoNotFitTheirFieldAreRefused) {
         ASSERT_NE(p, std::string::npos) << cim;
         t.replace(p, std::string(co).size(), cim);
         Zapis(tmp / "b.ini", t);
-        TData d(n, {}, NovyProblem);
+        TData d;
         const auto pred = Bajty(d.Vstup);
-        EXPECT_FALSE(d.NactiIni(tmp / "b.ini")) << cim;
+        const TVysledek v = d.NactiIni(tmp / "b.ini");
+        EXPECT_FALSE(v.Ok()) << cim;
         EXPECT_EQ(Bajty(d.Vstup), pred) << cim;
-        EXPECT_FALSE(d.ChybaNacteni.empty()) << cim;
+        EXPECT_FALSE(v.Zprava().empty()) << cim;
     }
 }
 
 TEST(ChybnyVstup, HarmlessValuesAreRepairedOnReading) {
-    DocasnaSlozka tmp;
-    TNastaveni n;
-    TData zdroj(n, {}, NovyProblem);
+    TDocasnaSlozka tmp;
+    TData zdroj;
     NaplnUkazku(zdroj);
     zdroj.Vstup.Verze.Nastav("3.1");
     zdroj.Vstup.Skupina(1).PrestavOd = 0;       // no lunch break in group 1
@@ -120,8 +116,9 @@ TEST(ChybnyVstup, HarmlessValuesAreRepairedOnReading) {
     zdroj.Vstup.Trida(1).Predmet(6).Tydne = 99;
     zdroj.Vstup.PocElit = 0;
     Zapis(tmp / "x.dat", Bajty(zdroj.Vstup));
-    TData d(n, {}, NovyProblem);
-    ASSERT_TRUE(d.NactiDat(tmp / "x.dat")) << d.ChybaNacteni;
+    TData d;
+    const TVysledek v = d.NactiDat(tmp / "x.dat");
+    ASSERT_TRUE(v.Ok()) << v.Zprava();
     EXPECT_EQ(d.Vstup.Skupina(1).PrestavOd, 1);
     EXPECT_EQ(d.Vstup.Trida(1).Predmet(5).Delka, 1);
     EXPECT_EQ(d.Vstup.Trida(1).Predmet(6).Tydne, 14);
@@ -129,9 +126,8 @@ TEST(ChybnyVstup, HarmlessValuesAreRepairedOnReading) {
 }
 
 TEST(ChybnyVstup, BinaryAndHugeFilesGivenToTheIniReaderAreRefused) {
-    DocasnaSlozka tmp;
-    TNastaveni n;
-    TData zdroj(n, {}, NovyProblem);
+    TDocasnaSlozka tmp;
+    TData zdroj;
     NaplnUkazku(zdroj);
     zdroj.Vstup.Verze.Nastav("3.1");
     Zapis(tmp / "dat.ini", Bajty(zdroj.Vstup));  // a .dat under an .ini name
@@ -139,20 +135,20 @@ TEST(ChybnyVstup, BinaryAndHugeFilesGivenToTheIniReaderAreRefused) {
     Zapis(tmp / "kratky.ini", "[POCTY]\r\nVerze=3.1\r\nPocUc=1\r\n[UCITELE]\r\nUc1=" + std::string(100000, 'x'));
 
     for (const char* jmeno : {"dat.ini", "radek.ini", "kratky.ini"}) {
-        TData d(n, {}, NovyProblem);
+        TData d;
         const auto pred = Bajty(d.Vstup);
-        EXPECT_FALSE(d.NactiIni(tmp / jmeno)) << jmeno;
+        const TVysledek v = d.NactiIni(tmp / jmeno);
+        EXPECT_FALSE(v.Ok()) << jmeno;
         EXPECT_EQ(Bajty(d.Vstup), pred) << jmeno;
-        EXPECT_FALSE(d.ChybaNacteni.empty()) << jmeno;
+        EXPECT_FALSE(v.Zprava().empty()) << jmeno;
     }
 }
 
 TEST(ChybnyVstup, FirstPieceOfTheRulesHoldsForTheNewProblem) {
-    TNastaveni n;
-    TData d(n, {}, NovyProblem);
+    TData d;
     d.Vstup.Verze.Nastav("3.1");
     EXPECT_EQ(OverVstup(d.Vstup), "");
 }
 
 }  // namespace
-}  // namespace tabulon
+}  // namespace tabulon::testy

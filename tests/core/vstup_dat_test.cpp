@@ -4,17 +4,14 @@
 #include <random>
 
 #include "model/data.h"
-#include "pomocne_soubory.h"
+#include "model/toky_vstupu.h"
+#include "docasna_slozka.h"
+#include "falesne_rozhrani.h"
 #include "ukazka_dat.h"
 
-namespace tabulon {
+namespace tabulon::testy {
 namespace {
 
-using test::Bajty;
-using test::DocasnaSlozka;
-using test::NaplnUkazku;
-using test::Precti;
-using test::Zapis;
 
 // Fills everything the counts hide (and the pads, and name bytes past their
 // length) with noise: the file must carry it unchanged.
@@ -34,18 +31,17 @@ void ZasumMimoPocty(TVstupniData& v) {
 }
 
 TEST(VstupDat, WrittenFileIsTheRecordAndReadsBackToIdenticalBytes) {
-    DocasnaSlozka tmp;
-    TNastaveni n;
-    TData a(n, {}, NovyProblem);
+    TDocasnaSlozka tmp;
+    TData a;
     NaplnUkazku(a);
     ZasumMimoPocty(a.Vstup);
-    ASSERT_TRUE(a.UlozVstup(tmp / "a.dat", false, false, false, false));
+    ASSERT_TRUE(a.UlozVstup(tmp / "a.dat", TOddily{false, false, false, false}));
     EXPECT_EQ(a.Vstup.Verze.Str(), "3.1");
     const auto soubor = Precti(tmp / "a.dat");
     ASSERT_EQ(soubor.size(), 23220u);
     EXPECT_EQ(soubor, Bajty(a.Vstup));
 
-    TData b(n, {}, NovyProblem);
+    TData b;
     ASSERT_TRUE(b.NactiDat(tmp / "a.dat"));
     ASSERT_TRUE(b.UlozDat(tmp / "b.dat"));
     EXPECT_EQ(Precti(tmp / "b.dat"), soubor);
@@ -55,9 +51,8 @@ TEST(VstupDat, WrittenFileIsTheRecordAndReadsBackToIdenticalBytes) {
 }
 
 TEST(VstupDat, TheLastWholeRecordCountsAndATailIsIgnored) {
-    DocasnaSlozka tmp;
-    TNastaveni n;
-    TData d(n, {}, NovyProblem);
+    TDocasnaSlozka tmp;
+    TData d;
     NaplnUkazku(d);
     d.Vstup.Verze.Nastav("3.1");
     const auto prvni = Bajty(d.Vstup);
@@ -67,7 +62,7 @@ TEST(VstupDat, TheLastWholeRecordCountsAndATailIsIgnored) {
     const auto druhy = Bajty(d.Vstup);
     Zapis(tmp / "x.dat", prvni + druhy + "abc");
 
-    TData e(n, {}, NovyProblem);
+    TData e;
     ASSERT_TRUE(e.NactiDat(tmp / "x.dat"));
     EXPECT_EQ(e.Vstup.PocTr, 1);
     EXPECT_EQ(e.Vstup.PocElit, 1);
@@ -75,30 +70,29 @@ TEST(VstupDat, TheLastWholeRecordCountsAndATailIsIgnored) {
 }
 
 TEST(VstupDat, VersionMustBeginWithThree) {
-    DocasnaSlozka tmp;
-    TNastaveni n;
+    TDocasnaSlozka tmp;
     const std::pair<const char*, bool> pripady[] = {
         {"3.1", true}, {"3.0", true}, {"3x", true}, {"3", true}, {"2.1", false}, {"", false}, {"31", true}, {"x3", false},
     };
     for (const auto& [verze, prijmout] : pripady) {
-        TData zdroj(n, {}, NovyProblem);
+        TData zdroj;
         NaplnUkazku(zdroj);
         zdroj.Vstup.Verze.Nastav(verze);
         Zapis(tmp / "v.dat", Bajty(zdroj.Vstup));
-        TData d(n, {}, NovyProblem);
+        TData d;
         const auto pred = Bajty(d.Vstup);
-        EXPECT_EQ(d.NactiDat(tmp / "v.dat"), prijmout) << verze;
+        const TVysledek v = d.NactiDat(tmp / "v.dat");
+        EXPECT_EQ(v.Ok(), prijmout) << verze;
         if (!prijmout) {
             EXPECT_EQ(Bajty(d.Vstup), pred) << verze;
-            EXPECT_EQ(d.ChybaNacteni, "") << verze;
+            EXPECT_EQ(v.Druh(), TChyba::SpatnaVerze) << verze;
         }
     }
 }
 
 TEST(VstupDat, MissingEmptyAndTruncatedFilesAreRefusedWithoutTouchingTheData) {
-    DocasnaSlozka tmp;
-    TNastaveni n;
-    TData zdroj(n, {}, NovyProblem);
+    TDocasnaSlozka tmp;
+    TData zdroj;
     NaplnUkazku(zdroj);
     zdroj.Vstup.Verze.Nastav("3.1");
     const auto cely = Bajty(zdroj.Vstup);
@@ -106,33 +100,32 @@ TEST(VstupDat, MissingEmptyAndTruncatedFilesAreRefusedWithoutTouchingTheData) {
     Zapis(tmp / "kratky.dat", cely.substr(0, 23219));
     Zapis(tmp / "bajt.dat", "3");
 
-    TData d(n, {}, NovyProblem);
+    TData d;
     const auto pred = Bajty(d.Vstup);
     for (const char* jmeno : {"chybi.dat", "prazdny.dat", "kratky.dat", "bajt.dat", ""}) {
-        EXPECT_FALSE(d.NactiDat(tmp / jmeno)) << jmeno;
+        EXPECT_FALSE(d.NactiDat(tmp / jmeno).Ok()) << jmeno;
         EXPECT_EQ(Bajty(d.Vstup), pred) << jmeno;
     }
     // Not regular files: a device without end, a folder.
-    EXPECT_FALSE(d.NactiDat("/dev/zero"));
-    EXPECT_FALSE(d.NactiIni("/dev/zero"));
-    EXPECT_FALSE(d.NactiDat(tmp.Cesta().string()));
+    EXPECT_FALSE(d.NactiDat("/dev/zero").Ok());
+    EXPECT_FALSE(d.NactiIni("/dev/zero").Ok());
+    EXPECT_FALSE(d.NactiDat(tmp.Cesta().string()).Ok());
     EXPECT_EQ(Bajty(d.Vstup), pred);
 }
 
 TEST(VstupDat, AFailedWriteReportsAndLeavesTheOldFile) {
-    DocasnaSlozka tmp;
-    TNastaveni n;
-    test::FalesneZpravy zpravy;
-    TData d(n, {&zpravy, nullptr, nullptr}, NovyProblem);
+    TDocasnaSlozka tmp;
+    TFalesneZpravy zpravy;
+    TData d;
     std::filesystem::create_directory(tmp.Cesta() / "slozka.dat");
     d.VstupUlozen = false;
-    EXPECT_FALSE(d.UlozVstup(tmp / "slozka.dat", true, true, true, true));
+    EXPECT_FALSE(UlozVstup(d, tmp / "slozka.dat", TOddily::Vse(), {&zpravy, nullptr, nullptr}));
     EXPECT_FALSE(d.VstupUlozen);
-    ASSERT_EQ(zpravy.zpravy.size(), 1u);
-    EXPECT_EQ(zpravy.zpravy[0].druh, DruhZpravy::Chyba);
-    EXPECT_EQ(zpravy.zpravy[0].text, "Soubor se nepodařilo uložit.");
+    ASSERT_EQ(zpravy.Zpravy.size(), 1u);
+    EXPECT_EQ(zpravy.Zpravy[0].Druh, TDruhZpravy::Chyba);
+    EXPECT_EQ(zpravy.Zpravy[0].Text, "Soubor se nepodařilo uložit.");
     EXPECT_TRUE(std::filesystem::is_directory(tmp.Cesta() / "slozka.dat"));
 }
 
 }  // namespace
-}  // namespace tabulon
+}  // namespace tabulon::testy

@@ -1,27 +1,17 @@
 // The open and save-as flows of the input file, driven by scripted dialogs.
 #include <gtest/gtest.h>
 
+#include "docasna_slozka.h"
+#include "falesne_rozhrani.h"
 #include "model/data.h"
-#include "pomocne_soubory.h"
+#include "model/toky_vstupu.h"
 #include "ukazka_dat.h"
 
-namespace tabulon {
+namespace tabulon::testy {
 namespace {
-
-using test::DocasnaSlozka;
-using test::FalesneOkno;
-using test::FalesneZpravy;
-using test::FalesnyVyber;
 
 constexpr const char* kFiltry = "Vstupní data (*.dat)|*.dat|Vstupní data (*.ini)|*.ini|Všechny soubory|*.*";
 constexpr const char* kSpatnaVerze = "Špatná verze souboru! Vstupní soubor musí mít verzi 3.x.";
-
-struct Rozhrani {
-    FalesneZpravy zpravy;
-    FalesnyVyber vyber;
-    FalesneOkno okno;
-    TRozhrani r() { return {&zpravy, &vyber, &okno}; }
-};
 
 TEST(VstupDialogy, PreselectedFilterAndInitialName) {
     const std::tuple<const char*, int, int, const char*> pripady[] = {
@@ -34,33 +24,31 @@ TEST(VstupDialogy, PreselectedFilterAndInitialName) {
         {"/a.x/b", 2, 1, "/a.x/b"},
     };
     for (const auto& [jmeno, otevrit, ulozit, pocatek] : pripady) {
-        Rozhrani r;
-        TNastaveni n;
-        TData d(n, r.r(), NovyProblem);
+        TFalesneRozhrani r;
+        TData d;
         std::string j = jmeno;
-        EXPECT_FALSE(d.OtevriVstup(j));
-        EXPECT_FALSE(d.UlozVstupJako(j));
+        EXPECT_FALSE(OtevriVstup(d, j, r.Ui()));
+        EXPECT_FALSE(UlozVstupJako(d, j, r.Ui()));
         EXPECT_EQ(j, jmeno);
-        ASSERT_EQ(r.vyber.volani.size(), 2u);
-        EXPECT_TRUE(r.vyber.volani[0].otevrit);
-        EXPECT_EQ(r.vyber.volani[0].filtry, kFiltry);
-        EXPECT_EQ(r.vyber.volani[0].filtr, otevrit) << jmeno;
-        EXPECT_EQ(r.vyber.volani[0].jmeno, pocatek) << jmeno;
-        EXPECT_FALSE(r.vyber.volani[1].otevrit);
-        EXPECT_EQ(r.vyber.volani[1].filtry, kFiltry);
-        EXPECT_EQ(r.vyber.volani[1].filtr, ulozit) << jmeno;
-        EXPECT_EQ(r.vyber.volani[1].jmeno, pocatek) << jmeno;
-        EXPECT_TRUE(r.zpravy.zpravy.empty());  // cancelling says nothing
+        ASSERT_EQ(r.Vyber.Volani.size(), 2u);
+        EXPECT_TRUE(r.Vyber.Volani[0].Otevrit);
+        EXPECT_EQ(r.Vyber.Volani[0].Filtry, kFiltry);
+        EXPECT_EQ(r.Vyber.Volani[0].Filtr, otevrit) << jmeno;
+        EXPECT_EQ(r.Vyber.Volani[0].Jmeno, pocatek) << jmeno;
+        EXPECT_FALSE(r.Vyber.Volani[1].Otevrit);
+        EXPECT_EQ(r.Vyber.Volani[1].Filtry, kFiltry);
+        EXPECT_EQ(r.Vyber.Volani[1].Filtr, ulozit) << jmeno;
+        EXPECT_EQ(r.Vyber.Volani[1].Jmeno, pocatek) << jmeno;
+        EXPECT_TRUE(r.Zpravy.Zpravy.empty());  // cancelling says nothing
     }
 }
 
 TEST(VstupDialogy, TheChosenFilterDecidesTheReader) {
-    DocasnaSlozka tmp;
-    TNastaveni n;
-    TData zdroj(n, {}, NovyProblem);
-    test::NaplnUkazku(zdroj);
-    ASSERT_TRUE(zdroj.UlozVstup(tmp / "dat.dat", true, true, true, true));
-    ASSERT_TRUE(zdroj.UlozVstup(tmp / "ini.ini", true, true, true, true));
+    TDocasnaSlozka tmp;
+    TData zdroj;
+    NaplnUkazku(zdroj);
+    ASSERT_TRUE(zdroj.UlozVstup(tmp / "dat.dat", TOddily::Vse()));
+    ASSERT_TRUE(zdroj.UlozVstup(tmp / "ini.ini", TOddily::Vse()));
     std::filesystem::copy_file(tmp / "dat.dat", tmp / "dat.DAT");
     std::filesystem::copy_file(tmp / "ini.ini", tmp / "ini.dat");
     std::filesystem::copy_file(tmp / "dat.dat", tmp / "dat.ini");
@@ -72,87 +60,84 @@ TEST(VstupDialogy, TheChosenFilterDecidesTheReader) {
         {"ini.dat", 3, false},
     };
     for (const auto& [soubor, filtr, ok] : pripady) {
-        Rozhrani r;
-        TData d(n, r.r(), NovyProblem);
+        TFalesneRozhrani r;
+        TData d;
         d.VstupUlozen = false;
-        r.vyber.volba = TVybranySoubor{tmp / soubor, filtr};
+        r.Vyber.Volba = TVybranySoubor{tmp / soubor, filtr};
         std::string jmeno = tmp / "puvodni.dat";
-        EXPECT_EQ(d.OtevriVstup(jmeno), ok) << soubor << " " << filtr;
+        EXPECT_EQ(OtevriVstup(d, jmeno, r.Ui()), ok) << soubor << " " << filtr;
         if (ok) {
             EXPECT_EQ(d.Vstup.PocTr, 2);
             EXPECT_TRUE(d.VstupUlozen);
             EXPECT_EQ(jmeno, tmp / soubor);
-            EXPECT_EQ(r.okno.titulek, std::string("Tabulon 3.1 - ") + soubor);
-            EXPECT_TRUE(r.zpravy.zpravy.empty());
+            EXPECT_EQ(r.Okno.Titulek, std::string("Tabulon 3.1 - ") + soubor);
+            EXPECT_TRUE(r.Zpravy.Zpravy.empty());
         } else {
             EXPECT_EQ(d.Vstup.PocTr, 1);
             EXPECT_FALSE(d.VstupUlozen);
             EXPECT_EQ(jmeno, tmp / "puvodni.dat");
-            EXPECT_EQ(r.okno.titulek, "");
-            ASSERT_EQ(r.zpravy.zpravy.size(), 1u) << soubor << " " << filtr;
-            EXPECT_EQ(r.zpravy.zpravy[0].druh, DruhZpravy::Chyba);
+            EXPECT_EQ(r.Okno.Titulek, "");
+            ASSERT_EQ(r.Zpravy.Zpravy.size(), 1u) << soubor << " " << filtr;
+            EXPECT_EQ(r.Zpravy.Zpravy[0].Druh, TDruhZpravy::Chyba);
         }
     }
 }
 
 TEST(VstupDialogy, OpeningABrokenFileSaysWhy) {
-    DocasnaSlozka tmp;
-    TNastaveni n;
-    test::Zapis(tmp / "stara.ini", "[POCTY]\r\nVerze=2.1\r\n");
-    test::Zapis(tmp / "zla.ini", "[POCTY]\r\nVerze=3.1\r\nPocSk=9\r\n");
+    TDocasnaSlozka tmp;
+    Zapis(tmp / "stara.ini", "[POCTY]\r\nVerze=2.1\r\n");
+    Zapis(tmp / "zla.ini", "[POCTY]\r\nVerze=3.1\r\nPocSk=9\r\n");
     const std::pair<const char*, std::string> pripady[] = {
         {"chybi.ini", kSpatnaVerze},
         {"stara.ini", kSpatnaVerze},
         {"zla.ini", "Vstupní soubor obsahuje neplatná data:\r\nPočet skupin tříd je 9, smí být 1 až 7."},
     };
     for (const auto& [soubor, zprava] : pripady) {
-        Rozhrani r;
-        TData d(n, r.r(), NovyProblem);
-        r.vyber.volba = TVybranySoubor{tmp / soubor, 2};
+        TFalesneRozhrani r;
+        TData d;
+        r.Vyber.Volba = TVybranySoubor{tmp / soubor, 2};
         std::string jmeno = "x.ini";
-        EXPECT_FALSE(d.OtevriVstup(jmeno));
-        ASSERT_EQ(r.zpravy.zpravy.size(), 1u);
-        EXPECT_EQ(r.zpravy.zpravy[0].text, zprava);
+        EXPECT_FALSE(OtevriVstup(d, jmeno, r.Ui()));
+        ASSERT_EQ(r.Zpravy.Zpravy.size(), 1u);
+        EXPECT_EQ(r.Zpravy.Zpravy[0].Text, zprava);
     }
 }
 
 TEST(VstupDialogy, SaveAsTakesTheExtensionFromTheFilter) {
-    DocasnaSlozka tmp;
-    TNastaveni n;
+    TDocasnaSlozka tmp;
     const std::tuple<const char*, int, const char*> pripady[] = {
         {"a.txt", 2, "a.ini"}, {"b.ini", 1, "b.dat"}, {"c", 3, "c.dat"}, {"d.INI", 3, "d.dat"}, {"e.x.dat", 2, "e.x.ini"},
     };
     for (const auto& [zvoleno, filtr, vysledek] : pripady) {
-        Rozhrani r;
-        TData d(n, r.r(), NovyProblem);
-        test::NaplnUkazku(d);
+        TFalesneRozhrani r;
+        TData d;
+        NaplnUkazku(d);
         d.VstupUlozen = false;
-        r.vyber.volba = TVybranySoubor{tmp / zvoleno, filtr};
+        r.Vyber.Volba = TVybranySoubor{tmp / zvoleno, filtr};
         std::string jmeno = "stare.dat";
-        ASSERT_TRUE(d.UlozVstupJako(jmeno)) << zvoleno;
+        ASSERT_TRUE(UlozVstupJako(d, jmeno, r.Ui())) << zvoleno;
         EXPECT_EQ(jmeno, tmp / vysledek);
         EXPECT_TRUE(d.VstupUlozen);
-        EXPECT_EQ(r.okno.titulek, std::string("Tabulon 3.1 - ") + vysledek);
-        TData e(n, {}, NovyProblem);
-        EXPECT_TRUE(e.NactiVstup(jmeno)) << vysledek;
+        EXPECT_EQ(r.Okno.Titulek, std::string("Tabulon 3.1 - ") + vysledek);
+        TData e;
+        EXPECT_TRUE(e.NactiVstup(jmeno).Ok()) << vysledek;
         EXPECT_EQ(e.Vstup.PocUc, 3);
     }
 }
 
 TEST(VstupDialogy, AFailedSaveAsKeepsTheNewNameAndTheUnsavedFlag) {
-    DocasnaSlozka tmp;
-    TNastaveni n;
-    Rozhrani r;
-    TData d(n, r.r(), NovyProblem);
+    TDocasnaSlozka tmp;
+    TFalesneRozhrani r;
+    TData d;
     d.VstupUlozen = false;
-    r.vyber.volba = TVybranySoubor{tmp / "neni/a.ini", 2};
+    r.Vyber.Volba = TVybranySoubor{tmp / "neni/a.ini", 2};
     std::string jmeno = "stare.dat";
-    EXPECT_FALSE(d.UlozVstupJako(jmeno));
+    EXPECT_FALSE(UlozVstupJako(d, jmeno, r.Ui()));
     EXPECT_EQ(jmeno, tmp / "neni/a.ini");
     EXPECT_FALSE(d.VstupUlozen);
-    ASSERT_EQ(r.zpravy.zpravy.size(), 1u);
-    EXPECT_EQ(r.zpravy.zpravy[0].text, "Soubor se nepodařilo uložit.");
+    ASSERT_EQ(r.Zpravy.Zpravy.size(), 1u);
+    EXPECT_EQ(r.Zpravy.Zpravy[0].Text, "Soubor se nepodařilo uložit.");
 }
 
 }  // namespace
-}  // namespace tabulon
+}  // namespace tabulon::testy

@@ -4,17 +4,15 @@
 
 #include "model/cp1250.h"
 #include "model/data.h"
+#include "model/toky_vstupu.h"
 #include "model/ini_soubor.h"
-#include "pomocne_soubory.h"
+#include "docasna_slozka.h"
+#include "falesne_rozhrani.h"
 #include "ukazka_dat.h"
 
-namespace tabulon {
+namespace tabulon::testy {
 namespace {
 
-using test::DocasnaSlozka;
-using test::NaplnUkazku;
-using test::Precti;
-using test::Zapis;
 
 // The meaningful part of a record, field by field.
 void OcekavejStejne(const TVstupniData& a, const TVstupniData& b) {
@@ -59,31 +57,29 @@ void OcekavejStejne(const TVstupniData& a, const TVstupniData& b) {
 }
 
 TEST(VstupIni, RoundTripGivesTheSameProblem) {
-    DocasnaSlozka tmp;
-    TNastaveni n;
-    test::FalesneOkno okno;
-    TData a(n, {nullptr, nullptr, &okno}, NovyProblem);
+    TDocasnaSlozka tmp;
+    TFalesneOkno okno;
+    TData a;
     NaplnUkazku(a);
-    ASSERT_TRUE(a.UlozVstup(tmp / "a.ini", true, true, true, true));
-    EXPECT_EQ(okno.titulek, "Tabulon 3.1 - a.ini");
-    EXPECT_EQ(okno.udalosti, 2);  // once per class
+    ASSERT_TRUE(UlozVstup(a, tmp / "a.ini", TOddily::Vse(), {nullptr, nullptr, &okno}));
+    EXPECT_EQ(okno.Titulek, "Tabulon 3.1 - a.ini");
+    EXPECT_EQ(okno.Udalosti, 2);  // once per class
 
-    TData b(n, {}, NovyProblem);
+    TData b;
     ASSERT_TRUE(b.NactiIni(tmp / "a.ini"));
     OcekavejStejne(a.Vstup, b.Vstup);
     EXPECT_EQ(b.PocDnu, 6);
     EXPECT_EQ(b.PocPoli, 48);
 
-    ASSERT_TRUE(b.UlozIni(tmp / "b.ini", true, true, true, true));
+    ASSERT_TRUE(b.UlozIni(tmp / "b.ini", TOddily::Vse()));
     EXPECT_EQ(Precti(tmp / "b.ini"), Precti(tmp / "a.ini"));
 }
 
 TEST(VstupIni, LinesAreCp1250WithCrLfInTheDocumentedOrder) {
-    DocasnaSlozka tmp;
-    TNastaveni n;
-    TData a(n, {}, NovyProblem);
+    TDocasnaSlozka tmp;
+    TData a;
     NaplnUkazku(a);
-    ASSERT_TRUE(a.UlozVstup(tmp / "a.ini", true, true, true, true));
+    ASSERT_TRUE(a.UlozVstup(tmp / "a.ini", TOddily::Vse()));
     const auto text = Precti(tmp / "a.ini");
     EXPECT_EQ(text.substr(0, 52), "[POCTY]\r\nVerze=3.1\r\nPocSk=2\r\nPocUc=3\r\nPocTr=2\r\n\r\n[VO");
     for (const char* radek : {
@@ -104,8 +100,7 @@ TEST(VstupIni, LinesAreCp1250WithCrLfInTheDocumentedOrder) {
 }
 
 TEST(VstupIni, VersionTable) {
-    DocasnaSlozka tmp;
-    TNastaveni n;
+    TDocasnaSlozka tmp;
     const std::pair<const char*, bool> pripady[] = {
         {"Verze=3.0\r\n", true},  {"Verze=3x\r\n", true},   {"verze = 3.1\r\n", true},
         {"Verze=3abcdefg\r\n", true}, {"Verze=2.1\r\n", false}, {"Verze=\r\n", false},
@@ -113,25 +108,25 @@ TEST(VstupIni, VersionTable) {
     };
     for (const auto& [radek, prijmout] : pripady) {
         Zapis(tmp / "v.ini", std::string("[POCTY]\r\n") + radek);
-        TData d(n, {}, NovyProblem);
-        const auto pred = test::Bajty(d.Vstup);
-        EXPECT_EQ(d.NactiIni(tmp / "v.ini"), prijmout) << radek;
+        TData d;
+        const auto pred = Bajty(d.Vstup);
+        const TVysledek v = d.NactiIni(tmp / "v.ini");
+        EXPECT_EQ(v.Ok(), prijmout) << radek;
         if (prijmout) {
             EXPECT_LE(d.Vstup.Verze.Delka, 5);
         } else {
-            EXPECT_EQ(test::Bajty(d.Vstup), pred) << radek;
-            EXPECT_EQ(d.ChybaNacteni, "") << radek;  // the version message covers it
+            EXPECT_EQ(Bajty(d.Vstup), pred) << radek;
+            EXPECT_EQ(v.Druh(), TChyba::SpatnaVerze) << radek;  // the version message covers it
         }
     }
-    TData d(n, {}, NovyProblem);
-    EXPECT_FALSE(d.NactiIni(tmp / "chybi.ini"));
+    TData d;
+    EXPECT_FALSE(d.NactiIni(tmp / "chybi.ini").Ok());
 }
 
 TEST(VstupIni, MissingKeysTakeTheirDefaults) {
-    DocasnaSlozka tmp;
-    TNastaveni n;
+    TDocasnaSlozka tmp;
     Zapis(tmp / "d.ini", "[POCTY]\nVerze=3.1\nPocSk=x\n[TRIDA1]\nPr21=\n[VOLBY_GA]\nPocElit=0\n");
-    TData d(n, {}, NovyProblem);
+    TData d;
     d.Vstup.Skupina(1).KonVyucDen = 7;
     ASSERT_TRUE(d.NactiIni(tmp / "d.ini"));
     const auto& v = d.Vstup;
@@ -202,32 +197,31 @@ TEST(VstupIni, SubjectParser) {
 }
 
 TEST(VstupIni, AnUnparsableSubjectFailsTheReadAndKeepsTheLiveData) {
-    DocasnaSlozka tmp;
-    TNastaveni n;
-    TData a(n, {}, NovyProblem);
+    TDocasnaSlozka tmp;
+    TData a;
     NaplnUkazku(a);
-    ASSERT_TRUE(a.UlozVstup(tmp / "a.ini", true, true, true, true));
+    ASSERT_TRUE(a.UlozVstup(tmp / "a.ini", TOddily::Vse()));
     auto text = Precti(tmp / "a.ini");
     const auto p = text.find("Pr21=");
     text.replace(p, text.find("\r\n", p) - p, "Pr21=P|2|2|1|3");
     Zapis(tmp / "a.ini", text);
 
-    TData b(n, {}, NovyProblem);
-    const auto pred = test::Bajty(b.Vstup);
-    EXPECT_FALSE(b.NactiIni(tmp / "a.ini"));
-    EXPECT_EQ(test::Bajty(b.Vstup), pred);
-    EXPECT_NE(b.ChybaNacteni.find("[TRIDA1]"), std::string::npos) << b.ChybaNacteni;
-    EXPECT_NE(b.ChybaNacteni.find("Pr21"), std::string::npos) << b.ChybaNacteni;
+    TData b;
+    const auto pred = Bajty(b.Vstup);
+    const TVysledek v = b.NactiIni(tmp / "a.ini");
+    EXPECT_FALSE(v.Ok());
+    EXPECT_EQ(Bajty(b.Vstup), pred);
+    EXPECT_NE(v.Zprava().find("[TRIDA1]"), std::string::npos) << v.Zprava();
+    EXPECT_NE(v.Zprava().find("Pr21"), std::string::npos) << v.Zprava();
 }
 
 TEST(VstupIni, PartialSaveKeepsTheOtherSections) {
-    DocasnaSlozka tmp;
-    TNastaveni n;
-    TData d(n, {}, NovyProblem);
+    TDocasnaSlozka tmp;
+    TData d;
     NaplnUkazku(d);
     d.Vstup.PocTr = 3;
     d.Vstup.Trida(3) = d.Vstup.Trida(1);
-    ASSERT_TRUE(d.UlozVstup(tmp / "a.ini", true, true, true, true));
+    ASSERT_TRUE(d.UlozVstup(tmp / "a.ini", TOddily::Vse()));
     const auto puvodni = Precti(tmp / "a.ini");
     auto sekce = [](const std::string& text, const std::string& jmeno) {
         const auto z = text.find("[" + jmeno + "]");
@@ -240,7 +234,7 @@ TEST(VstupIni, PartialSaveKeepsTheOtherSections) {
     d.Vstup.Skupina(1).KonVyucHod = 6;
     d.Vstup.Ucitel(1).Nastav("Jiny");
     d.Vstup.Trida(1).Nazev.Nastav("6.C");
-    ASSERT_TRUE(d.UlozVstup(tmp / "a.ini", false, false, false, true));
+    ASSERT_TRUE(d.UlozVstup(tmp / "a.ini", TOddily{false, false, false, true}));
     const auto nove = Precti(tmp / "a.ini");
     for (const char* s : {"VOLBY_GA", "SKUPINA1", "SKUPINA2", "UCITELE", "TRIDA3"})
         EXPECT_EQ(sekce(nove, s), sekce(puvodni, s)) << s;
@@ -248,7 +242,7 @@ TEST(VstupIni, PartialSaveKeepsTheOtherSections) {
     EXPECT_NE(sekce(nove, "TRIDA1").find("Nazev=6.C"), std::string::npos);
 
     // The stale TRIDA3 is ignored: the count says two classes.
-    TData e(n, {}, NovyProblem);
+    TData e;
     ASSERT_TRUE(e.NactiIni(tmp / "a.ini"));
     EXPECT_EQ(e.Vstup.PocTr, 2);
     EXPECT_EQ(e.Vstup.PocJed, 120);
@@ -256,4 +250,4 @@ TEST(VstupIni, PartialSaveKeepsTheOtherSections) {
 }
 
 }  // namespace
-}  // namespace tabulon
+}  // namespace tabulon::testy

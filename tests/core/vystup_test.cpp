@@ -6,13 +6,13 @@
 #include <fstream>
 #include <iterator>
 
+#include "docasna_slozka.h"
 #include "maly_rozvrh.h"
 #include "model/html_export.h"
 
-namespace tabulon {
+namespace tabulon::testy {
 namespace {
 
-using namespace test_rozvrhy;
 namespace fs = std::filesystem;
 
 std::string Obsah(const fs::path& p) {
@@ -26,7 +26,7 @@ void Zapis(const fs::path& p, const std::string& obsah) {
 
 TNactenyVystup Precti(const std::string& obsah, const TNastaveni& n) {
     TNactenyVystup v;
-    EXPECT_EQ(CtiVystup(obsah, n, v), TCteniVystupu::Ok);
+    EXPECT_TRUE(CtiVystup(obsah, n, v).Ok());
     return v;
 }
 
@@ -152,21 +152,21 @@ TEST(CtiVystup, VersionLine) {
     const TNastaveni n;
     struct Pripad {
         std::string obsah;
-        TCteniVystupu vysledek;
+        TChyba vysledek;
     };
     const Pripad pripady[] = {
-        {";[Verze 3.1]\r\n", TCteniVystupu::Ok},
-        {";[Verze 3.0]\r\n|x\r\n", TCteniVystupu::Ok},
-        {";[Verze 3", TCteniVystupu::Ok},
-        {";[Verze 2.9]\r\n", TCteniVystupu::SpatnaVerze},
-        {"[Verze 3.1]\r\n", TCteniVystupu::SpatnaVerze},
-        {";[verze 3.1]\r\n", TCteniVystupu::SpatnaVerze},
-        {"", TCteniVystupu::SpatnaVerze},
-        {"\r\n;[Verze 3.1]\r\n", TCteniVystupu::SpatnaVerze},
+        {";[Verze 3.1]\r\n", TChyba::Zadna},
+        {";[Verze 3.0]\r\n|x\r\n", TChyba::Zadna},
+        {";[Verze 3", TChyba::Zadna},
+        {";[Verze 2.9]\r\n", TChyba::SpatnaVerze},
+        {"[Verze 3.1]\r\n", TChyba::SpatnaVerze},
+        {";[verze 3.1]\r\n", TChyba::SpatnaVerze},
+        {"", TChyba::SpatnaVerze},
+        {"\r\n;[Verze 3.1]\r\n", TChyba::SpatnaVerze},
     };
     for (const auto& c : pripady) {
         TNactenyVystup v;
-        EXPECT_EQ(CtiVystup(c.obsah, n, v), c.vysledek) << c.obsah;
+        EXPECT_EQ(CtiVystup(c.obsah, n, v).Druh(), c.vysledek) << c.obsah;
     }
 }
 
@@ -188,7 +188,7 @@ TEST(CtiVystup, HostileLinesStayInsideTheGrids) {
     s += "Ucitel\r\n";
     s += "|stav|s|svislicemi\r\n";
     TNactenyVystup v;
-    ASSERT_EQ(CtiVystup(s, n, v), TCteniVystupu::Ok);
+    ASSERT_TRUE(CtiVystup(s, n, v).Ok());
     const TTabulka& t = v.Rozvrhy.Tab1;
     EXPECT_EQ(t.Text(0, 1), "\r\nh0");
     EXPECT_EQ(t.Text(0, 14), "\r\nh13");
@@ -216,7 +216,7 @@ TEST(CtiVystup, RowsGrowAsNeededUpToTheGridsLimit) {
         s += "\r\n;1;\r\n";
         for (int i = 1; i <= 3; ++i) s += "u" + std::to_string(i) + ";\r\n";  // no empty line at the end
         TNactenyVystup v;
-        ASSERT_EQ(CtiVystup(s, n, v), TCteniVystupu::Ok);
+        ASSERT_TRUE(CtiVystup(s, n, v).Ok());
         const TTabulka& t = v.Rozvrhy.Tab1;
         const int drzeno = std::min(radku, TTabulka::kMaxRadku - 1);
         EXPECT_EQ(t.Radku(), drzeno + 1);
@@ -245,20 +245,19 @@ TEST(CtiVystup, AThirdHeaderLineEndsTheTables) {
 
 struct SouborRozvrhu : ::testing::Test {
     MalyRozvrh m;
-    fs::path slozka = DocasnaSlozka("vystup");
+    TDocasnaSlozka tmp;
+    fs::path slozka = tmp.Cesta();
     TData& d = *m.P.Data;
-
-    void TearDown() override { fs::remove_all(slozka); }
     std::string Cesta(const char* jmeno) const { return (slozka / jmeno).string(); }
 };
 
 TEST_F(SouborRozvrhu, UlozVystupWritesTheChosenFileWithTheWindowsStatus) {
     std::string jmeno = "data/rozvrhy.txt";
-    m.P.Vyber.Odpoved = TVybranySoubor{Cesta("nove.txt"), 1};
+    m.P.Vyber.Volba = TVybranySoubor{Cesta("nove.txt"), 1};
     d.VystupUlozen = false;
-    ASSERT_TRUE(UlozVystup(m.P.Rozvrhy, jmeno, d, m.P.Stav));
-    EXPECT_EQ(m.P.Vyber.Filtry, "Vygenerované rozvrhy (*.txt)|*.txt|Všechny soubory|*.*");
-    EXPECT_EQ(m.P.Vyber.PocatecniJmeno, "data/rozvrhy.txt");
+    ASSERT_TRUE(UlozVystup(m.P.Rozvrhy, jmeno, d, m.P.Stav, m.P.Ui()));
+    EXPECT_EQ(m.P.Vyber.Posledni().Filtry, "Vygenerované rozvrhy (*.txt)|*.txt|Všechny soubory|*.*");
+    EXPECT_EQ(m.P.Vyber.Posledni().Jmeno, "data/rozvrhy.txt");
     EXPECT_EQ(jmeno, Cesta("nove.txt"));
     EXPECT_EQ(Obsah(jmeno), SouborCp1250(MalyRozvrh::kSoubor));
     EXPECT_EQ(m.P.Okno.Banner, "   |||  T a b u l o n   -   nove.txt");
@@ -282,15 +281,15 @@ TEST_F(SouborRozvrhu, TheSaveFlowsGiveANameWithoutExtensionTheirDialogsDefault) 
     };
     for (const auto& c : pripady) {
         SCOPED_TRACE(c.zvoleno);
-        m.P.Vyber.Odpoved = TVybranySoubor{Cesta(c.zvoleno), 1};
+        m.P.Vyber.Volba = TVybranySoubor{Cesta(c.zvoleno), 1};
         std::string jmeno = "data/rozvrhy.txt";
-        ASSERT_TRUE(UlozVystup(m.P.Rozvrhy, jmeno, d, m.P.Stav));
+        ASSERT_TRUE(UlozVystup(m.P.Rozvrhy, jmeno, d, m.P.Stav, m.P.Ui()));
         EXPECT_EQ(jmeno, Cesta(c.txt));
         EXPECT_EQ(Obsah(jmeno), SouborCp1250(MalyRozvrh::kSoubor));
 
-        m.P.Vyber.Odpoved = TVybranySoubor{Cesta(c.zvoleno), 2};
+        m.P.Vyber.Volba = TVybranySoubor{Cesta(c.zvoleno), 2};
         jmeno = "data/rozvrhy.html";
-        ASSERT_TRUE(UlozHTML(m.P.Rozvrhy, jmeno, d, m.P.Stav));
+        ASSERT_TRUE(UlozHTML(m.P.Rozvrhy, jmeno, m.P.Nastaveni, m.P.Stav, m.P.Ui()));
         EXPECT_EQ(jmeno, Cesta(c.html));
         EXPECT_TRUE(Obsah(jmeno).starts_with("<!DOCTYPE HTML"));
     }
@@ -300,15 +299,15 @@ TEST_F(SouborRozvrhu, TheSaveFlowsGiveANameWithoutExtensionTheirDialogsDefault) 
 TEST_F(SouborRozvrhu, UlozVystupRefusesEmptyGridsAndStopsOnCancel) {
     std::string jmeno = "x.txt";
     m.P.Stav.TabulkyPrazdne = true;
-    EXPECT_FALSE(UlozVystup(m.P.Rozvrhy, jmeno, d, m.P.Stav));
+    EXPECT_FALSE(UlozVystup(m.P.Rozvrhy, jmeno, d, m.P.Stav, m.P.Ui()));
     ASSERT_EQ(m.P.Zpravy.Zpravy.size(), 1u);
-    EXPECT_EQ(m.P.Zpravy.Zpravy[0].Druh, DruhZpravy::Varovani);
+    EXPECT_EQ(m.P.Zpravy.Zpravy[0].Druh, TDruhZpravy::Varovani);
     EXPECT_EQ(m.P.Zpravy.Zpravy[0].Text, "Nejprve musíte vygenerovat rozvrhy!");
-    EXPECT_EQ(m.P.Vyber.Filtry, "");  // no dialog
+    EXPECT_EQ(m.P.Vyber.Posledni().Filtry, "");  // no dialog
 
     m.P.Stav.TabulkyPrazdne = false;
     d.VystupUlozen = false;
-    EXPECT_FALSE(UlozVystup(m.P.Rozvrhy, jmeno, d, m.P.Stav));
+    EXPECT_FALSE(UlozVystup(m.P.Rozvrhy, jmeno, d, m.P.Stav, m.P.Ui()));
     EXPECT_EQ(jmeno, "x.txt");
     EXPECT_FALSE(d.VystupUlozen);
 }
@@ -319,14 +318,14 @@ TEST_F(SouborRozvrhu, AFailedWriteKeepsTheOldFileAndSaysSo) {
     d.VystupUlozen = false;
     // A folder cannot be written as a file; a missing folder cannot take one.
     for (const std::string& jmeno : {slozka.string(), Cesta("chybi/r.txt")}) {
-        EXPECT_FALSE(ZapisVystup(m.P.Rozvrhy, jmeno, d));
+        EXPECT_FALSE(ZapisVystup(m.P.Rozvrhy, jmeno, d, m.P.Ui()));
         ASSERT_FALSE(m.P.Zpravy.Zpravy.empty());
         EXPECT_EQ(m.P.Zpravy.Zpravy.back().Text, "Soubor se nepodařilo uložit.");
     }
     EXPECT_FALSE(d.VystupUlozen);
     EXPECT_EQ(Obsah(stary), "puvodni");
     EXPECT_EQ(m.P.Okno.Banner, "");
-    ASSERT_TRUE(ZapisVystup(m.P.Rozvrhy, stary, d));
+    ASSERT_TRUE(ZapisVystup(m.P.Rozvrhy, stary, d, m.P.Ui()));
     EXPECT_EQ(Obsah(stary), SouborCp1250(MalyRozvrh::kSoubor));
     EXPECT_EQ(std::distance(fs::directory_iterator(slozka), fs::directory_iterator()), 1);  // no temporary left
 }
@@ -339,11 +338,11 @@ TEST_F(SouborRozvrhu, OtevriVystupReplacesTheDrawnGridsAndSetsStatusAndBanner) {
     m.P.Rozvrhy = velky.Rozvrhy;
     const std::string soubor = Cesta("r.txt");
     Zapis(soubor, SouborCp1250(MalyRozvrh::kSoubor));
-    m.P.Vyber.Odpoved = TVybranySoubor{soubor, 1};
+    m.P.Vyber.Volba = TVybranySoubor{soubor, 1};
     std::string jmeno = "data/rozvrhy.txt";
     d.VystupUlozen = false;
-    ASSERT_TRUE(OtevriVystup(m.P.Rozvrhy, jmeno, d, m.P.Stav));
-    EXPECT_EQ(m.P.Vyber.Filtry, "Vygenerované rozvrhy (.txt)|*.txt|Všechny soubory|*.*");
+    ASSERT_TRUE(OtevriVystup(m.P.Rozvrhy, jmeno, d, m.P.Nastaveni, m.P.Stav, m.P.Ui()));
+    EXPECT_EQ(m.P.Vyber.Posledni().Filtry, "Vygenerované rozvrhy (.txt)|*.txt|Všechny soubory|*.*");
     EXPECT_EQ(jmeno, soubor);
     EXPECT_EQ(m.P.Rozvrhy.Tab1.Radku(), 35);
     EXPECT_EQ(m.P.Rozvrhy.Tab1.Text(8, 0), "");
@@ -367,23 +366,23 @@ TEST_F(SouborRozvrhu, OtevriVystupFailuresLeaveEverythingAsItWas) {
         {Cesta("stara.txt"), "Špatná verze souboru! Výstupní soubor musí mít verzi 3.x."},
     };
     for (const auto& c : pripady) {
-        m.P.Vyber.Odpoved = TVybranySoubor{c.soubor, 1};
+        m.P.Vyber.Volba = TVybranySoubor{c.soubor, 1};
         std::string jmeno = "puvodni.txt";
         d.VystupUlozen = false;
-        EXPECT_FALSE(OtevriVystup(m.P.Rozvrhy, jmeno, d, m.P.Stav));
+        EXPECT_FALSE(OtevriVystup(m.P.Rozvrhy, jmeno, d, m.P.Nastaveni, m.P.Stav, m.P.Ui()));
         ASSERT_FALSE(m.P.Zpravy.Zpravy.empty());
         EXPECT_EQ(m.P.Zpravy.Zpravy.back().Text, c.zprava);
-        EXPECT_EQ(m.P.Zpravy.Zpravy.back().Druh, DruhZpravy::Chyba);
+        EXPECT_EQ(m.P.Zpravy.Zpravy.back().Druh, TDruhZpravy::Chyba);
         EXPECT_EQ(jmeno, "puvodni.txt");
         EXPECT_EQ(m.P.Rozvrhy, pred);
         EXPECT_FALSE(d.VystupUlozen);
         EXPECT_EQ(m.P.Okno.Banner, "");
     }
-    m.P.Vyber.Odpoved.reset();
+    m.P.Vyber.Volba.reset();
     std::string jmeno = "puvodni.txt";
-    EXPECT_FALSE(OtevriVystup(m.P.Rozvrhy, jmeno, d, m.P.Stav));
+    EXPECT_FALSE(OtevriVystup(m.P.Rozvrhy, jmeno, d, m.P.Nastaveni, m.P.Stav, m.P.Ui()));
     EXPECT_EQ(m.P.Rozvrhy, pred);
 }
 
 }  // namespace
-}  // namespace tabulon
+}  // namespace tabulon::testy

@@ -7,31 +7,32 @@
 
 #include "model/cp1250.h"
 #include "model/data.h"
-#include "pomocne_soubory.h"
+#include "docasna_slozka.h"
+#include "falesne_rozhrani.h"
 
-namespace tabulon {
+namespace tabulon::testy {
 namespace {
 
 const std::string kVzor = TABULON_SAMPLE_DATA;
 
 TEST(Vzor, DatAndIniHoldTheSameProblemAndTheIniIsTheProgramsOwnOutput) {
-    TNastaveni n;
-    TData dat(n, {}, NovyProblem);
-    TData ini(n, {}, NovyProblem);
-    ASSERT_TRUE(dat.NactiDat(kVzor + "/vzor.dat")) << dat.ChybaNacteni;
-    ASSERT_TRUE(ini.NactiIni(kVzor + "/vzor.ini")) << ini.ChybaNacteni;
-    EXPECT_EQ(test::Precti(kVzor + "/vzor.dat").size(), 23220u);
+    TData dat;
+    TData ini;
+    const TVysledek vDat = dat.NactiDat(kVzor + "/vzor.dat");
+    ASSERT_TRUE(vDat.Ok()) << vDat.Zprava();
+    const TVysledek vIni = ini.NactiIni(kVzor + "/vzor.ini");
+    ASSERT_TRUE(vIni.Ok()) << vIni.Zprava();
+    EXPECT_EQ(Precti(kVzor + "/vzor.dat").size(), 23220u);
 
-    test::DocasnaSlozka tmp;
-    ASSERT_TRUE(dat.UlozIni(tmp / "z_dat.ini", true, true, true, true));
-    EXPECT_EQ(test::Precti(tmp / "z_dat.ini"), test::Precti(kVzor + "/vzor.ini"));
+    TDocasnaSlozka tmp;
+    ASSERT_TRUE(dat.UlozIni(tmp / "z_dat.ini", TOddily::Vse()));
+    EXPECT_EQ(Precti(tmp / "z_dat.ini"), Precti(kVzor + "/vzor.ini"));
     ASSERT_TRUE(ini.UlozDat(tmp / "z_ini.dat"));
-    EXPECT_EQ(test::Precti(tmp / "z_ini.dat"), test::Precti(kVzor + "/vzor.dat"));
+    EXPECT_EQ(Precti(tmp / "z_ini.dat"), Precti(kVzor + "/vzor.dat"));
 }
 
 TEST(Vzor, IsARealisticSchoolThatLeavesTeachersRoom) {
-    TNastaveni n;
-    TData d(n, {}, NovyProblem);
+    TData d;
     ASSERT_TRUE(d.NactiDat(kVzor + "/vzor.dat"));
     const auto& v = d.Vstup;
     EXPECT_EQ(v.PocSk, 2);
@@ -82,4 +83,4 @@ TEST(Vzor, IsARealisticSchoolThatLeavesTeachersRoom) {
 }
 
 }  // namespace
-}  // namespace tabulon
+}  // namespace tabulon::testy

@@ -3,16 +3,16 @@
 // writer can reproduce. The cases are the inputs the fuzz targets found.
 #include <gtest/gtest.h>
 
+#include "docasna_slozka.h"
 #include "model/cp1250.h"
 #include "model/data.h"
 #include "model/ini_soubor.h"
 #include "model/konfig.h"
 #include "model/nazvy.h"
 #include "model/vystup.h"
-#include "pomocne_soubory.h"
 #include "ukazka_dat.h"
 
-namespace tabulon {
+namespace tabulon::testy {
 namespace {
 
 TEST(CistyNazev, SeparatorsAndControlCharactersLeaveNames) {
@@ -34,19 +34,18 @@ TEST(CistyNazev, SeparatorsAndControlCharactersLeaveNames) {
 // converted to .ini was refused ("nelze přečíst předmět"), and its timetable
 // file read back cut short.
 TEST(ZpatecniCesta, DatWithSeparatorsInNamesConvertsToIniAndBack) {
-    test::DocasnaSlozka tmp;
-    TNastaveni n;
-    TData d(n, TRozhrani{}, NovyProblem);
-    test::NaplnUkazku(d);
+    TDocasnaSlozka tmp;
+    TData d;
+    NaplnUkazku(d);
     d.Vstup.Verze.Nastav("3.1");
     d.Vstup.Trida(1).Predmet(1).Nazev.Nastav("Fy|zika");
     d.Vstup.Trida(1).Predmet(21).Nazev.Nastav(" |;\r\n");
     d.Vstup.Trida(2).Nazev.Nastav(";9.B");
     d.Vstup.Ucitel(1).Nastav("|Jana\r|4");
     d.Vstup.Skupina(1).Nazev.Nastav("  mezery  ");
-    test::Zapis(tmp / "a.dat", test::Bajty(d.Vstup));
+    Zapis(tmp / "a.dat", Bajty(d.Vstup));
 
-    TData z(n, TRozhrani{}, NovyProblem);
+    TData z;
     ASSERT_TRUE(z.NactiDat(tmp / "a.dat"));
     EXPECT_EQ(z.Vstup.Trida(1).Predmet(1).Nazev.Text(), "Fy/zika");
     EXPECT_EQ(z.Vstup.Trida(1).Predmet(21).Nazev.Text(), "/,");
@@ -54,13 +53,14 @@ TEST(ZpatecniCesta, DatWithSeparatorsInNamesConvertsToIniAndBack) {
     EXPECT_EQ(z.Vstup.Ucitel(1).Text(), "/Jana /4");
     EXPECT_EQ(z.Vstup.Skupina(1).Nazev.Text(), "mezery");
 
-    ASSERT_TRUE(z.UlozVstup(tmp / "b.ini", true, true, true, true));
-    TData i(n, TRozhrani{}, NovyProblem);
-    ASSERT_TRUE(i.NactiIni(tmp / "b.ini")) << i.ChybaNacteni;
+    ASSERT_TRUE(z.UlozVstup(tmp / "b.ini", TOddily::Vse()));
+    TData i;
+    const TVysledek ini = i.NactiIni(tmp / "b.ini");
+    ASSERT_TRUE(ini) << ini.Zprava();
     EXPECT_EQ(i.Vstup.Trida(1).Predmet(1).Nazev.Text(), "Fy/zika");
     EXPECT_EQ(i.Vstup.Ucitel(1).Text(), "/Jana /4");
-    ASSERT_TRUE(i.UlozVstup(tmp / "c.dat", true, true, true, true));
-    TData c(n, TRozhrani{}, NovyProblem);
+    ASSERT_TRUE(i.UlozVstup(tmp / "c.dat", TOddily::Vse()));
+    TData c;
     ASSERT_TRUE(c.NactiDat(tmp / "c.dat"));
     for (int t = 1; t <= 2; ++t)
         for (int s = 1; s <= kPosledniSlot; ++s)
@@ -70,13 +70,13 @@ TEST(ZpatecniCesta, DatWithSeparatorsInNamesConvertsToIniAndBack) {
 // A hand-edited .ini keeps to the same rule; "|" cannot be in a subject's
 // name there, but ";" and "|" can be in every other name.
 TEST(ZpatecniCesta, IniNamesKeepTheRuleToo) {
-    test::DocasnaSlozka tmp;
-    test::Zapis(tmp / "a.ini",
-                "[POCTY]\r\nVerze=3.1\r\nPocSk=1\r\nPocUc=1\r\nPocTr=1\r\n[UCITELE]\r\nUc1=A\r|4\r\n"
-                "[SKUPINA1]\r\nNazev=;x|y\r\n[TRIDA1]\r\nNazev=|1.A\r\nSk=1\r\nPr1=M;a|1|1|2\r\n");
-    TNastaveni n;
-    TData d(n, TRozhrani{}, NovyProblem);
-    ASSERT_TRUE(d.NactiIni(tmp / "a.ini")) << d.ChybaNacteni;
+    TDocasnaSlozka tmp;
+    Zapis(tmp / "a.ini",
+          "[POCTY]\r\nVerze=3.1\r\nPocSk=1\r\nPocUc=1\r\nPocTr=1\r\n[UCITELE]\r\nUc1=A\r|4\r\n"
+          "[SKUPINA1]\r\nNazev=;x|y\r\n[TRIDA1]\r\nNazev=|1.A\r\nSk=1\r\nPr1=M;a|1|1|2\r\n");
+    TData d;
+    const TVysledek v = d.NactiIni(tmp / "a.ini");
+    ASSERT_TRUE(v) << v.Zprava();
     EXPECT_EQ(d.Vstup.Ucitel(1).Text(), "A /4");
     EXPECT_EQ(d.Vstup.Skupina(1).Nazev.Text(), ",x/y");
     EXPECT_EQ(d.Vstup.Trida(1).Nazev.Text(), "/1.A");
@@ -84,19 +84,19 @@ TEST(ZpatecniCesta, IniNamesKeepTheRuleToo) {
 }
 
 TEST(ZpatecniCesta, ACarriageReturnInsideAnIniLineReadsAsTheBlankItIsWrittenAs) {
-    IniSoubor ini;
-    ASSERT_EQ(ini.NactiText("[s]\r\nk=a\rb\r\r\n[t\r]\nx=1\n"), IniSoubor::Stav::Ok);
+    TIniSoubor ini;
+    ASSERT_EQ(ini.NactiText("[s]\r\nk=a\rb\r\r\n[t\r]\nx=1\n"), TIniSoubor::Stav::Ok);
     EXPECT_EQ(ini.Cti("s", "k", ""), "a b");
     EXPECT_EQ(ini.Cti("t", "x", ""), "1");
-    IniSoubor znovu;
-    ASSERT_EQ(znovu.NactiText(ini.Obsah()), IniSoubor::Stav::Ok);
+    TIniSoubor znovu;
+    ASSERT_EQ(znovu.NactiText(ini.Obsah()), TIniSoubor::Stav::Ok);
     EXPECT_EQ(znovu.Obsah(), ini.Obsah());
 }
 
 // Labels with an undefined cp1250 byte, ";" and a CR came back different.
 TEST(ZpatecniCesta, ConfigLabelsReadBackTheSame) {
-    test::DocasnaSlozka tmp;
-    test::Zapis(tmp / "config.ini", "[VZHLED]\r\nZahlDny=Po\x98|\xDAt;x| St\r |\r\nZahlHod=a|b\r\n");
+    TDocasnaSlozka tmp;
+    Zapis(tmp / "config.ini", "[VZHLED]\r\nZahlDny=Po\x98|\xDAt;x| St\r |\r\nZahlHod=a|b\r\n");
     auto nacti = [&](const std::string& soubor) {
         TNastaveni n;
         n.SlozkaProgramu = tmp.Cesta();
@@ -136,10 +136,10 @@ TEST(ZpatecniCesta, TimetableFilesReadBackAsTheyWereRead) {
     for (const auto& s : soubory) {
         SCOPED_TRACE(s);
         TNactenyVystup prvni;
-        ASSERT_EQ(CtiVystup(s, n, prvni), TCteniVystupu::Ok);
+        ASSERT_TRUE(CtiVystup(s, n, prvni).Ok());
         const std::string zapsany = TextVystupu(prvni.Rozvrhy, prvni.Stav.value_or(""));
         TNactenyVystup druhy;
-        ASSERT_EQ(CtiVystup(zapsany, n, druhy), TCteniVystupu::Ok);
+        ASSERT_TRUE(CtiVystup(zapsany, n, druhy).Ok());
         EXPECT_TRUE(druhy.Rozvrhy == prvni.Rozvrhy) << zapsany;
         EXPECT_EQ(druhy.Stav.value_or(""), prvni.Stav.value_or(""));
         EXPECT_EQ(TextVystupu(druhy.Rozvrhy, druhy.Stav.value_or("")), zapsany);
@@ -149,7 +149,7 @@ TEST(ZpatecniCesta, TimetableFilesReadBackAsTheyWereRead) {
 TEST(ZpatecniCesta, TimetableLinesTakeTheClassHeadersWidth) {
     const TNastaveni n;
     TNactenyVystup v;
-    ASSERT_EQ(CtiVystup(";[Verze 3.1]\r\n;a;b;\r\nA;1;2;3;\r\nPo;x\r\n\r\n;u;\r\n", n, v), TCteniVystupu::Ok);
+    ASSERT_TRUE(CtiVystup(";[Verze 3.1]\r\n;a;b;\r\nA;1;2;3;\r\nPo;x\r\n\r\n;u;\r\n", n, v).Ok());
     const TTabulka& t = v.Rozvrhy.Tab1;
     EXPECT_EQ(t.Text(1, 2), "2");
     EXPECT_EQ(t.Text(1, 3), "") << "past the header's columns";
@@ -161,4 +161,4 @@ TEST(ZpatecniCesta, TimetableLinesTakeTheClassHeadersWidth) {
 }
 
 }  // namespace
-}  // namespace tabulon
+}  // namespace tabulon::testy

@@ -9,7 +9,7 @@
 #include "model/data.h"
 #include "model/nastaveni.h"
 
-namespace tabulon::reference {
+namespace tabulon::testy {
 
 inline std::uint8_t Ucitel(const TData& d, int t, std::int8_t v) {
     return (v >= -1 && v <= kPosledniSlot) ? d.Vstup.Trida(t).Predmet(v).Uc : 0;
@@ -111,4 +111,4 @@ inline void ParoveOznac(const TChromozom& r, TZnacky& z, const TData& d) {
                 if (i != j && Strety(d, j, r[j][c], i, r[i][c])) z[j][c] = true;
 }
 
-}  // namespace tabulon::reference
+}  // namespace tabulon::testy

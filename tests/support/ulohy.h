@@ -25,7 +25,7 @@ inline void Priprav(const TData& d, TPriprava& p) {
 // One problem with its settings, preparation, generator and context.
 struct TUloha {
     TNastaveni n;
-    TData d{n, {}, NovyProblem};
+    TData d;
     TPriprava p;
     TNahoda r{1};
     std::unique_ptr<TKontextGA> k;

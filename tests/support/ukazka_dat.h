@@ -7,7 +7,7 @@
 #include "model/cp1250.h"
 #include "model/data.h"
 
-namespace tabulon::test {
+namespace tabulon::testy {
 
 inline void NaplnUkazku(TData& d) {
     d.NovaData();
@@ -62,4 +62,4 @@ inline std::string Bajty(const TVstupniData& v) {
     return b;
 }
 
-}  // namespace tabulon::test
+}  // namespace tabulon::testy

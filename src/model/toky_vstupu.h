@@ -1,0 +1,43 @@
+#pragma once
+// The input-file flows that involve the user: start-up, open, save and
+// save as. Each takes the interfaces it talks through for that one call
+// (null members of TRozhrani are quiet); the problem object itself never
+// shows a box or a dialog. Every flow shows its own failure and returns
+// false; nothing escapes to the caller.
+#include <string>
+
+#include "model/data.h"
+#include "model/nastaveni.h"
+#include "model/rozhrani.h"
+
+namespace tabulon {
+
+inline constexpr const char* kFiltryVstupu =
+    "Vstupní data (*.dat)|*.dat|Vstupní data (*.ini)|*.ini|Všechny soubory|*.*";
+
+// "Tabulon 3.1 - " and the file's name without folder.
+std::string Titulek(const std::string& jmeno);
+
+// Start-up: reads n.JmSoubVstup, else data/vzor.dat, else data/vzor.ini in
+// n.SlozkaProgramu, else starts a new problem (no message either way); sets
+// the caption, both saved-state flags, and leaves the name used in
+// n.JmSoubVstup so that a later plain save writes there.
+void NactiPriStartu(TData& d, TNastaveni& n, const TRozhrani& ui);
+
+// Stamps the version and writes by the extension rule (the sections apply to
+// an .ini only); the caption follows the name; "Soubor se nepodařilo
+// uložit." on failure. VstupUlozen is set on success.
+bool UlozVstup(TData& d, const std::string& jmeno, TOddily oddily, const TRozhrani& ui);
+
+// The open command: the file dialog (preselected by jmeno's extension), the
+// read by the chosen filter, the version message (or the file's own fault)
+// on failure. On success jmeno is the chosen file, VstupUlozen is set and
+// the caption names it.
+bool OtevriVstup(TData& d, std::string& jmeno, const TRozhrani& ui);
+
+// The save-as command (and the wizard's): the file dialog, the extension of
+// the chosen filter, then UlozVstup with every section. jmeno becomes the
+// name written to.
+bool UlozVstupJako(TData& d, std::string& jmeno, const TRozhrani& ui);
+
+}  // namespace tabulon

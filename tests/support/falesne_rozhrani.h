@@ -1,0 +1,87 @@
+#pragma once
+// Scripted fakes of the core's user interfaces (model/rozhrani.h): they
+// record every call and answer from a script, so that no test ever waits for
+// a user. The window's tests use the same fakes for the core's side.
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/rozhrani.h"
+
+namespace tabulon::testy {
+
+struct TZprava {
+    TDruhZpravy Druh;
+    std::string Text;
+};
+
+// Records every box. A question takes the next answer of Odpovedi (No when
+// the script has run out); every other box is OK.
+class TFalesneZpravy final : public IZpravy {
+public:
+    TOdpoved Zobraz(TDruhZpravy druh, const std::string& text) override {
+        Zpravy.push_back({druh, text});
+        if (druh != TDruhZpravy::Potvrzeni && druh != TDruhZpravy::PotvrzeniStorno) return TOdpoved::Ok;
+        if (Odpovedi.empty()) return TOdpoved::Ne;
+        const TOdpoved o = Odpovedi.front();
+        Odpovedi.pop_front();
+        return o;
+    }
+
+    std::vector<TZprava> Zpravy;
+    std::deque<TOdpoved> Odpovedi;
+};
+
+struct TVolaniVyberu {
+    bool Otevrit = false;  // the open dialog, else the save dialog
+    std::string Filtry;
+    int Filtr = 0;
+    std::string Jmeno;  // the initial name offered
+};
+
+// Records every file dialog; every dialog answers Volba (nothing: the user
+// cancels).
+class TFalesnyVyber final : public IVyberSouboru {
+public:
+    std::optional<TVybranySoubor> Otevrit(const std::string& f, int i, const std::string& j) override {
+        Volani.push_back({true, f, i, j});
+        return Volba;
+    }
+    std::optional<TVybranySoubor> Ulozit(const std::string& f, int i, const std::string& j) override {
+        Volani.push_back({false, f, i, j});
+        return Volba;
+    }
+
+    // The last dialog shown, or an empty record when none was.
+    TVolaniVyberu Posledni() const { return Volani.empty() ? TVolaniVyberu{} : Volani.back(); }
+
+    std::optional<TVybranySoubor> Volba;
+    std::vector<TVolaniVyberu> Volani;
+};
+
+// Keeps what the window would show; the status text is what Stav() reads back.
+class TFalesneOkno final : public IOkno {
+public:
+    void NastavTitulek(const std::string& t) override { Titulek = t; }
+    void NastavBanner(const std::string& t) override { Banner = t; }
+    void NastavStav(const std::string& t) override { StavText = t; }
+    std::string Stav() const override { return StavText; }
+    void ZpracujUdalosti() override { ++Udalosti; }
+
+    std::string Titulek;
+    std::string Banner;
+    std::string StavText;
+    int Udalosti = 0;  // how often pending events were let run
+};
+
+// All three, and the bundle a flow takes.
+struct TFalesneRozhrani {
+    TFalesneZpravy Zpravy;
+    TFalesnyVyber Vyber;
+    TFalesneOkno Okno;
+
+    TRozhrani Ui() { return {&Zpravy, &Vyber, &Okno}; }
+};
+
+}  // namespace tabulon::testy
