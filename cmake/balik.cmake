@@ -1,16 +1,10 @@
-# Installation and the Debian package: `cpack -G DEB` in the build folder.
-# The desktop program's own rules (program, .desktop file, icon) sit with it;
-# these are the command-line tool, the sample problem and the documents.
+# The Debian package: `cpack -G DEB` in the build folder. It holds what
+# `cmake --install` installs (the programs with the sample problem in
+# lib/tabulon, their links in bin, the desktop entry and the icon) and the
+# documents.
 include(GNUInstallDirs)
 
-install(TARGETS tabulon-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${CMAKE_SOURCE_DIR}/data/vzor.ini ${CMAKE_SOURCE_DIR}/data/vzor.dat
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/tabulon/data)
 install(FILES ${CMAKE_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tabulon)
-file(GLOB TABULON_NAPOVEDA CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/help/*)
-if(TABULON_NAPOVEDA)
-  install(FILES ${TABULON_NAPOVEDA} DESTINATION ${CMAKE_INSTALL_DATADIR}/tabulon/help)
-endif()
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tabulon)
