@@ -1,9 +1,66 @@
-// The table of the program's data-entry dialogs. An entry left empty keeps
-// its command disabled in the main window.
+// The table of the program's data-entry dialogs: each entry runs its dialog
+// over the window's context.
+#include "dialogs/dialogy.h"
 #include "ui/dialogy_okna.h"
+#include "ui/qt_rozhrani.h"
 
 namespace tabulon {
 
-TDialogyOkna DialogyProgramu() { return {}; }
+namespace {
+
+// What the dialogs need of the main window, done with what the window lends
+// for one dialog.
+class TOknoDialogu final : public IHlavniOkno {
+public:
+    explicit TOknoDialogu(TKontextDialogu& k) : k_(k) {}
+
+    void UmistiDialog(QWidget& dialog) override {
+        if (k_.Hlavni) tabulon::UmistiDialog(dialog, *k_.Hlavni->window());
+    }
+    bool BehNedokoncen() const override { return k_.Stav && k_.Stav->GAExistuje; }
+    // The window tells a paused run from a running one itself: both requests
+    // below go to its redraw, which draws the best so far or clears the
+    // cells by the run's real state and the display settings just stored.
+    bool BehPozastaven() const override { return false; }
+    void ZobrazRozvrhy() override { Prekresli(); }
+    void SmazRozvrhy() override { Prekresli(); }
+    void ZmenaVzhledu() override {
+        if (k_.ZmenaVzhledu) k_.ZmenaVzhledu();
+    }
+    void SpustGenerovani() override {
+        if (k_.Start) k_.Start();
+    }
+
+private:
+    void Prekresli() {
+        if (k_.PrekresliBeh) k_.PrekresliBeh();
+    }
+    TKontextDialogu& k_;
+};
+
+// Runs one dialog command with the context turned into the dialogs' own.
+template <class F>
+std::function<void(TKontextDialogu&)> Prikaz(F spust) {
+    return [spust](TKontextDialogu& k) {
+        if (!k.Data || !k.Nastaveni || !k.Stav) return;
+        TOknoDialogu okno(k);
+        TProstredi p{*k.Data, *k.Nastaveni, *k.Stav, k.Rozhrani.Z(), k.Rozhrani.V(), k.Rozhrani.O(), &okno};
+        spust(k.Hlavni, p);
+    };
+}
+
+}  // namespace
+
+TDialogyOkna DialogyProgramu() {
+    TDialogyOkna d;
+    d.NovyRozvrh = Prikaz([](QWidget* r, TProstredi& p) { SpustPruvodce(r, p); });
+    d.NastaveniGA = Prikaz([](QWidget* r, TProstredi& p) { SpustNastaveniGA(r, p); });
+    d.Ucitele = Prikaz([](QWidget* r, TProstredi& p) { SpustUcitele(r, p); });
+    d.Predmety = Prikaz([](QWidget* r, TProstredi& p) { SpustTridy(r, p); });
+    d.Skupiny = Prikaz([](QWidget* r, TProstredi& p) { SpustSkupiny(r, p); });
+    d.Cas = Prikaz([](QWidget* r, TProstredi& p) { SpustCas(r, p); });
+    d.Vzhled = Prikaz([](QWidget* r, TProstredi& p) { SpustVzhled(r, p); });
+    return d;
+}
 
 }  // namespace tabulon

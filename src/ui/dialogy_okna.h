@@ -27,6 +27,8 @@ struct TKontextDialogu {
     std::function<void()> PrekresliBeh;
     // The grids' cell size and contents changed: the views refresh.
     std::function<void()> ObnovTabulky;
+    // The display switches changed: the menu's check marks follow them.
+    std::function<void()> ZmenaVzhledu;
     // Start of a search as the Start command does it (the wizard's last step).
     std::function<void()> Start;
 };

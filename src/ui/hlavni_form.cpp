@@ -53,16 +53,7 @@ THlavniForm::THlavniForm(TVolbyOkna volby, QWidget* rodic) : QMainWindow(rodic),
     toolbar2_->setVisible(nastaveni_.PrubehGA);
     Akce("MZ_panel")->setChecked(nastaveni_.PanelNastroju);
     Akce("MZ_prubeh")->setChecked(nastaveni_.PrubehGA);
-    const struct {
-        const char* akce;
-        bool TNastaveni::*pole;
-    } prepinace[] = {
-        {"MZ_konf", &TNastaveni::ZvyraznitKonf},       {"MZ_def", &TNastaveni::ZvyraznitDef},
-        {"MZ_prubeh_res", &TNastaveni::PrubehReseni},  {"MZ_info", &TNastaveni::ZobrazitInfo},
-        {"MZ_chyby", &TNastaveni::UpozornitNaChyby},   {"MZ_ulozvstup", &TNastaveni::DotazUlozitVstup},
-        {"MZ_ulozvystup", &TNastaveni::DotazUlozitVystup},
-    };
-    for (const auto& p : prepinace) Akce(p.akce)->setChecked(nastaveni_.*p.pole);
+    NastavZnackyZobrazeni();
 
     data_ = std::make_unique<TData>();
     NactiPriStartu(*data_, nastaveni_, Rozhrani());
@@ -412,6 +403,23 @@ void THlavniForm::closeEvent(QCloseEvent* e) {
     // The search ends before the window and what it reads go away.
     rizeni_->Ukonci();
     e->accept();
+}
+
+}  // namespace tabulon
+
+namespace tabulon {
+
+void THlavniForm::NastavZnackyZobrazeni() {
+    const struct {
+        const char* akce;
+        bool TNastaveni::*pole;
+    } prepinace[] = {
+        {"MZ_konf", &TNastaveni::ZvyraznitKonf},       {"MZ_def", &TNastaveni::ZvyraznitDef},
+        {"MZ_prubeh_res", &TNastaveni::PrubehReseni},  {"MZ_info", &TNastaveni::ZobrazitInfo},
+        {"MZ_chyby", &TNastaveni::UpozornitNaChyby},   {"MZ_ulozvstup", &TNastaveni::DotazUlozitVstup},
+        {"MZ_ulozvystup", &TNastaveni::DotazUlozitVystup},
+    };
+    for (const auto& p : prepinace) Akce(p.akce)->setChecked(nastaveni_.*p.pole);
 }
 
 }  // namespace tabulon

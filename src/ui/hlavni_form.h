@@ -70,6 +70,8 @@ public:
 
     // Both grids show the core grids again (after any change behind them).
     void ObnovTabulky();
+    // The display switches' check marks from the settings.
+    void NastavZnackyZobrazeni();
 
 protected:
     void showEvent(QShowEvent* e) override;      // FormShow

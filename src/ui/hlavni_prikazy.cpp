@@ -229,6 +229,7 @@ TKontextDialogu THlavniForm::KontextDialogu() {
             SmazTela();
     };
     k.ObnovTabulky = [this] { ObnovTabulky(); };
+    k.ZmenaVzhledu = [this] { NastavZnackyZobrazeni(); };
     k.Start = [this] { StartBtnClick(); };
     return k;
 }

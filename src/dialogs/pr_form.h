@@ -1,0 +1,69 @@
+#pragma once
+// The classes and subjects dialog: one tab per class with its name, group,
+// twenty ordinary and five fixed subject slots; the weekly capacity of the
+// class's group against the hours planned so far; the fixed-subject check.
+#include <array>
+
+#include "dialogs/zakladni_dialog.h"
+#include "model/vstupni_data.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QSpinBox;
+class QTabBar;
+
+namespace tabulon {
+
+class TPrForm : public TZakladniDialog {
+    Q_OBJECT
+public:
+    TPrForm(TProstredi& p, QWidget* rodic = nullptr);
+
+    bool ByloZmeneno() const override;
+    bool UlozZmeny() override;
+
+    void PridejBtnClick();
+    void KopirujBtnClick();
+    void OdstranBtnClick();
+    void KontrolaBtnClick();
+
+    int Kapacita() const;
+    int SectiHod() const;
+
+protected:
+    TOddily SekceUlozeni() const override { return {false, false, false, true}; }
+
+private:
+    struct TRadek {
+        QLineEdit* Nazev = nullptr;
+        QComboBox* Uc = nullptr;
+        QSpinBox* Delka = nullptr;
+        QSpinBox* Tydne = nullptr;
+        QComboBox* Den = nullptr;  // fixed slots only
+        QComboBox* Hod = nullptr;
+    };
+
+    void Vypis(int n);
+    void Uloz(int n);
+    void TabCtrlChange(int index);
+    void SkBoxChange(int index);
+    void SpinEdit1Change();
+    void PridejZalozku(const TTrida& tr);
+    TRadek VytvorRadek(int s);
+
+    std::array<TTrida, kMaxTrid> tridy_;
+    int pocTr_;
+    int zobrazena_ = 1;
+    bool bezUlozeni_ = false;  // a tab change made by the dialog: nothing to store, nothing to show yet
+    bool plneni_ = false;      // the controls are being filled: no change handlers
+
+    QTabBar* tabCtrl_;
+    QLineEdit* trEdit_;
+    QComboBox* skBox_;
+    QLabel* kapacitaPanel_;
+    QLabel* naplanPanel_;
+    std::array<TRadek, kPosledniSlot + 1> radky_;  // 1..25
+};
+
+}  // namespace tabulon

@@ -1,0 +1,268 @@
+#include "dialogs/pruvodce_form.h"
+
+#include <QCheckBox>
+#include <QEventLoop>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <filesystem>
+
+#include "dialogs/nastav_form.h"
+#include "dialogs/pr_form.h"
+#include "dialogs/sk_form.h"
+#include "dialogs/texty.h"
+#include "dialogs/uc_form.h"
+#include "model/cesty.h"
+#include "model/kontrola_vstupu.h"
+#include "model/toky_vstupu.h"
+
+namespace tabulon {
+
+namespace {
+constexpr const char* kNovyRozvrh = "novy_rozvrh";
+
+// The folder part of a name, separator included ("" for a bare name).
+std::string Slozka(const std::string& jmeno) {
+    const auto i = jmeno.find_last_of('/');
+    return i == std::string::npos ? std::string() : jmeno.substr(0, i + 1);
+}
+}  // namespace
+
+TPruvodceForm::TPruvodceForm(TProstredi& p, QWidget* rodic, TVyberBarvy vyberBarvy)
+    : QDialog(rodic), p_(p), vyberBarvy_(std::move(vyberBarvy)) {
+    setObjectName(QStringLiteral("TPruvodceForm"));
+    setWindowTitle(QStringLiteral("Tabulon - průvodce rozvrhy"));
+
+    auto* hlavni = new QVBoxLayout(this);
+    hlavni->addWidget(new QLabel(QStringLiteral("Sestavení školních rozvhů proběhne v následujícíh krocích"), this));
+    const char* texty[8] = {nullptr,
+                            "1.   Nastavení rozvrhů pro jednotlivé skupiny tříd",
+                            "2.   Zadání seznamu vyučujících",
+                            "3.   Zadání předmětů pro jednotlivé třídy",
+                            "4.   Nastavení parametrů genetického algoritmu",
+                            "5.   Nastavení parametrů zobrazení",
+                            "6.   Uložení vstupních dat",
+                            "7.   Generování rozvrhů"};
+    auto* krokyRamec = new QVBoxLayout;
+    krokyRamec->setContentsMargins(16, 4, 4, 4);
+    for (int k = 1; k <= 7; ++k) {
+        auto* box = new QCheckBox(QString::fromUtf8(texty[k]), this);
+        box->setObjectName(QStringLiteral("Krok%1Box").arg(k));
+        box->setChecked(true);
+        box->setEnabled(k >= 4);
+        krokyRamec->addWidget(box);
+        kroky_[static_cast<std::size_t>(k)] = box;
+    }
+    hlavni->addLayout(krokyRamec);
+
+    auto* poznamka = new QFrame(this);
+    poznamka->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    auto* pm = new QVBoxLayout(poznamka);
+    pm->addWidget(new QLabel(QStringLiteral("Mezi dialogy lze přepínat tlačítky < ZPĚT a DALŠÍ >."), poznamka));
+    pm->addWidget(new QLabel(QStringLiteral("Tlačítkem STORNO můžete zadavání kdykoliv ukončit."), poznamka));
+    hlavni->addWidget(poznamka);
+
+    nactiVstupBox_ = new QCheckBox(QStringLiteral("Vyjít z existujícího rozvrhu"), this);
+    nactiVstupBox_->setObjectName(QStringLiteral("NactiVstupBox"));
+    jmSoubEdit_ = new QLineEdit(ZUtf8(p.Nastaveni.JmSoubVstup), this);
+    jmSoubEdit_->setObjectName(QStringLiteral("JmSoubEdit"));
+    jmSoubEdit_->setEnabled(false);
+    jmSoubEdit_->setMinimumWidth(320);
+    otevriBtn_ = new QPushButton(QStringLiteral("..."), this);
+    otevriBtn_->setObjectName(QStringLiteral("OtevriBtn"));
+    otevriBtn_->setAutoDefault(false);
+    auto* souborRadek = new QHBoxLayout;
+    souborRadek->addWidget(jmSoubEdit_);
+    souborRadek->addWidget(otevriBtn_);
+    hlavni->addWidget(nactiVstupBox_);
+    hlavni->addLayout(souborRadek);
+    connect(nactiVstupBox_, &QCheckBox::toggled, this, [this] { NactiVstupBoxClick(); });
+    connect(otevriBtn_, &QPushButton::clicked, this, &TPruvodceForm::OtevriBtnClick);
+
+    auto* okBtn = new QPushButton(QStringLiteral("&Další >"), this);
+    okBtn->setObjectName(QStringLiteral("OkBtn"));
+    auto* stornoBtn = new QPushButton(QStringLiteral("&Storno"), this);
+    stornoBtn->setObjectName(QStringLiteral("StornoBtn"));
+    auto* tlacitka = new QHBoxLayout;
+    tlacitka->addStretch(1);
+    for (QPushButton* b : {okBtn, stornoBtn}) {
+        b->setAutoDefault(false);
+        b->setMinimumWidth(90);
+        tlacitka->addWidget(b);
+    }
+    connect(okBtn, &QPushButton::clicked, this, &TPruvodceForm::OkBtnClick);
+    connect(stornoBtn, &QPushButton::clicked, this, &TPruvodceForm::reject);
+    hlavni->addSpacing(8);
+    hlavni->addLayout(tlacitka);
+    hlavni->setSizeConstraint(QLayout::SetFixedSize);
+
+    zapamatovane_ = jmSoubEdit_->text();
+    p_.Okno.NastavTitulek(std::string(kTitulProgramu) + " - " + kNovyRozvrh +
+                          PriponaSouboru(p_.Nastaveni.JmSoubVstup));
+}
+
+void TPruvodceForm::Spust() {
+    setWindowModality(Qt::ApplicationModal);
+    QEventLoop smycka;
+    connect(this, &QDialog::finished, &smycka, &QEventLoop::quit);
+    show();
+    smycka.exec();
+}
+
+void TPruvodceForm::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (umisten_) return;
+    umisten_ = true;
+    if (p_.Hlavni) p_.Hlavni->UmistiDialog(*this);
+}
+
+void TPruvodceForm::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) reject();
+    e->accept();
+}
+
+void TPruvodceForm::NactiVstupBoxClick() {
+    if (rozpracovana_ && !zamek_) {
+        if (p_.Zpravy.Zobraz(TDruhZpravy::Potvrzeni,
+                             "Provedením tévo volby ztratíte všechna dosud zadaná data\r\nOpravdu chcete pokračovat?") !=
+            TOdpoved::Ano) {
+            zamek_ = true;
+            nactiVstupBox_->setChecked(!nactiVstupBox_->isChecked());
+            return;
+        }
+        VratPuvodniHodnoty();
+        rozpracovana_ = false;
+    }
+    zamek_ = false;
+    jmSoubEdit_->setEnabled(nactiVstupBox_->isChecked());
+}
+
+void TPruvodceForm::OtevriBtnClick() {
+    if (!nactiVstupBox_->isChecked()) return;
+    const std::string jmeno = DoUtf8(jmSoubEdit_->text());
+    const int filtr = jmeno.size() >= 4 && jmeno.compare(jmeno.size() - 4, 4, ".dat") == 0 ? 1 : 2;
+    if (const auto volba = p_.Vyber.Otevrit(kFiltryVstupu, filtr, BezPripony(jmeno)))
+        jmSoubEdit_->setText(ZUtf8(volba->Jmeno));
+}
+
+bool TPruvodceForm::NactiVstup() {
+    const std::string jmeno = DoUtf8(jmSoubEdit_->text());
+    TData& d = p_.Data;
+    const TVysledek v = PriponaSouboru(jmeno) == ".dat" ? d.NactiDat(jmeno) : d.NactiIni(jmeno);
+    if (v) return true;
+    VratPuvodniHodnoty();
+    // A file outside the format says what is wrong; every other failure gets the version message.
+    p_.Zpravy.Zobraz(TDruhZpravy::Prosta, v.Druh() == TChyba::NeplatnaData ? v.Zprava() : kZpravaVerzeVstupu);
+    return false;
+}
+
+void TPruvodceForm::VratPuvodniHodnoty() {
+    p_.Data.Vstup = zalohaDat_;
+    p_.Data.VstupUlozen = zalohaVstupUlozen_;
+    p_.Data.SpoctiRozmery();
+    p_.Okno.NastavTitulek(Titulek(p_.Nastaveni.JmSoubVstup));
+}
+
+void TPruvodceForm::SpustKrok(int krok) {
+    QWidget* rodic = parentWidget();
+    switch (krok) {
+        case 1: { TSkForm f(p_, rodic); f.exec(); break; }
+        case 2: { TUcForm f(p_, rodic); f.exec(); break; }
+        case 3: { TPrForm f(p_, rodic); f.exec(); break; }
+        case 4: { TNastavForm f(p_, rodic); f.exec(); break; }
+        case 5: { TVzhledForm f(p_, rodic, vyberBarvy_); f.exec(); break; }
+        default: break;
+    }
+}
+
+void TPruvodceForm::OkBtnClick() {
+    TData& d = p_.Data;
+    TStavProgramu& stav = p_.Stav;
+    const QString jmeno = jmSoubEdit_->text();
+    if (nactiVstupBox_->isChecked()) {
+        std::error_code ec;
+        if (!std::filesystem::exists(CestaZUtf8(DoUtf8(jmeno)), ec)) {
+            p_.Zpravy.Zobraz(TDruhZpravy::Chyba, "Zadaný soubor neexistuje!");
+            return;
+        }
+        if (jmeno != zapamatovane_) rozpracovana_ = false;
+    }
+    if (!rozpracovana_) {
+        zapamatovane_ = jmeno;
+        zalohaDat_ = d.Vstup;
+        zalohaVstupUlozen_ = d.VstupUlozen;
+        if (!nactiVstupBox_->isChecked())
+            d.NovaData();
+        else if (!NactiVstup())
+            return;
+    }
+
+    hide();
+    stav.PruvodceAktivni = true;
+    stav.PruvodceZpet = false;
+    int krok = 1;
+    while (stav.PruvodceAktivni && krok < 6) {
+        if (krok == 0) {
+            stav.PruvodceAktivni = false;
+            rozpracovana_ = true;
+            show();
+            return;
+        }
+        if (kroky_[static_cast<std::size_t>(krok)]->isChecked()) {
+            stav.PruvodceZpet = false;
+            SpustKrok(krok);
+        }
+        if (stav.PruvodceAktivni) krok += stav.PruvodceZpet ? -1 : 1;
+    }
+
+    if (stav.PruvodceAktivni) {
+        TNastaveni& n = p_.Nastaveni;
+        const std::string nove = Slozka(n.JmSoubVstup) + kNovyRozvrh + PriponaSouboru(n.JmSoubVstup);
+        if (!kroky_[6]->isChecked()) {
+            n.JmSoubVstup = nove;
+            d.VstupUlozen = false;
+        } else {
+            std::string zvolene = nove;
+            if (UlozVstupJako(p_.Data, zvolene, p_.Rozhrani())) {
+                n.JmSoubVstup = zvolene;
+            } else if (p_.Zpravy.Zobraz(TDruhZpravy::Potvrzeni, "Chcete ponechat nově zadaná vstupní data?") ==
+                       TOdpoved::Ano) {
+                n.JmSoubVstup = nove;
+                d.VstupUlozen = false;
+            } else {
+                VratPuvodniHodnoty();
+                kroky_[7]->setChecked(false);
+            }
+        }
+        if (kroky_[7]->isChecked() && p_.Hlavni) p_.Hlavni->SpustGenerovani();
+        stav.PruvodceAktivni = false;
+    } else {
+        VratPuvodniHodnoty();
+    }
+    rozpracovana_ = false;
+    reject();
+}
+
+bool TPruvodceForm::FormCloseQuery() {
+    if (rozpracovana_) {
+        if (p_.Zpravy.Zobraz(TDruhZpravy::Potvrzeni,
+                             "Ukončením průvodce příjdete o všechna dosud zadaná data\r\nOpravdu chcete pokračovat?") !=
+            TOdpoved::Ano)
+            return false;
+        VratPuvodniHodnoty();
+        rozpracovana_ = false;
+        return true;
+    }
+    p_.Okno.NastavTitulek(Titulek(p_.Nastaveni.JmSoubVstup));
+    return true;
+}
+
+void TPruvodceForm::reject() {
+    if (FormCloseQuery()) QDialog::reject();
+}
+
+}  // namespace tabulon

@@ -1,0 +1,36 @@
+#pragma once
+// The dialogs' side of the record's names: cp1250 bytes in the record,
+// QString in the widgets, and the list texts every day and hour list shares.
+#include <QRegularExpressionValidator>
+#include <QString>
+#include <string>
+
+#include "model/nastaveni.h"
+#include "model/retezec.h"
+
+class QLineEdit;
+
+namespace tabulon {
+
+QString ZCp1250(std::string_view cp);
+std::string DoCp1250(const QString& s);
+inline QString ZNazvu(const TRetezec<25>& n) { return ZCp1250(n.Text()); }
+// Stores the widget's text as the record holds it: cp1250, cut to 25.
+void DoNazvu(TRetezec<25>& n, const QString& s);
+// The name as it would be stored, for comparing an entry with the record.
+std::string JakoNazev(const QString& s);
+
+// "3. den - Středa"
+QString TextDne(const TNastaveni& n, int den);
+// " 3. hod - 10:00"
+QString TextHodiny(const TNastaveni& n, int hod);
+
+// Names never hold the separators of the program's files: "|" splits the
+// fields of a subject, the labels of the time header and the cells of a
+// timetable file, ";" starts its comment lines. Edits refuse both.
+void OmezJmeno(QLineEdit& edit, int maxDelka);
+
+QString ZUtf8(const std::string& s);
+std::string DoUtf8(const QString& s);
+
+}  // namespace tabulon

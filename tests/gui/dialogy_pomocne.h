@@ -1,0 +1,145 @@
+#pragma once
+// Shared by the dialog tests: a scripted fake of the main window's hooks (the
+// core's interfaces are the test support library's fakes), a small school, widget lookup by objectName, and
+// a script that answers modal dialogs one after another as they open.
+#include <QAbstractButton>
+#include <QDialog>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "dialogs/prostredi.h"
+#include "falesne_rozhrani.h"
+#include "model/cp1250.h"
+#include "model/konfig.h"
+
+namespace tabulon::testy {
+
+// The main window's hooks, recorded.
+class TFalesneHlavni final : public IHlavniOkno {
+public:
+    void UmistiDialog(QWidget&) override { ++Umisteni; }
+    bool BehNedokoncen() const override { return Bezi; }
+    bool BehPozastaven() const override { return Pozastaven; }
+    void ZobrazRozvrhy() override { Volani.push_back("ZobrazRozvrhy"); }
+    void SmazRozvrhy() override { Volani.push_back("SmazRozvrhy"); }
+    void ZmenaVzhledu() override { Volani.push_back("ZmenaVzhledu"); }
+    void SpustGenerovani() override { Volani.push_back("SpustGenerovani"); }
+    bool Bezi = false, Pozastaven = false;
+    int Umisteni = 0;
+    std::vector<std::string> Volani;
+};
+
+// The texts of the boxes shown, in order.
+inline std::vector<std::string> Texty(const TFalesneZpravy& z) {
+    std::vector<std::string> t;
+    for (const auto& m : z.Zpravy) t.push_back(m.Text);
+    return t;
+}
+
+inline std::string Cp(const char* utf8) { return Utf8NaCp1250(utf8); }
+
+// Everything a dialog is given, over a new problem.
+struct TProstrediTestu {
+    TFalesneZpravy Zpravy;
+    TFalesnyVyber Vyber;
+    TFalesneOkno Okno;
+    TFalesneHlavni Hlavni;
+    TNastaveni Nastaveni;
+    TStavProgramu Stav;
+    TData Data;
+    TProstredi P{Data, Nastaveni, Stav, Zpravy, Vyber, Okno, &Hlavni};
+
+    TProstrediTestu() { RozdelZahlavi(Nastaveni); }
+    TVstupniData& V() { return Data.Vstup; }
+};
+
+// Two groups, five teachers, three classes:
+//   group 1 "A" days 1..5 hours 1..8, lunch at 5; group 2 "B" days 1..5 hours 1..6;
+//   class 1 (group 1): slot 1 teacher 3, slot 2 teacher 5, fixed slot 21 teacher 1;
+//   class 2 (group 2): slot 1 teacher 3, slot 3 teacher 4;
+//   class 3 (group 2): slot 1 teacher 2.
+void NaplnSkolu(TData& d);
+
+// The record byte for byte: what every way out without storing must leave.
+inline bool StejnyZaznam(const TVstupniData& a, const TVstupniData& b) {
+    return std::memcmp(&a, &b, sizeof(TVstupniData)) == 0;
+}
+
+template <class T>
+T* Najdi(QWidget* w, const QString& jmeno) {
+    T* x = w->findChild<T*>(jmeno);
+    if (x == nullptr) ADD_FAILURE() << "no widget " << jmeno.toStdString();
+    return x;
+}
+inline void Klik(QWidget* w, const QString& jmeno) {
+    if (auto* b = Najdi<QAbstractButton>(w, jmeno)) b->click();
+}
+
+// Acts on modal widgets as they become the active modal widget, in order:
+// each step names the objectName it expects. Actions run from the event loop
+// (not from the polling timer), so an action may open further modal dialogs.
+// A script that stalls rejects every open modal after a few seconds, so a
+// broken test fails instead of hanging.
+class TScenar {
+public:
+    using TAkce = std::function<void(QWidget*)>;
+    TScenar& Pak(const QString& jmeno, TAkce akce) {
+        kroky_.push_back({jmeno, std::move(akce)});
+        return *this;
+    }
+    void Spust() {
+        casovac_.setInterval(10);
+        QObject::connect(&casovac_, &QTimer::timeout, [this] { Tik(); });
+        hodiny_.start();
+        casovac_.start();
+    }
+    bool Hotovo() const { return kroky_.empty(); }
+    QString Cekal() const { return kroky_.empty() ? QString() : kroky_.front().jmeno; }
+    bool Zaseknut() const { return zaseknut_; }
+
+private:
+    struct TKrok {
+        QString jmeno;
+        TAkce akce;
+    };
+    void Tik() {
+        if (posledni_ && !posledni_->isVisible()) posledni_ = nullptr;
+        QWidget* w = QApplication::activeModalWidget();
+        if (hodiny_.elapsed() > 8000) {
+            zaseknut_ = true;
+            casovac_.stop();
+            while (QWidget* m = QApplication::activeModalWidget()) {
+                m->hide();
+                if (auto* d = qobject_cast<QDialog*>(m)) d->done(QDialog::Rejected);
+            }
+            return;
+        }
+        if (kroky_.empty() || w == nullptr || w == posledni_ || w->objectName() != kroky_.front().jmeno) return;
+        TKrok k = std::move(kroky_.front());
+        kroky_.pop_front();
+        posledni_ = w;
+        hodiny_.restart();
+        QPointer<QWidget> cil(w);
+        QTimer::singleShot(0, w, [cil, k] {
+            if (cil) k.akce(cil);
+        });
+    }
+
+    std::deque<TKrok> kroky_;
+    QTimer casovac_;
+    QElapsedTimer hodiny_;
+    QPointer<QWidget> posledni_;
+    bool zaseknut_ = false;
+};
+
+}  // namespace tabulon::testy
