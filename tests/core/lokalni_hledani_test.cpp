@@ -1,6 +1,7 @@
 // The local search on its own and behind the run driver.
 #include "ga/lokalni_hledani.h"
 
+#include <functional>
 #include <chrono>
 #include <thread>
 
@@ -271,9 +272,23 @@ TEST(BehGALokalni, RestartRunsTheRunAgainUnderItsNumber) {
     n.ZobrazitInfo = false;
     TZapisovac o;
     TGA ga(u->d, n, u->p, o, nullptr, TVolbyHledani{2, true});
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    // Wait for events, not for fixed times: a sanitizer build is many times
+    // slower. The request counts only once the run's generations are going.
+    const auto termin = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    const auto cekej = [&](const std::function<bool()>& hotovo) {
+        while (!hotovo() && !ga.Skonceno() && std::chrono::steady_clock::now() < termin)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    };
+    const auto populaci = [&] {
+        const auto st = o.Stavy();
+        return std::count(st.begin(), st.end(), kStavVytvarimPopulaci);
+    };
+    cekej([&] {
+        const auto z = o.Zaznam();
+        return std::any_of(z.begin(), z.end(), [](const std::string& v) { return v.rfind("Prubeh ", 0) == 0; });
+    });
     ga.Restart.store(true);
-    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    cekej([&] { return populaci() == 2; });
     ga.Stop();
     const auto stavy = o.Stavy();
     EXPECT_EQ(std::count(stavy.begin(), stavy.end(), kStavVytvarimPopulaci), 2);
