@@ -1,6 +1,8 @@
 # Shared by scripts/run and scripts/test: installs what the build needs on a
 # fresh Debian 12 machine. Sourced, not run.
 BALICKY="build-essential cmake libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev fonts-dejavu-core"
+# Qt's Czech texts, and what the end-to-end test drives the real window with.
+BALICKY="$BALICKY qt6-translations-l10n xvfb xauth dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 xdotool imagemagick"
 
 chybi_balicky() {
     local chybi=()

@@ -159,12 +159,18 @@ bool TGA::PrevezmiPrvniho() {
     if (!prvniPlatny_ || prvni.Fit >= fitNejlepsiho_) return false;
     PrevezmiReseni(nejlepsi_, prvni);
     fitNejlepsiho_ = prvni.Fit;
+    // The figures describe the solution taken: its run, the generation of
+    // its last improvement, and the time the search had run until the pause.
+    nejBeh_ = behNyni_;
+    nejGen_ = genZlepseni_;
+    dobaReseni_ = std::chrono::duration_cast<std::chrono::milliseconds>(casParkovani_ - casStart_);
     return true;
 }
 
 // ------------------------------------------------------------ worker side
 
 void TGA::Parkuj(std::unique_lock<std::mutex>& z) {
+    casParkovani_ = Hodiny::now();
     zaparkovano_ = true;
     podminka_.notify_all();
     podminka_.wait(z, [this] { return !zaparkovano_ || zahodit_; });
@@ -265,6 +271,7 @@ void TGA::Hledej() {
     TJedinec& prvni = populace_->Populace[1];
     bool bezKolizi = false;  // a clash-free timetable ends the search (when asked for)
     while (beh <= pocOpak) {
+        behNyni_ = static_cast<std::uint8_t>(beh);
         VytvorPopulaci();
         if (!chyba_.empty()) break;
 

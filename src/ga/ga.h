@@ -136,7 +136,8 @@ public:
     // the texts above. Empty after a search that ran to its end or was stopped.
     const std::string& Chyba() const { return chyba_; }
     // Stop of a paused search: Populace[1] replaces Nejlepsi when it is
-    // better (Rozvrh and the figures; NejBeh, NejGen, DobaReseni stay).
+    // better, with its figures, its run, the generation of its last
+    // improvement and the search's time until the pause.
     bool PrevezmiPrvniho();
 
 private:
@@ -173,6 +174,8 @@ private:
     std::uint8_t nejBeh_ = 0;
     std::uint16_t nejGen_ = 0;
     std::uint16_t genZlepseni_ = 1;
+    std::uint8_t behNyni_ = 0;                               // the run being worked on
+    std::chrono::steady_clock::time_point casParkovani_{};   // when the worker last parked
     std::chrono::steady_clock::time_point casStart_;
     std::chrono::milliseconds dobaReseni_{0};
     std::string stav_;

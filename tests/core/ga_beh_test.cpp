@@ -501,7 +501,10 @@ TEST_F(BehGA, StopOfAPausedSearchMayTakeTheBetterCurrentBest) {
     EXPECT_TRUE(ga.PrevezmiPrvniho());
     EXPECT_EQ(ga.Nejlepsi().Fit, 20);
     EXPECT_EQ(ga.Nejlepsi().Lehke, 20);
-    EXPECT_EQ(ga.NejBeh(), 1);  // the figures of the solution found before
+    // The figures describe the solution taken, not the one found before.
+    EXPECT_EQ(ga.NejBeh(), 2);
+    EXPECT_EQ(ga.NejGen(), 1);
+    EXPECT_GE(ga.DobaReseni().count(), 0);
     EXPECT_FALSE(ga.PrevezmiPrvniho());
     ga.Stop();
 }

@@ -1,0 +1,118 @@
+// The search in the window against the same search as tabulon-cli solve runs
+// it (no drawing, an observer that only prints), on a problem at the limits
+// (25 classes, 7 x 14, 50 teachers), with the same seed. The window draws
+// every improvement into both grids ("Zobrazovat průběh řešení" on) while
+// its grids are shown; the ratio of the two times is the cost of the window.
+#include <QApplication>
+#include <QEventLoop>
+#include <QTest>
+#include <QTimer>
+#include <cstdlib>
+
+#include <benchmark/benchmark.h>
+
+#include "ga/ga.h"
+#include "ulohy.h"
+#include "ui/hlavni_form.h"
+
+namespace tabulon {
+namespace {
+
+constexpr std::uint64_t kSeminko = 7;
+
+testy::TUloha& Uloha() {
+    static std::unique_ptr<testy::TUloha> u = [] {
+        auto x = testy::NahodnaUloha({.Skupin = 7, .Trid = 25, .Ucitelu = 50, .Dnu = 7, .Hodin = 14,
+                                      .RuzneOkna = false, .VolnaProcenta = 10},
+                                     2026);
+        x->d.Vstup.PocOpak = 1;
+        x->d.Vstup.PocJed = 300;
+        x->d.Vstup.PocElit = 1;
+        x->d.Vstup.PocCyklu = 150;
+        x->d.Vstup.PrerusitPo = 10000;  // every generation runs: equal work on both sides
+        x->Hotovo(2026);
+        return x;
+    }();
+    return *u;
+}
+
+// What tabulon-cli solve gives the search: counts, nothing drawn.
+class TTichy final : public IPozorovatelBehu {
+public:
+    int Zlepseni = 0;
+    void UkazPrubeh(int) override {}
+    void UkazStav(const std::string&) override { ++Zlepseni; }
+    void UkazChybu(const std::string&) override {}
+    void ZobrazPrvniho(const TJedinec&) override {}
+    void ZobrazNejlepsiho(const TJedinec&) override {}
+    void UkazInfo() override {}
+    void NastavKlid() override {}
+};
+
+void BM_HledaniJakoCli(benchmark::State& state) {
+    auto& u = Uloha();
+    TNastaveni n = u.n;
+    n.PrubehReseni = false;
+    n.Prodleva = 0;
+    int zlepseni = 0;
+    int fit = 0;
+    for (auto _ : state) {
+        TTichy t;
+        TGA ga(u.d, n, u.p, t, nullptr, TVolbyHledani{kSeminko, true});
+        ga.CekejNaKonec();
+        fit = ga.Nejlepsi().Fit;
+        zlepseni = t.Zlepseni;
+    }
+    // The same search on both sides: the same best fitness.
+    state.counters["fit"] = fit;
+    state.counters["status_calls"] = zlepseni;
+}
+BENCHMARK(BM_HledaniJakoCli)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+void BM_HledaniVOkne(benchmark::State& state) {
+    auto& u = Uloha();
+    QTemporaryDir slozka;
+    TVolbyOkna v;
+    v.SlozkaProgramu = slozka.path().toStdString();
+    v.Uvod = false;
+    v.Seminko = kSeminko;
+    THlavniForm okno(std::move(v));
+    okno.Nastaveni().PrubehReseni = state.range(0) != 0;
+    okno.Nastaveni().ZobrazitInfo = false;
+    okno.Nastaveni().DotazUlozitVystup = false;
+    okno.Nastaveni().UpozornitNaChyby = false;
+    okno.Nastaveni().Prodleva = 0;
+    okno.Data().Vstup = u.d.Vstup;
+    okno.Data().Normalizuj();
+    okno.resize(1200, 800);
+    okno.show();
+    (void)QTest::qWaitForWindowExposed(&okno);
+    for (auto _ : state) {
+        okno.StartBtnClick();
+        // The program's own event loop: it wakes at once for each call of the
+        // worker (QTest::qWaitFor would sleep between its looks).
+        QEventLoop smycka;
+        QTimer hlidac;
+        QObject::connect(&hlidac, &QTimer::timeout, &smycka, [&] {
+            if (okno.Rizeni().Ga() && okno.Rizeni().Ga()->Skonceno()) smycka.quit();
+        });
+        hlidac.start(5);
+        smycka.exec();
+        QCoreApplication::processEvents();
+        state.counters["fit"] = okno.Rizeni().Ga()->Nejlepsi().Fit;
+    }
+    benchmark::DoNotOptimize(okno.Rozvrhy().Tab1.Radku());
+}
+BENCHMARK(BM_HledaniVOkne)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+}  // namespace
+}  // namespace tabulon
+
+int main(int argc, char** argv) {
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,124 @@
+#include "dialogs/napoveda.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include "ui/qt_rozhrani.h"
+
+namespace tabulon {
+
+QString TextNapovedy() {
+    return QStringLiteral(R"(
+<h2>Tabulon – nápověda</h2>
+<p>Tabulon sestaví týdenní rozvrhy všech tříd školy najednou. Zadáte skupiny tříd, vyučující
+a třídy s předměty; genetický algoritmus (GA) pak hledá rozvrhy, ve kterých žádný vyučující
+neučí dvě třídy současně a co nejméně se porušují další pravidla.</p>
+
+<h3>1. Zadání úlohy</h3>
+<ul>
+<li><b>Soubor › Nový rozvrh…</b> (Ctrl+N) spustí průvodce, který vás provede celým zadáním.</li>
+<li><b>Data › Nastavení rozvrhů…</b> (F6): skupiny tříd – vyučovací dny a hodiny, polední přestávka
+a měkká pravidla (příliš mnoho či málo hodin denně, okna, pozdní začátek, opakování předmětu).</li>
+<li><b>Data › Seznam vyučujících…</b> (F7): až 50 vyučujících.</li>
+<li><b>Data › Třídy a předměty…</b> (F8): až 25 tříd, každá s až 20 běžnými předměty (název,
+vyučující, délka jedné hodiny, počet hodin týdně) a až 5 předměty pevně určenými dnem a hodinou.</li>
+<li><b>Soubor › Načíst data…</b> (Ctrl+A), <b>Uložit data</b> (Ctrl+U) a <b>Uložit data jako…</b>
+(Ctrl+D) pracují se soubory <i>.dat</i> a <i>.ini</i>.</li>
+</ul>
+
+<h3>2. Hledání rozvrhů</h3>
+<ul>
+<li><b>Start</b> (F2) nejprve zkontroluje zadání: třída, jejíž hodiny se nevejdou do týdne, hledání
+nedovolí; přetížené vyučující a sporné pevné předměty ohlásí dotazem (lze vypnout v nabídce
+Zobrazit › Upozornit na chyby v zadání).</li>
+<li><b>Pauza</b> (F3) hledání pozastaví a ukáže nejlepší rozvrh aktuálního běhu; <b>Start</b> pokračuje.</li>
+<li><b>Stop</b> (F4) hledání ukončí a ukáže nejlepší nalezené řešení.</li>
+<li><b>Restart</b> (Del) začne aktuální běh znovu.</li>
+<li>Průběh ukazuje panel <i>Průběh GA</i> a pravá část stavového řádku (běh, generace, počty konfliktů).</li>
+<li><b>Ovládání GA › Nastavení GA…</b> (F5): velikost populace, počet generací a běhů, pravděpodobnosti křížení a mutací.</li>
+</ul>
+
+<h3>3. Čtení výsledku</h3>
+<p>Karta <i>Rozvrhy tříd</i> má pro každou třídu blok řádků (dny) a sloupců (hodiny), karta
+<i>Rozvrhy vyučujících</i> totéž pro každého vyučujícího. Buňka obsahuje předmět a na druhém
+řádku vyučujícího (u vyučujících třídu).</p>
+<ul>
+<li><b>#</b> na začátku buňky: těžký konflikt – vyučující má ve stejnou dobu hodinu i v jiné třídě
+(zvýrazněno barvou, lze vypnout: Zobrazit › Zvýraznit těžké konflikty).</li>
+<li><b>$</b>: předmět s pevně stanovenou dobou výuky (Zobrazit › Zvýraznit pevně def. před.).</li>
+</ul>
+<p>Po skončení hledání se ukáže okno <i>Informace o řešení</i>: v kterém běhu a generaci bylo
+nejlepší řešení nalezeno, jak dlouho hledání trvalo a kolik má těžkých a lehkých konfliktů.
+Zaškrtnutím „Příště toto okno již nezobrazovat“ (nebo v nabídce Zobrazit) je vypnete.</p>
+
+<h3>4. Úpravy rozvrhu</h3>
+<p>Buňku upravíte dvojklikem nebo psaním; Enter začne nový řádek, úpravu potvrdíte přechodem na
+jinou buňku (Tab, myš), Esc ji zruší. Upravený text se uloží do souboru i do webové stránky.</p>
+
+<h3>5. Uložení a export</h3>
+<ul>
+<li><b>Soubor › Uložit rozvrhy jako…</b> (Ctrl+S) uloží obě tabulky do textového souboru <i>.txt</i>,
+<b>Uložit rozvrhy</b> (Ctrl+R) je uloží pod posledním jménem, <b>Otevřít rozvrhy…</b> (Ctrl+O) je načte.</li>
+<li><b>Export do HTML…</b> (Ctrl+E) vytvoří webovou stránku – formátovanou (barevnou) nebo neformátovanou pro tisk.</li>
+<li>Před akcemi, které by přišly o neuložená data, se program zeptá (Zobrazit › Dotaz na uložení…).</li>
+</ul>
+
+<h3>6. Nastavení zobrazení</h3>
+<ul>
+<li><b>Zobrazit › Panel nástrojů</b> a <b>Panel s průběhem GA</b> skryjí či ukážou panely.</li>
+<li><b>Zobrazovat průběh řešení</b>: během hledání se kreslí každé zlepšení; vypnutím se hledání zrychlí.</li>
+<li><b>Nastavení času…</b>: názvy dnů a časy hodin v záhlaví tabulek.</li>
+<li><b>Možnosti zobrazení…</b> (F9): velikost buněk, barvy záhlaví, tabulek a zvýraznění, prodleva kreslení.</li>
+</ul>
+<p>Nastavení programu se ukládá do souboru <i>config.ini</i> vedle programu při jeho ukončení.</p>
+)");
+}
+
+THelpForm::THelpForm(QWidget* hlavni) : QDialog(hlavni, Qt::Window) {
+    setObjectName(QStringLiteral("HelpForm"));
+    setWindowTitle(QStringLiteral("Tabulon - nápověda"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto* svisle = new QVBoxLayout(this);
+    svisle->setContentsMargins(0, 0, 0, 0);
+    svisle->setSpacing(0);
+    text_ = new QTextBrowser(this);
+    text_->setObjectName(QStringLiteral("HelpText"));
+    text_->setAccessibleName(QStringLiteral("Nápověda"));
+    text_->setOpenExternalLinks(false);
+    text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    text_->setHtml(TextNapovedy());
+    svisle->addWidget(text_, 1);
+    auto* panel = new QFrame(this);
+    panel->setFrameShape(QFrame::StyledPanel);
+    auto* dole = new QHBoxLayout(panel);
+    auto* zavri = new QPushButton(QStringLiteral("&Zavřít okno"), panel);
+    zavri->setObjectName(QStringLiteral("ZavriBtn"));
+    dole->addStretch();
+    dole->addWidget(zavri);
+    svisle->addWidget(panel);
+    connect(zavri, &QPushButton::clicked, this, &QWidget::close);
+    resize(620, 520);
+}
+
+THelpForm* THelpForm::Zobraz(QWidget* hlavni) {
+    static QPointer<THelpForm> okno;
+    if (!okno) okno = new THelpForm(hlavni);
+    okno->show();
+    okno->raise();
+    okno->activateWindow();
+    return okno;
+}
+
+void THelpForm::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (!umisteno_ && parentWidget()) {
+        umisteno_ = true;
+        move(PoziceDialogu(parentWidget()->window()->frameGeometry(), frameGeometry().size()));
+    }
+}
+
+}  // namespace tabulon

@@ -1,0 +1,274 @@
+// The search from the window: run states and their controls, checks before
+// a start, pause and resume, stop, restart, the information window, closing.
+#include <QCheckBox>
+#include <QLabel>
+#include <QProgressBar>
+
+#include "ga/stavove_texty.h"
+#include "okno_fixture.h"
+#include "ui/info_form.h"
+
+namespace tabulon::testy {
+namespace {
+
+class BehTest : public OknoTest {
+protected:
+    void SetUp() override {
+        KopirujVzor();
+        Konfig("[VZHLED]\r\nZobrazitInfo=0\r\nDotazUlozitVystup=0\r\nDotazUlozitVstup=0\r\n");
+        Otevri();
+    }
+    // Enabled state of the controls of the run-state table, in its order.
+    std::vector<bool> Ovladani() {
+        std::vector<bool> v;
+        for (const char* j : {"StartBtn", "MG_start", "PauzaBtn", "MG_pauza", "StopBtn", "MG_stop", "MG_restart",
+                              "NovyBtn", "MS_novy", "OtevriVstupBtn", "MS_otevrivstup", "UlozVstupBtn",
+                              "MS_ulozvstup"})
+            v.push_back(A(j).isEnabled());
+        // Always on.
+        for (const char* j : {"MS_ulozvstupjako", "MS_otevrivystup", "MS_ulozvystup", "MS_ulozvystupjako",
+                              "MS_export", "MS_konec", "MZ_info", "MH_napov", "MH_about"})
+            EXPECT_TRUE(A(j).isEnabled()) << j;
+        return v;
+    }
+    const std::vector<bool> klid{true, true, false, false, false, false, false, true, true, true, true, true, true};
+    const std::vector<bool> bezi{false, false, true, true, true, true, true, false, false, false, false, false, false};
+    const std::vector<bool> pauza{true, true, false, false, true, true, true, false, false, false, false, false, false};
+};
+
+TEST_F(BehTest, StartAzDoKonceAStavyOvladani) {
+    // Long enough to be looked at while running, short enough to end by itself.
+    KratkeHledani(40);
+    okno->Data().Vstup.PocJed = 300;
+    EXPECT_EQ(Ovladani(), klid);
+    A("MG_start").trigger();
+    EXPECT_EQ(okno->Rizeni().Stav(), TStavBehu::Bezi);
+    EXPECT_TRUE(okno->StavProgramu().GAExistuje);
+    EXPECT_EQ(Ovladani(), bezi);
+    ASSERT_TRUE(CekejNaKonec());
+    EXPECT_EQ(okno->Rizeni().Stav(), TStavBehu::Dokonceno);
+    EXPECT_EQ(Ovladani(), klid);
+    EXPECT_TRUE(okno->TextPanelu(1).startsWith(" Nejlepší nalezené řešení   >>   Těžkých konfliktů: "))
+        << okno->TextPanelu(1).toStdString();
+    EXPECT_FALSE(okno->StavProgramu().TabulkyPrazdne);
+    EXPECT_FALSE(okno->Data().VystupUlozen);
+    EXPECT_EQ(okno->findChild<QProgressBar*>("UkPrubehu")->value(), 0);
+    // Start after a finished search releases it and starts the next one.
+    KratkeHledani(5000);
+    A("StartBtn").trigger();
+    EXPECT_EQ(okno->Rizeni().Stav(), TStavBehu::Bezi);
+    // The grids and the status of the finished search were cleared first.
+    EXPECT_FALSE(okno->TextPanelu(1).startsWith(" Nejlepší"));
+    A("StopBtn").trigger();
+}
+
+TEST_F(BehTest, TridaKteraSeNevejdeStartOdmitne) {
+    auto& v = okno->Data().Vstup;
+    v.Trida(1).Predmet(1).Tydne = 90;
+    A("StartBtn").trigger();
+    ASSERT_EQ(zpravy.Boxy.size(), 1u);
+    EXPECT_EQ(zpravy.Boxy[0].Druh, TDruhZpravy::Chyba);
+    EXPECT_EQ(okno->Rizeni().Stav(), TStavBehu::Klid);
+    EXPECT_EQ(Ovladani(), klid);
+    EXPECT_TRUE(okno->StavProgramu().TabulkyPrazdne);
+}
+
+TEST_F(BehTest, VarovaniAnoSpustiNeNespusti) {
+    KratkeHledani();
+    // One teacher for every subject of every class: overloaded.
+    auto& v = okno->Data().Vstup;
+    for (int t = 1; t <= v.PocTr; ++t)
+        for (int s = 1; s <= 20; ++s)
+            if (v.Trida(t).Predmet(s).Uc != 0) v.Trida(t).Predmet(s).Uc = 1;
+    zpravy.Odpovedi = {TOdpoved::Ne};
+    A("StartBtn").trigger();
+    ASSERT_FALSE(zpravy.Boxy.empty());
+    EXPECT_EQ(zpravy.Boxy[0].Druh, TDruhZpravy::Potvrzeni);
+    EXPECT_EQ(okno->Rizeni().Stav(), TStavBehu::Klid);
+
+    zpravy.Boxy.clear();
+    zpravy.Odpovedi = {TOdpoved::Ano, TOdpoved::Ano};
+    A("StartBtn").trigger();
+    EXPECT_NE(okno->Rizeni().Ga(), nullptr);  // started (a short search may be over already)
+    ASSERT_TRUE(CekejNaKonec());
+
+    // With the warnings off nothing is asked.
+    A("MZ_chyby").trigger();
+    zpravy.Boxy.clear();
+    A("StartBtn").trigger();
+    EXPECT_TRUE(zpravy.Boxy.empty());
+    ASSERT_TRUE(CekejNaKonec());
+}
+
+TEST_F(BehTest, PauzaAPokracovaniSPrubehemIBezNej) {
+    for (bool prubeh : {true, false}) {
+        SCOPED_TRACE(prubeh);
+        okno->Nastaveni().PrubehReseni = prubeh;
+        A("MZ_prubeh_res").setChecked(prubeh);
+        KratkeHledani(5000);
+        A("StartBtn").trigger();
+        QTest::qWait(100);
+        A("PauzaBtn").trigger();
+        EXPECT_EQ(okno->Rizeni().Stav(), TStavBehu::Pozastaveno);
+        EXPECT_EQ(Ovladani(), pauza);
+        // The grids show the current run's best, whatever PrubehReseni says.
+        EXPECT_FALSE(okno->StavProgramu().TabulkyPrazdne);
+        EXPECT_FALSE(okno->Rozvrhy().Tab1.Text(2, 1).empty() && okno->Rozvrhy().Tab1.Text(2, 2).empty());
+        const TRozvrhy ukazane = okno->Rozvrhy();
+        QTest::qWait(100);
+        EXPECT_TRUE(okno->Rozvrhy() == ukazane);  // parked: nothing changes
+
+        zpravy.Boxy.clear();
+        A("StartBtn").trigger();  // resume: no prompt, no check
+        EXPECT_TRUE(zpravy.Boxy.empty());
+        EXPECT_EQ(okno->Rizeni().Stav(), TStavBehu::Bezi);
+        EXPECT_EQ(Ovladani(), bezi);
+        if (!prubeh) {
+            EXPECT_TRUE(okno->StavProgramu().TabulkyPrazdne);
+            EXPECT_EQ(okno->Rozvrhy().Tab1.Text(2, 1), "");
+        }
+        A("StopBtn").trigger();
+        EXPECT_EQ(okno->Rizeni().Stav(), TStavBehu::Klid);
+    }
+}
+
+TEST_F(BehTest, StopBezicihoDokonciKonecBehuPredNavratem) {
+    KratkeHledani(5000);
+    A("StartBtn").trigger();
+    QTest::qWait(200);
+    ASSERT_EQ(okno->Rizeni().Stav(), TStavBehu::Bezi);
+    ZobrazovatInfo();
+    bool infoVidel = false;
+    QString tezkych;
+    PriModalnim<TInfoForm>([&](TInfoForm* f) {
+        infoVidel = true;
+        tezkych = f->findChild<QLabel*>("Label8")->text();
+        f->accept();
+    });
+    A("StopBtn").trigger();
+    // Stop returned: the controls are idle, the search is gone, its end was shown.
+    EXPECT_EQ(okno->Rizeni().Stav(), TStavBehu::Klid);
+    EXPECT_FALSE(okno->StavProgramu().GAExistuje);
+    EXPECT_EQ(Ovladani(), klid);
+    EXPECT_TRUE(infoVidel);
+    EXPECT_TRUE(okno->TextPanelu(1).startsWith(" Nejlepší nalezené řešení   >>   Těžkých konfliktů: " + tezkych))
+        << okno->TextPanelu(1).toStdString();
+}
+
+TEST_F(BehTest, StopPozastavenehoUkazeJehoReseniASvoje) {
+    KratkeHledani(5000);
+    A("StartBtn").trigger();
+    QTest::qWait(300);
+    A("PauzaBtn").trigger();
+    ASSERT_EQ(okno->Rizeni().Stav(), TStavBehu::Pozastaveno);
+    ZobrazovatInfo();
+    const TJedinec prvni = okno->Rizeni().Ga()->Prvni();
+    const TRozvrhy ukazane = okno->Rozvrhy();
+    QString tezkych, lehkych, beh;
+    PriModalnim<TInfoForm>([&](TInfoForm* f) {
+        tezkych = f->findChild<QLabel*>("Label8")->text();
+        lehkych = f->findChild<QLabel*>("Label9")->text();
+        beh = f->findChild<QLabel*>("Label6")->text();
+        f->accept();
+    });
+    A("StopBtn").trigger();
+    EXPECT_EQ(okno->Rizeni().Stav(), TStavBehu::Klid);
+    EXPECT_EQ(Ovladani(), klid);
+    const auto vaha = okno->Nastaveni().VahaTezkych();
+    EXPECT_EQ(okno->TextPanelu(1), QStr(TextVysledku(prvni, vaha)));
+    EXPECT_EQ(tezkych, QString::number(prvni.Tezke / vaha));
+    EXPECT_EQ(lehkych, prvni.Tezke == 0 ? QString::number(prvni.Lehke) : QString("-"));
+    // Still in its only run: the figures are those of the solution shown.
+    EXPECT_EQ(beh, "1.");
+    EXPECT_TRUE(okno->Rozvrhy() == ukazane);  // not redrawn
+}
+
+TEST_F(BehTest, RestartNemeniStavOvladani) {
+    KratkeHledani(5000);
+    A("StartBtn").trigger();
+    A("MG_restart").trigger();
+    EXPECT_EQ(Ovladani(), bezi);
+    QTest::qWait(100);
+    A("PauzaBtn").trigger();
+    A("MG_restart").trigger();
+    EXPECT_EQ(Ovladani(), pauza);
+    A("StartBtn").trigger();
+    EXPECT_EQ(okno->Rizeni().Stav(), TStavBehu::Bezi);
+    A("StopBtn").trigger();
+}
+
+TEST_F(BehTest, ZapnutiPrubehuBehemHledaniHnedKresli) {
+    Bez(&TNastaveni::PrubehReseni);
+    A("MZ_prubeh_res").setChecked(false);
+    KratkeHledani(5000);
+    A("StartBtn").trigger();
+    QTest::qWait(100);
+    EXPECT_TRUE(okno->StavProgramu().TabulkyPrazdne);
+    A("MZ_prubeh_res").trigger();
+    EXPECT_FALSE(okno->StavProgramu().TabulkyPrazdne);
+    EXPECT_EQ(okno->Rizeni().Stav(), TStavBehu::Bezi);
+    A("MZ_prubeh_res").trigger();
+    EXPECT_TRUE(okno->StavProgramu().TabulkyPrazdne);
+    EXPECT_EQ(okno->Rozvrhy().Tab1.Text(2, 1), "");
+    A("StopBtn").trigger();
+}
+
+TEST_F(BehTest, ZavreniBehemHledaniIPauzyUkonciHledani) {
+    for (bool pauza : {false, true}) {
+        KratkeHledani(5000);
+        A("StartBtn").trigger();
+        QTest::qWait(100);
+        if (pauza) A("PauzaBtn").trigger();
+        EXPECT_TRUE(okno->close());
+        EXPECT_EQ(okno->Rizeni().Stav(), TStavBehu::Klid);
+        okno.reset();  // FormDestroy: the settings are written, nothing reads freed data
+        EXPECT_FALSE(Obsah("config.ini").empty());
+        Otevri();
+    }
+}
+
+TEST_F(BehTest, InformaceSeZaskrtnutymBoxemVypneDalsiZobrazeni) {
+    KratkeHledani();
+    okno->Nastaveni().ZobrazitInfo = true;
+    A("MZ_info").setChecked(true);
+    int zobrazeno = 0;
+    PriModalnim<TInfoForm>([&](TInfoForm* f) {
+        ++zobrazeno;
+        f->findChild<QCheckBox*>("NezobrazBox")->setChecked(true);
+        QTest::keyClick(f, Qt::Key_Escape);
+    });
+    A("StartBtn").trigger();
+    ASSERT_TRUE(CekejNaKonec());
+    EXPECT_EQ(zobrazeno, 1);
+    EXPECT_FALSE(A("MZ_info").isChecked());
+    EXPECT_FALSE(okno->Nastaveni().ZobrazitInfo);
+    A("StartBtn").trigger();
+    ASSERT_TRUE(CekejNaKonec());
+    QTest::qWait(100);
+    EXPECT_EQ(zobrazeno, 1);
+}
+
+TEST(InfoForm, Udaje) {
+    struct Pripad {
+        TUdajeReseni u;
+        const char* tezke;
+        const char* lehke;
+        const char* doba;
+    } pripady[] = {
+        {{3, 17, std::chrono::milliseconds(65000), 0, 4, 10}, "0", "4", "0:01:05"},
+        {{1, 2, std::chrono::milliseconds(3723000), 30, 9, 10}, "3", "-", "1:02:03"},
+        {{1, 2, std::chrono::milliseconds(10), 7, 9, 0}, "7", "-", "0:00:00"},  // weight 0 read as 1
+    };
+    for (const auto& p : pripady) {
+        TInfoForm f(p.u, {});
+        EXPECT_EQ(f.windowTitle(), "Tabulon - informace");
+        EXPECT_EQ(f.findChild<QLabel*>("Label6")->text(), QString::number(p.u.NejBeh) + ".");
+        EXPECT_EQ(f.findChild<QLabel*>("Label7")->text(), QString::number(p.u.NejGen) + ".");
+        EXPECT_EQ(f.findChild<QLabel*>("Label8")->text(), p.tezke);
+        EXPECT_EQ(f.findChild<QLabel*>("Label9")->text(), p.lehke);
+        EXPECT_EQ(f.findChild<QLabel*>("Label11")->text(), p.doba);
+    }
+}
+
+}  // namespace
+}  // namespace tabulon::testy

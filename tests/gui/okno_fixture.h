@@ -1,0 +1,103 @@
+#pragma once
+// A main window in a temporary program folder, with scripted boxes and file
+// choices, a fixed seed and no splash.
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "falesne.h"
+#include "modalni.h"
+#include "ui/hlavni_form.h"
+
+namespace tabulon::testy {
+
+class OknoTest : public ::testing::Test {
+protected:
+    QTemporaryDir slozka;
+    TSkriptZpravy zpravy;
+    TSkriptVyber vyber;
+    std::unique_ptr<THlavniForm> okno;
+
+    std::filesystem::path Cesta(const std::string& jmeno) const {
+        return std::filesystem::path(slozka.path().toStdString()) / jmeno;
+    }
+    void KopirujVzor() {
+        std::filesystem::create_directories(Cesta("data"));
+        for (const char* j : {"vzor.dat", "vzor.ini"})
+            std::filesystem::copy_file(std::filesystem::path(TABULON_SAMPLE_DATA) / j, Cesta("data") / j);
+    }
+    void Konfig(const std::string& text) { std::ofstream(Cesta("config.ini"), std::ios::binary) << text; }
+    std::string Obsah(const std::string& jmeno) const {
+        std::ifstream f(Cesta(jmeno), std::ios::binary);
+        return {std::istreambuf_iterator<char>(f), {}};
+    }
+
+    THlavniForm& Otevri(bool zobrazit = true, TDialogyOkna dialogy = {}) {
+        TVolbyOkna v;
+        v.SlozkaProgramu = slozka.path().toStdString();
+        v.Zpravy = &zpravy;
+        v.Vyber = &vyber;
+        v.Uvod = false;
+        v.Seminko = 1;
+        v.Dialogy = std::move(dialogy);
+        okno = std::make_unique<THlavniForm>(std::move(v));
+        if (zobrazit) {
+            okno->show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(okno.get()));
+        }
+        return *okno;
+    }
+    // A short search: one run of a few generations on a small population.
+    // Long ones (many generations) get a larger population, so that they
+    // are still running when the test acts on them.
+    void KratkeHledani(int generaci = 15) {
+        auto& v = okno->Data().Vstup;
+        v.PocOpak = 1;
+        v.PocCyklu = static_cast<std::uint16_t>(generaci);
+        v.PrerusitPo = static_cast<std::uint16_t>(generaci);
+        v.PocJed = generaci > 100 ? 300 : 20;
+        if (v.PocElit > 20) v.PocElit = 2;
+    }
+    void ZobrazovatInfo() {
+        okno->Nastaveni().ZobrazitInfo = true;
+        okno->Rizeni().NastavZobrazeni();
+    }
+    // Destroys the window (its settings are written) and makes a new one.
+    THlavniForm& Znovu(bool zobrazit = true) {
+        okno.reset();
+        return Otevri(zobrazit);
+    }
+    QAction& A(const char* jmeno) {
+        QAction* a = okno->Akce(jmeno);
+        EXPECT_NE(a, nullptr) << jmeno;
+        return *a;
+    }
+    // Waits (spinning the event loop) until the search's worker has returned
+    // and the window has carried out all it asked for.
+    bool CekejNaKonec(int ms = 60000) {
+        return QTest::qWaitFor(
+            [this] {
+                const TGA* ga = okno->Rizeni().Ga();
+                return ga == nullptr || ga->Skonceno();
+            },
+            ms);
+    }
+    void Bez(bool TNastaveni::*pole) {
+        okno->Nastaveni().*pole = false;
+        okno->Rizeni().NastavZobrazeni();
+    }
+
+    void TearDown() override {
+        // A test that ended with a search still going must not leave it running.
+        okno.reset();
+    }
+};
+
+}  // namespace tabulon::testy
