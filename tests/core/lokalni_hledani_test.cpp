@@ -1,7 +1,6 @@
 // The local search on its own and behind the run driver.
 #include "ga/lokalni_hledani.h"
 
-#include <functional>
 #include <chrono>
 #include <thread>
 
@@ -272,23 +271,17 @@ TEST(BehGALokalni, RestartRunsTheRunAgainUnderItsNumber) {
     n.ZobrazitInfo = false;
     TZapisovac o;
     TGA ga(u->d, n, u->p, o, nullptr, TVolbyHledani{2, true});
-    // Wait for events, not for fixed times: a sanitizer build is many times
-    // slower. The request counts only once the run's generations are going.
-    const auto termin = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    const auto cekej = [&](const std::function<bool()>& hotovo) {
-        while (!hotovo() && !ga.Skonceno() && std::chrono::steady_clock::now() < termin)
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    // Waits for what the search reports, not for a time: a slow build
+    // (sanitizers, a loaded machine) must not change what is checked.
+    const auto pocetStavu = [&o](const auto& podminka) {
+        const auto stavy = o.Stavy();
+        return std::count_if(stavy.begin(), stavy.end(), podminka);
     };
-    const auto populaci = [&] {
-        const auto st = o.Stavy();
-        return std::count(st.begin(), st.end(), kStavVytvarimPopulaci);
-    };
-    cekej([&] {
-        const auto z = o.Zaznam();
-        return std::any_of(z.begin(), z.end(), [](const std::string& v) { return v.rfind("Prubeh ", 0) == 0; });
-    });
+    const auto behJedna = [](const std::string& st) { return st.starts_with(" 1. běh"); };
+    const auto vytvarim = [](const std::string& st) { return st == kStavVytvarimPopulaci; };
+    while (pocetStavu(behJedna) == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     ga.Restart.store(true);
-    cekej([&] { return populaci() == 2; });
+    while (pocetStavu(vytvarim) < 2) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     ga.Stop();
     const auto stavy = o.Stavy();
     EXPECT_EQ(std::count(stavy.begin(), stavy.end(), kStavVytvarimPopulaci), 2);
