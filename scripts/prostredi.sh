@@ -3,6 +3,8 @@
 BALICKY="build-essential cmake libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev fonts-dejavu-core"
 # Qt's Czech texts, and what the end-to-end test drives the real window with.
 BALICKY="$BALICKY qt6-translations-l10n xvfb xauth dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 xdotool imagemagick"
+# The fuzz targets: clang with its libFuzzer runtime.
+BALICKY="$BALICKY clang libclang-rt-14-dev"
 
 chybi_balicky() {
     local chybi=()

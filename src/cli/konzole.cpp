@@ -1,9 +1,7 @@
 #include "cli/konzole.h"
 
-#include <filesystem>
-#include <fstream>
+#include <cstdio>
 #include <ostream>
-#include <system_error>
 
 #include "model/cesty.h"
 #include "model/konfig.h"
@@ -28,8 +26,37 @@ std::string BezCrLf(const std::string& text, std::string_view nahrada) {
 
 }  // namespace
 
-std::string NaJedenRadek(const std::string& text) { return BezCrLf(text, " "); }
-std::string ProKonzoli(const std::string& text) { return BezCrLf(text, "\n"); }
+std::string Tisknutelne(std::string_view utf8) {
+    std::string r;
+    r.reserve(utf8.size());
+    char kod[8];
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto b = static_cast<unsigned char>(utf8[i]);
+        if (b < 0x20 || b == 0x7F) {
+            std::snprintf(kod, sizeof kod, "\\x%02X", b);
+            r += kod;
+        } else if (b == 0xC2 && i + 1 < utf8.size() && static_cast<unsigned char>(utf8[i + 1]) >= 0x80 &&
+                   static_cast<unsigned char>(utf8[i + 1]) <= 0x9F) {
+            std::snprintf(kod, sizeof kod, "\\u%04X", static_cast<unsigned char>(utf8[++i]));
+            r += kod;
+        } else {
+            r += utf8[i];
+        }
+    }
+    return r;
+}
+
+std::string NaJedenRadek(const std::string& text) { return Tisknutelne(BezCrLf(text, " ")); }
+
+std::string ProKonzoli(const std::string& text) {
+    const std::string r = BezCrLf(text, "\n");
+    // Line by line, so that the breaks stay breaks.
+    std::string v;
+    std::size_t zac = 0;
+    for (auto konec = r.find('\n'); konec != std::string::npos; zac = konec + 1, konec = r.find('\n', zac))
+        v += Tisknutelne(std::string_view(r).substr(zac, konec - zac)) + "\n";
+    return v + Tisknutelne(std::string_view(r).substr(zac));
+}
 
 TOdpoved TKonzoleZpravy::Zobraz(TDruhZpravy druh, const std::string& text) {
     if (tvar_ == TTvar::Odstavce && vypsano_) proud_ << '\n';
@@ -44,15 +71,18 @@ bool NactiNastaveni(const std::optional<std::string>& config, TNastaveni& n, std
         RozdelZahlavi(n);
         return true;
     }
-    const auto cesta = CestaZUtf8(*config);
-    std::error_code e;
-    if (!std::filesystem::is_regular_file(cesta, e) || !std::ifstream(cesta)) {
-        err << *config << ": Soubor nastavení se nepodařilo otevřít.\n";
-        return false;
-    }
+    // The settings reader takes a missing file for defaults; a file named on
+    // the command line must be there and be read, by the same policy as
+    // every outside file (a pipe or a device is refused without waiting).
     TStavProgramu stav;
-    NactiKonfig(n, stav, cesta);
-    return true;
+    const auto precteno = NactiKonfig(n, stav, CestaZUtf8(*config));
+    if (precteno == TIniSoubor::Stav::Ok) return true;
+    err << *config << ": "
+        << (precteno == TIniSoubor::Stav::Chybi || precteno == TIniSoubor::Stav::NelzeCist
+                ? std::string(kZpravaNelzeOtevrit)
+                : TIniSoubor::PopisStavu(precteno))
+        << '\n';
+    return false;
 }
 
 bool NactiVstupniSoubor(TData& data, const std::string& jmeno, std::ostream& err) {

@@ -4,6 +4,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "model/data.h"
 #include "model/nastaveni.h"
@@ -11,10 +12,15 @@
 
 namespace tabulon::cli {
 
-// A box text on one line: "\r\n" becomes a blank.
+// Text from a file or a name made safe for a terminal: control characters
+// (C0, DEL and C1) are printed escaped ("\x1B", "\u0090"), so that no escape
+// sequence of a hostile name reaches the terminal.
+std::string Tisknutelne(std::string_view utf8);
+
+// A box text on one line: "\r\n" becomes a blank; controls escaped.
 std::string NaJedenRadek(const std::string& text);
 // A box text for the console: "\r\n" becomes "\n", so that a text of several
-// lines prints as it shows in its box.
+// lines prints as it shows in its box; other controls escaped.
 std::string ProKonzoli(const std::string& text);
 
 // The boxes of the core as lines on a stream. A question gets the answer

@@ -1,4 +1,5 @@
 // tabulon-cli: the program's main jobs without a window.
+#include <algorithm>
 #include <iostream>
 #include <string>
 
@@ -14,7 +15,59 @@ constexpr const char* kPouziti =
     "  solve IN [volby]          sestaví rozvrhy (genetickým algoritmem, s --method local\n"
     "                            lokálním hledáním)\n"
     "  export ROZVRH.txt OUT.html [--plain]\n"
-    "                            exportuje soubor rozvrhů do HTML\n";
+    "                            exportuje soubor rozvrhů do HTML\n"
+    "Nápověda k příkazu: tabulon-cli PŘÍKAZ --help; verze: tabulon-cli --version\n";
+
+struct TPrikaz {
+    const char* jmeno;
+    int (*spust)(const tabulon::cli::TArgumenty&);
+    const char* napoveda;
+};
+
+const TPrikaz kPrikazy[] = {
+    {"convert", tabulon::cli::PrikazConvert,
+     "Použití: tabulon-cli convert IN OUT\n"
+     "Převede vstupní data: formát výstupu určuje přípona OUT (přesně \".ini\" zapíše\n"
+     "soubor INI, jinak soubor .dat), vstup se čte podle své přípony.\n"
+     "Kódy ukončení: 0 převedeno, 2 vstup nejde přečíst nebo výstup uložit.\n"},
+    {"show", tabulon::cli::PrikazShow,
+     "Použití: tabulon-cli show IN\n"
+     "Vypíše zadání rozvrhu: skupiny tříd, vyučující, třídy a jejich předměty.\n"
+     "Kódy ukončení: 0 vypsáno, 2 vstup nejde přečíst.\n"},
+    {"check", tabulon::cli::PrikazCheck,
+     "Použití: tabulon-cli check IN [--config SOUBOR]\n"
+     "Spočítá přípravu a provede kontroly, které spouští Start.\n"
+     "  --config SOUBOR   nastavení programu (config.ini), jinak výchozí\n"
+     "Kódy ukončení: 0 bez hlášení, 1 jen varování, 3 kontrola tříd zadání odmítá,\n"
+     "2 vstup nejde přečíst nebo chybné volby.\n"},
+    {"solve", tabulon::cli::PrikazSolve,
+     "Použití: tabulon-cli solve IN [volby]\n"
+     "Sestaví rozvrhy; poslední řádek výstupu je výsledný stav.\n"
+     "  --config SOUBOR      nastavení programu (config.ini), jinak výchozí\n"
+     "  --seed N             semínko náhodného generátoru (stejné semínko, stejný výsledek)\n"
+     "  --runs N             počet nezávislých běhů (1 až 255)\n"
+     "  --generations N      počet generací jednoho běhu (1 až 10000)\n"
+     "  --population N       počet jedinců (1 až 1000)\n"
+     "  --time-limit SEKUNDY nejdelší doba hledání\n"
+     "  --quiet              bez průběžných zpráv\n"
+     "  --method ga|local    genetický algoritmus, nebo lokální hledání\n"
+     "  --until-clash-free   skončí prvním rozvrhem bez těžkých konfliktů\n"
+     "  --txt SOUBOR         uloží nejlepší řešení jako soubor rozvrhů\n"
+     "  --html SOUBOR        exportuje nejlepší řešení jako webovou stránku\n"
+     "  --plain              stránka pro tisk (k volbě --html)\n"
+     "Kódy ukončení: 0 bez těžkých konfliktů, 1 s těžkými konflikty, 2 vstup nejde\n"
+     "přečíst nebo chybné volby, 3 kontrola tříd zadání odmítá, 4 první populaci\n"
+     "nejde sestavit.\n"},
+    {"export", tabulon::cli::PrikazExport,
+     "Použití: tabulon-cli export ROZVRH.txt OUT.html [--plain]\n"
+     "Exportuje soubor rozvrhů (i ručně upravený) jako webovou stránku.\n"
+     "  --plain   stránka pro tisk, bez barev\n"
+     "Kódy ukončení: 0 exportováno, 2 soubor nejde přečíst nebo stránku uložit.\n"},
+};
+
+bool ChceNapovedu(const tabulon::cli::TArgumenty& a) {
+    return std::any_of(a.begin(), a.end(), [](const std::string& x) { return x == "--help" || x == "-h"; });
+}
 
 }  // namespace
 
@@ -26,13 +79,20 @@ int main(int argc, char** argv) {
     }
     const std::string prikaz = argv[1];
     const TArgumenty a(argv + 2, argv + argc);
-    if (prikaz == "convert") return PrikazConvert(a);
-    if (prikaz == "show") return PrikazShow(a);
-    if (prikaz == "check") return PrikazCheck(a);
-    if (prikaz == "solve") return PrikazSolve(a);
-    if (prikaz == "export") return PrikazExport(a);
+    for (const auto& p : kPrikazy) {
+        if (prikaz != p.jmeno) continue;
+        if (ChceNapovedu(a)) {
+            std::cout << p.napoveda;
+            return kBezTezkych;
+        }
+        return p.spust(a);
+    }
     if (prikaz == "--help" || prikaz == "-h" || prikaz == "help") {
         std::cout << kPouziti;
+        return kBezTezkych;
+    }
+    if (prikaz == "--version" || prikaz == "-V") {
+        std::cout << "tabulon-cli " << TABULON_VERZE << "\n";
         return kBezTezkych;
     }
     std::cerr << "Neznámý příkaz: " << prikaz << "\n" << kPouziti;

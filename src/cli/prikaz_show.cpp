@@ -22,7 +22,7 @@ std::string Sirka(const std::string& s, std::size_t w) {
     return n >= w ? s : s + std::string(w - n, ' ');
 }
 
-std::string Text(std::string_view cp) { return Cp1250NaUtf8(cp); }
+std::string Text(std::string_view cp) { return Tisknutelne(Cp1250NaUtf8(cp)); }
 
 std::string Skupina(const TData& d, int g) {
     const auto& s = d.Vstup.Skupina(g);
@@ -93,7 +93,7 @@ int PrikazShow(const TArgumenty& a) {
     const auto& v = d.Vstup;
 
     std::ostringstream o;
-    o << "Vstupní data: " << a[0] << " (verze " << Text(v.Verze.Text()) << ")\n"
+    o << "Vstupní data: " << Tisknutelne(a[0]) << " (verze " << Text(v.Verze.Text()) << ")\n"
       << "Skupin: " << +v.PocSk << ", vyučujících: " << +v.PocUc << ", tříd: " << +v.PocTr << "\n"
       << "Rozvrh: " << +d.PocDnu << " dnů × " << +d.PocHod << " hodin (" << +d.PocPoli << " polí)\n"
       << "GA: běhů " << +v.PocOpak << ", generací " << v.PocCyklu << ", jedinců " << v.PocJed << ", elitních "

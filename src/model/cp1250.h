@@ -6,7 +6,8 @@
 
 namespace tabulon {
 
-// cp1250 bytes -> UTF-8. Bytes that cp1250 leaves undefined become U+FFFD.
+// cp1250 bytes -> UTF-8. The bytes that cp1250 leaves undefined (81 83 88 90
+// 98) become the control characters U+0081 .. U+0098 and convert back.
 std::string Cp1250NaUtf8(std::string_view cp);
 
 // UTF-8 -> cp1250 bytes. Characters cp1250 cannot hold, and malformed

@@ -1,40 +1,39 @@
 // The .dat input file: the problem record's raw byte image.
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <system_error>
+#include <string>
 
 #include "model/cesty.h"
 #include "model/data.h"
 #include "model/kontrola_vstupu.h"
+#include "model/nazvy.h"
 #include "model/soubory.h"
 
 namespace tabulon {
+namespace {
+// A thousand records: far more than any file the program writes (one).
+constexpr std::size_t kMaxVelikostDat = 1000 * sizeof(TVstupniData);
+}  // namespace
 
 TVysledek TData::NactiDat(const std::string& jmeno) {
-    // Only regular files: a device or a pipe has no last record to find.
-    const auto cesta = CestaZUtf8(jmeno);
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(cesta, ec)) return VysledekNelzeOtevrit();
-    const auto velikost = std::filesystem::file_size(cesta, ec);
-    if (ec) return VysledekNelzeOtevrit();
+    // Read through the one policy for outside files: a device or a pipe has
+    // no last record to find, and must not block the read.
+    std::string obsah;
+    if (NactiSoubor(CestaZUtf8(jmeno), kMaxVelikostDat, obsah) != TStavCteni::Ok) return VysledekNelzeOtevrit();
     // No whole record: nothing of version 3 in it.
-    if (velikost < sizeof(TVstupniData)) return VysledekSpatnaVerze();
+    if (obsah.size() < sizeof(TVstupniData)) return VysledekSpatnaVerze();
 
-    // The file is a sequence of whole records and the last one counts: seek
-    // straight to it. A tail shorter than a record is ignored.
-    std::ifstream f(cesta, std::ios::binary);
-    const auto posledni = (velikost / sizeof(TVstupniData) - 1) * sizeof(TVstupniData);
+    // The file is a sequence of whole records and the last one counts; a
+    // tail shorter than a record is ignored.
+    const auto posledni = (obsah.size() / sizeof(TVstupniData) - 1) * sizeof(TVstupniData);
     TVstupniData kandidat;
-    if (!f || !f.seekg(static_cast<std::streamoff>(posledni)) ||
-        !f.read(reinterpret_cast<char*>(&kandidat), sizeof kandidat))
-        return VysledekNelzeOtevrit();
+    std::memcpy(&kandidat, obsah.data() + posledni, sizeof kandidat);
 
     if (!JeVerze3(kandidat.Verze.Text())) return VysledekSpatnaVerze();
 
     UpravVstup(kandidat);
     if (auto duvod = OverVstup(kandidat); !duvod.empty()) return VysledekNeplatnaData(duvod);
 
+    VycistiNazvy(kandidat);
     Vstup = kandidat;
     Normalizuj();
     return {};

@@ -6,6 +6,7 @@
 #include "model/data.h"
 #include "model/ini_soubor.h"
 #include "model/kontrola_vstupu.h"
+#include "model/nazvy.h"
 #include "model/pole_vstupu.h"
 
 namespace tabulon {
@@ -156,6 +157,7 @@ TVysledek TData::NactiIni(const std::string& jmeno) {
 
     UpravVstup(v);
     if (auto duvod = OverVstup(v); !duvod.empty()) return VysledekNeplatnaData(duvod);
+    VycistiNazvy(v);
     Vstup = v;
     Normalizuj();
     return {};

@@ -32,7 +32,26 @@ std::string BezZlomu(std::string_view s) {
     return r;
 }
 
+bool PrazdnyRadek(std::string_view text) {
+    const auto zlom = text.rfind('\n');
+    return Orez(zlom == std::string_view::npos ? text : text.substr(zlom + 1)).empty();
+}
+
 }  // namespace
+
+// Lines that are no key of their own (blanks, comments, repeated keys and
+// sections) are kept together as one text per run: memory grows with what
+// the reader looks up, not with the number of lines. Within a run, lines are
+// separated by LF alone; the file gets CR LF.
+void TIniSoubor::PridejText(Sekce& s, std::string_view radek) {
+    if (!s.radky.empty() && s.radky.back().klic.empty()) {
+        s.radky.back().text.append(1, '\n').append(radek);
+        return;
+    }
+    Radek r;
+    r.text = std::string(radek);
+    s.radky.push_back(std::move(r));
+}
 
 std::optional<std::int32_t> DesitkoveCislo(std::string_view text) {
     if (text.empty()) return std::nullopt;
@@ -58,15 +77,12 @@ void TIniSoubor::Vyprazdni() {
 
 TIniSoubor::Stav TIniSoubor::Nacti(const std::filesystem::path& cesta) {
     Vyprazdni();
-    // Only regular files: a pipe without a writer would block the open for good.
-    std::error_code ec;
-    const auto druh = std::filesystem::status(cesta, ec);
-    if (std::filesystem::exists(druh) && !std::filesystem::is_regular_file(druh)) return Stav::NelzeCist;
     std::string obsah;
     switch (NactiSoubor(cesta, kMaxVelikost, obsah)) {
         case TStavCteni::Ok: return NactiText(obsah);
         case TStavCteni::Chybi: return Stav::Chybi;
-        case TStavCteni::NelzeCist: return Stav::NelzeCist;
+        case TStavCteni::NelzeCist:
+        case TStavCteni::NeniSoubor: return Stav::NelzeCist;
         case TStavCteni::PrilisVelky: return Stav::PrilisVelky;
     }
     return Stav::NelzeCist;
@@ -78,6 +94,8 @@ TIniSoubor::Stav TIniSoubor::NactiText(std::string_view obsah) {
     if (obsah.find('\0') != std::string_view::npos) return Stav::NeniText;
 
     sekce_.push_back(Sekce{});  // lines before the first heading
+    bool opakovana = false;     // within a repeated heading
+    std::size_t polozek = 0;    // sections and keys
     std::size_t zac = 0;
     while (zac < obsah.size()) {
         auto konec = obsah.find('\n', zac);
@@ -89,34 +107,62 @@ TIniSoubor::Stav TIniSoubor::NactiText(std::string_view obsah) {
             Vyprazdni();
             return Stav::PrilisDlouhyRadek;
         }
+        // A CR inside a line is no line break here, but the writer would
+        // make it a blank: read it as one, so a value reads back as it was.
+        std::string bezCr;
+        if (radek.find('\r') != std::string_view::npos) {
+            bezCr = BezZlomu(radek);
+            radek = bezCr;
+        }
 
         const auto t = Orez(radek);
         if (!t.empty() && t.front() == '[') {
             auto jm = t.substr(1);
             const auto zav = jm.find(']');
             if (zav != std::string_view::npos) jm = jm.substr(0, zav);
+            auto nazev = MalaAscii(Orez(jm));
+            // A repeated heading is never looked at: its lines are kept as text.
+            opakovana = indexSekci_.count(nazev) != 0;
+            if (opakovana) {
+                PridejText(sekce_.back(), radek);
+                continue;
+            }
+            if (++polozek > kMaxPolozek) {
+                Vyprazdni();
+                return Stav::PrilisMnohoKlicu;
+            }
             Sekce s;
-            s.nazev = MalaAscii(Orez(jm));
+            s.nazev = std::move(nazev);
             s.maHlavicku = true;
             s.hlavicka = std::string(radek);
-            indexSekci_.try_emplace(s.nazev, sekce_.size());
+            indexSekci_.emplace(s.nazev, sekce_.size());
             sekce_.push_back(std::move(s));
             continue;
         }
+        auto& s = sekce_.back();
+        const auto rovno = radek.find('=');
+        std::string klic;
+        if (!opakovana && !t.empty() && t.front() != ';' && t.front() != '#' && rovno != std::string_view::npos)
+            klic = MalaAscii(Orez(radek.substr(0, rovno)));
+        // Only the first line of a key is read or set; every other line is text.
+        if (klic.empty() || s.klice.count(klic) != 0) {
+            PridejText(s, radek);
+            continue;
+        }
+        if (++polozek > kMaxPolozek) {
+            Vyprazdni();
+            return Stav::PrilisMnohoKlicu;
+        }
         Radek r;
         r.text = std::string(radek);
-        const auto rovno = radek.find('=');
-        if (!t.empty() && t.front() != ';' && t.front() != '#' && rovno != std::string_view::npos) {
-            const auto klic = Orez(radek.substr(0, rovno));
-            if (!klic.empty()) {
-                r.klic = MalaAscii(klic);
-                r.hodnotaOd = rovno + 1;
-            }
-        }
-        auto& s = sekce_.back();
-        if (!r.klic.empty()) s.klice.try_emplace(r.klic, s.radky.size());
+        r.klic = std::move(klic);
+        r.hodnotaOd = rovno + 1;
+        s.klice.emplace(r.klic, s.radky.size());
         s.radky.push_back(std::move(r));
     }
+    for (auto& sk : sekce_)
+        for (auto& r : sk.radky)
+            if (r.klic.empty()) r.text.shrink_to_fit();
     return Stav::Ok;
 }
 
@@ -128,6 +174,7 @@ std::string TIniSoubor::PopisStavu(Stav s) {
         case Stav::NeniText: return "Soubor není textový soubor INI.";
         case Stav::PrilisDlouhyRadek: return "Soubor obsahuje příliš dlouhý řádek, nejde o soubor INI.";
         case Stav::PrilisVelky: return "Soubor je příliš velký, nejde o soubor INI.";
+        case Stav::PrilisMnohoKlicu: return "Soubor obsahuje příliš mnoho sekcí a klíčů, nejde o soubor INI.";
     }
     return {};
 }
@@ -180,7 +227,7 @@ TIniSoubor::Sekce& TIniSoubor::ZajistiSekci(std::string_view sekce) {
     // A blank line between sections, as people write them.
     auto& posledni = sekce_.back();
     const bool prazdnySoubor = sekce_.size() == 1 && posledni.radky.empty();
-    if (!prazdnySoubor && (posledni.radky.empty() ? posledni.maHlavicku : !Orez(posledni.radky.back().text).empty()))
+    if (!prazdnySoubor && (posledni.radky.empty() ? posledni.maHlavicku : !PrazdnyRadek(posledni.radky.back().text)))
         posledni.radky.push_back(Radek{});
     Sekce s;
     s.nazev = nazev;
@@ -233,7 +280,14 @@ std::string TIniSoubor::Obsah() const {
     std::string o;
     for (const auto& s : sekce_) {
         if (s.maHlavicku) o.append(s.hlavicka).append("\r\n");
-        for (const auto& r : s.radky) o.append(r.text).append("\r\n");
+        for (const auto& r : s.radky) {
+            for (std::size_t zac = 0;;) {
+                const auto konec = r.text.find('\n', zac);
+                o.append(r.text, zac, konec == std::string::npos ? std::string::npos : konec - zac).append("\r\n");
+                if (konec == std::string::npos) break;
+                zac = konec + 1;
+            }
+        }
     }
     return o;
 }

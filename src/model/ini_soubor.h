@@ -35,9 +35,14 @@ public:
         NeniText,           // holds NUL bytes: not a text file
         PrilisDlouhyRadek,  // a line longer than kMaxRadek
         PrilisVelky,        // larger than kMaxVelikost
+        PrilisMnohoKlicu,   // more than kMaxPolozek sections and keys
     };
     static constexpr std::size_t kMaxRadek = 64 * 1024;
     static constexpr std::size_t kMaxVelikost = 8 * 1024 * 1024;
+    // Far above the largest input file (about a thousand keys); it bounds the
+    // memory a file's keys take (a few megabytes), while its other lines take
+    // about twice their size.
+    static constexpr std::size_t kMaxPolozek = 20000;
 
     // Replaces the content by the file's. Anything but Ok and Chybi leaves
     // the content empty.
@@ -83,6 +88,7 @@ private:
     };
 
     const Radek* Najdi(std::string_view sekce, std::string_view klic) const;
+    static void PridejText(Sekce& s, std::string_view radek);
     Sekce& ZajistiSekci(std::string_view sekce);
     void Vyprazdni();
 

@@ -6,6 +6,7 @@
 
 #include "model/cesty.h"
 #include "model/ini_soubor.h"
+#include "model/nazvy.h"
 
 namespace tabulon {
 namespace {
@@ -29,7 +30,7 @@ void Rozdel(std::string_view text, std::array<std::string, N>& popisky) {
     for (std::size_t i = 1; i < N && zac <= text.size(); ++i) {
         auto konec = text.find('|', zac);
         if (konec == std::string_view::npos) konec = text.size();
-        popisky[i] = PrvniZnaky(text.substr(zac, konec - zac), kDelkaPopisku);
+        popisky[i] = CistyNazev(PrvniZnaky(text.substr(zac, konec - zac), kDelkaPopisku));
         zac = konec + 1;
     }
 }
@@ -41,13 +42,13 @@ std::filesystem::path CestaKonfigu(const TNastaveni& n) { return n.SlozkaProgram
 void NactiKonfig(TNastaveni& n, TStavProgramu& stav) { NactiKonfig(n, stav, CestaKonfigu(n)); }
 void UlozKonfig(const TNastaveni& n) { UlozKonfig(n, CestaKonfigu(n)); }
 
-void NactiKonfig(TNastaveni& n, TStavProgramu& stav, const std::filesystem::path& soubor) {
+TIniSoubor::Stav NactiKonfig(TNastaveni& n, TStavProgramu& stav, const std::filesystem::path& soubor) {
     stav.GAExistuje = false;
     stav.TabulkyPrazdne = true;
     stav.PruvodceAktivni = false;
 
     TIniSoubor ini;
-    ini.Nacti(soubor);  // whatever cannot be read reads as all defaults
+    const auto precteno = ini.Nacti(soubor);  // whatever cannot be read reads as all defaults
 
     for (const auto& p : PoleNastaveni()) {
         switch (p.Druh) {
@@ -75,6 +76,7 @@ void NactiKonfig(TNastaveni& n, TStavProgramu& stav, const std::filesystem::path
         }
     }
     RozdelZahlavi(n);
+    return precteno;
 }
 
 void UlozKonfig(const TNastaveni& n, const std::filesystem::path& soubor) {

@@ -2,6 +2,7 @@
 // The program settings file config.ini in the program's folder.
 #include <filesystem>
 
+#include "model/ini_soubor.h"
 #include "model/nastaveni.h"
 
 namespace tabulon {
@@ -11,8 +12,9 @@ std::filesystem::path CestaKonfigu(const TNastaveni& n);
 
 // Resets the window's run-state flags, then reads every key (a missing file
 // or key gives the default), resolves the three relative default file names
-// into the program's folder and splits the labels. Never fails.
-void NactiKonfig(TNastaveni& n, TStavProgramu& stav, const std::filesystem::path& soubor);
+// into the program's folder and splits the labels. Never fails; says how the
+// file read (a caller that names the file may refuse it unless Ok).
+TIniSoubor::Stav NactiKonfig(TNastaveni& n, TStavProgramu& stav, const std::filesystem::path& soubor);
 void NactiKonfig(TNastaveni& n, TStavProgramu& stav);
 
 // Writes every key, keeping the file's other lines. Errors are ignored.
@@ -20,7 +22,8 @@ void UlozKonfig(const TNastaveni& n, const std::filesystem::path& soubor);
 void UlozKonfig(const TNastaveni& n);
 
 // ZahlDny -> NazvyDnu[1..7], ZahlHod -> NazvyHod[1..14]: pieces between "|",
-// each cut to 10 characters; missing pieces give empty labels.
+// each cut to 10 characters and kept to the rule of names (model/nazvy.h);
+// missing pieces give empty labels.
 void RozdelZahlavi(TNastaveni& n);
 
 }  // namespace tabulon

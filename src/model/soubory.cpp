@@ -4,10 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -24,42 +26,78 @@ mode_t MaskaProcesu() {
     return 022;
 }
 
+// The one mutable global of the core, and only a test seam: a full disk or
+// an I/O error cannot be had on demand otherwise. Atomic, since the run
+// report is written from the search's thread.
+std::atomic<TFunkceZapisu> g_zapis{::write};
+
 }  // namespace
+
+void NastavZapisSouboru(TFunkceZapisu zapis) { g_zapis = zapis ? zapis : ::write; }
 
 TStavCteni NactiSoubor(const std::filesystem::path& cesta, std::size_t maxBajtu, std::string& obsah) {
     obsah.clear();
-    std::error_code ec;
-    const auto stav = std::filesystem::status(cesta, ec);
-    if (ec || !std::filesystem::exists(stav)) return TStavCteni::Chybi;
-    if (std::filesystem::is_directory(stav)) return TStavCteni::NelzeCist;
-    std::ifstream f(cesta, std::ios::binary);
-    if (!f) return TStavCteni::NelzeCist;
-    // Read in pieces rather than trusting the reported size (pipes, /proc).
+    // Only a regular file: a pipe, a device or a folder is refused before it
+    // is opened, and the open cannot block (a pipe without a writer would
+    // wait for ever); what was opened is checked again, in case the name was
+    // swapped in between.
+    struct stat st {};
+    if (::stat(cesta.c_str(), &st) != 0)
+        return (errno == ENOENT || errno == ENOTDIR) ? TStavCteni::Chybi : TStavCteni::NelzeCist;
+    if (!S_ISREG(st.st_mode)) return TStavCteni::NeniSoubor;
+    const int fd = ::open(cesta.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return TStavCteni::NelzeCist;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return TStavCteni::NeniSoubor;
+    }
+    // Read in pieces rather than trusting the reported size.
+    TStavCteni vysledek = TStavCteni::Ok;
     char buf[65536];
-    while (f) {
-        f.read(buf, sizeof buf);
-        const auto n = static_cast<std::size_t>(f.gcount());
-        if (obsah.size() + n > maxBajtu) {
-            obsah.clear();
-            return TStavCteni::PrilisVelky;
+    for (;;) {
+        const auto n = ::read(fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            vysledek = TStavCteni::NelzeCist;
+            break;
         }
-        obsah.append(buf, n);
+        if (n == 0) break;
+        if (obsah.size() + static_cast<std::size_t>(n) > maxBajtu) {
+            vysledek = TStavCteni::PrilisVelky;
+            break;
+        }
+        obsah.append(buf, static_cast<std::size_t>(n));
     }
-    if (f.bad()) {
-        obsah.clear();
-        return TStavCteni::NelzeCist;
-    }
-    return TStavCteni::Ok;
+    ::close(fd);
+    if (vysledek != TStavCteni::Ok) obsah.clear();
+    return vysledek;
 }
+
+namespace {
+
+// The file a save writes: the name itself, or the file a (chain of) symbolic
+// link(s) names, even one that does not exist yet. The link is never
+// replaced: the rename happens in the target's folder. Nothing when the
+// chain is too long.
+std::optional<std::filesystem::path> CilUlozeni(const std::filesystem::path& jmeno) {
+    std::filesystem::path cesta = jmeno;
+    for (int skoku = 0; skoku < 40; ++skoku) {
+        std::error_code ec;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(cesta, ec))) return cesta;
+        auto cil = std::filesystem::read_symlink(cesta, ec);
+        if (ec) return std::nullopt;
+        cesta = cil.is_absolute() ? cil : cesta.parent_path() / cil;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
 
 bool ZapisBezpecne(const std::filesystem::path& cil, std::string_view obsah) {
     std::error_code ec;
     // A link is followed, so the rename replaces the file it names, not the link.
-    auto cesta = cil;
-    if (std::filesystem::is_symlink(cil, ec)) {
-        cesta = std::filesystem::weakly_canonical(cil, ec);
-        if (ec) return false;
-    }
+    const auto cesta = CilUlozeni(cil).value_or(std::filesystem::path());
+    if (cesta.empty()) return false;
     // Only a regular file may be replaced: never a device, a pipe or a folder.
     const auto stav = std::filesystem::status(cesta, ec);
     if (std::filesystem::exists(stav) && !std::filesystem::is_regular_file(stav)) return false;
@@ -71,14 +109,16 @@ bool ZapisBezpecne(const std::filesystem::path& cil, std::string_view obsah) {
                                 std::filesystem::perms::others_write)) == std::filesystem::perms::none))
         return false;
     const auto slozka = cesta.has_parent_path() ? cesta.parent_path() : std::filesystem::path(".");
-    std::string vzor = (slozka / ("." + cesta.filename().string() + ".XXXXXX")).string();
+    // A short name: the target's own may be as long as a name can be.
+    std::string vzor = (slozka / ".tabulon-XXXXXX").string();
     const int fd = ::mkstemp(vzor.data());
     if (fd < 0) return false;
     bool ok = true;
     const char* p = obsah.data();
     std::size_t zbyva = obsah.size();
+    const TFunkceZapisu zapis = g_zapis.load();
     while (ok && zbyva > 0) {
-        const auto n = ::write(fd, p, zbyva);
+        const auto n = zapis(fd, p, zbyva);
         if (n < 0) {
             if (errno == EINTR) continue;
             ok = false;

@@ -7,19 +7,32 @@
 #include <string>
 #include <string_view>
 
+#include <sys/types.h>
+
 #include "model/vysledek.h"
 
 namespace tabulon {
 
-enum class TStavCteni { Ok, Chybi, NelzeCist, PrilisVelky };
+enum class TStavCteni { Ok, Chybi, NelzeCist, NeniSoubor, PrilisVelky };
 
-// Reads the whole file unless it is larger than maxBajtu.
+// The one policy for reading outside files: a regular file only (a link to
+// one is fine), opened so that it cannot block, read whole unless it is
+// larger than maxBajtu. A reader reports anything but Ok and Chybi as
+// kZpravaNelzeOtevrit.
 TStavCteni NactiSoubor(const std::filesystem::path& cesta, std::size_t maxBajtu, std::string& obsah);
 
-// Writes obsah to cesta through a temporary file and a rename; false on any
-// error, in which case the old file (if any) is untouched.
+// Writes obsah to cesta through a temporary file (created exclusively under
+// an unpredictable name in the same folder) and a rename; false on any
+// error, in which case the old file (if any) is untouched and no temporary
+// file is left. Through a symbolic link, the file it names is written (and
+// created if missing); the link stays.
 bool ZapisBezpecne(const std::filesystem::path& cesta, std::string_view obsah);
 // The same, as the file operations report it: "Soubor se nepodařilo uložit."
 TVysledek ZapisSouboru(const std::filesystem::path& cesta, std::string_view obsah);
+
+// The write(2) the safe write uses; tests put a failing one in its place to
+// see a full disk or an I/O error. nullptr restores write(2).
+using TFunkceZapisu = ssize_t (*)(int, const void*, std::size_t);
+void NastavZapisSouboru(TFunkceZapisu zapis);
 
 }  // namespace tabulon

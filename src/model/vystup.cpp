@@ -52,19 +52,23 @@ void ZapisZahlavi(std::string& out, const TTabulka& tab, int sirka) {
     out += kKonecRadku;
 }
 
-// Blocks of rows with column 0 filled, an empty line after each; two empty
-// column-0 rows in a row (or the grid's end) end the table.
+// Every row up to the last one with column 0 filled: a filled row as a line,
+// an empty one as an empty line, and an empty line after the last block. A
+// grid drawn by the program has one empty row between blocks, so this is its
+// blocks each followed by an empty line; a grid read from a file with wider
+// gaps keeps them, and so every row it holds.
 void ZapisBloky(std::string& out, const TTabulka& tab, int sirka) {
-    int r = 1;
-    while (!tab.Text(r, 0).empty()) {
-        for (; !tab.Text(r, 0).empty(); ++r) {
+    int posledni = 0;
+    for (int r = 1; r < tab.Radku(); ++r)
+        if (!tab.Text(r, 0).empty()) posledni = r;
+    for (int r = 1; r <= posledni; ++r) {
+        if (!tab.Text(r, 0).empty()) {
             out += PrvniPole(tab.Text(r, 0)) + ';';
             for (int c = 1; c <= sirka; ++c) out += Pole(tab.Text(r, c), "|") + ';';
-            out += kKonecRadku;
         }
         out += kKonecRadku;
-        ++r;
     }
+    if (posledni > 0) out += kKonecRadku;
 }
 
 // Cuts the next line (LF or CR LF ended) off the front of the text.
@@ -89,6 +93,12 @@ std::vector<std::string_view> PoleRadku(std::string_view radek) {
     return pole;
 }
 
+// Reads the lines into the grids so that what it fills is exactly what the
+// writer writes back: the class table's header line fixes the hour columns
+// of every line (missing fields read as empty ones, fields past them are
+// dropped), a table without a header line gets an empty one, and the row
+// count is the file's rule (at least 35, the last written row plus its
+// empty line).
 class TCtenar {
 public:
     TCtenar(const TNastaveni& n, TNactenyVystup& v) : n_(n), v_(v) {}
@@ -98,10 +108,12 @@ public:
             v_.Stav = Cp1250NaUtf8(radek.substr(1));
         } else if (!radek.empty() && radek.front() == ';') {
             Zahlavi(radek);
+            zacatekBloku_ = true;
         } else if (radek.empty()) {
             Dalsi();
             zacatekBloku_ = true;
-        } else {
+        } else if (r_ > 0) {
+            // Row 0 is a header's: a table line before any header has no place.
             Bunky(radek);
             zacatekBloku_ = false;
             Dalsi();
@@ -110,6 +122,9 @@ public:
 
     void Konec() {
         if (!hotovo_) UzavriTabulku();
+        if (v_.Rozvrhy.Tab1.Text(0, 0).empty()) v_.Rozvrhy.Tab1.NastavText(0, 0, std::string(kKonecRadku));
+        if (v_.Rozvrhy.Tab2.Text(0, 0).empty())
+            for (int c = 0; c <= sirka_; ++c) v_.Rozvrhy.Tab2.NastavText(0, c, std::string(kKonecRadku));
     }
 
 private:
@@ -120,14 +135,14 @@ private:
     // Row numbers stop one past the largest grid, so no count can overflow.
     void Dalsi() { r_ = std::min(r_ + 1, TTabulka::kMaxRadku + 1); }
 
-    // The row count the written rows need: the file's own rule, or more when
-    // a hand-edited file ends without the empty line after its last block.
-    void UzavriTabulku() {
-        Tab().NastavRadku(std::max({TTabulka::kMinRadku, r_ - 1, nejvyssi_ + 1}));
-    }
+    // For a file the program wrote, the last row plus the empty line after
+    // it is the file's own rule (r - 1); extra empty lines at the end of a
+    // hand-edited file add nothing.
+    void UzavriTabulku() { Tab().NastavRadku(std::max(TTabulka::kMinRadku, nejvyssi_ + 1)); }
 
     void Zahlavi(std::string_view radek) {
         if (hotovo_) return;
+        const auto pole = PoleRadku(radek);
         if (r_ > 0) {
             UzavriTabulku();
             // Only two tables exist: table lines after a third header line
@@ -138,11 +153,13 @@ private:
             }
             ucitele_ = true;
             nejvyssi_ = 0;
+        } else {
+            sirka_ = std::min<int>(static_cast<int>(pole.size()), TTabulka::kSloupcu) - 1;
         }
-        int c = 0;
-        for (auto pole : PoleRadku(radek)) {
-            if (c >= TTabulka::kSloupcu) break;
-            Tab().NastavText(0, c++, std::string(kKonecRadku) + Cp1250NaUtf8(pole));
+        for (int c = 0; c <= sirka_; ++c) {
+            const auto text = static_cast<std::size_t>(c) < pole.size() ? pole[static_cast<std::size_t>(c)]
+                                                                        : std::string_view();
+            Tab().NastavText(0, c, std::string(kKonecRadku) + Cp1250NaUtf8(text));
         }
         r_ = 1;
     }
@@ -158,12 +175,18 @@ private:
         std::string_view popisek = radek.substr(0, strednik);
         if (popisek == kPrazdnyPopisek) popisek = {};
         tab.Nastav(r_, 0, {std::string(kKonecRadku) + Cp1250NaUtf8(popisek), BarvaZahlavi(), zacatekBloku_});
-        if (strednik == std::string_view::npos) return;
-        int c = 1;
-        for (auto pole : PoleRadku(radek.substr(strednik + 1))) {
-            if (c >= TTabulka::kSloupcu) break;
-            tab.NastavBarvu(r_, c, Barva(pole));
-            tab.NastavText(r_, c++, ZamenOddelovac(Cp1250NaUtf8(pole), kKonecRadku));
+        const auto pole = strednik == std::string_view::npos ? std::vector<std::string_view>()
+                                                             : PoleRadku(radek.substr(strednik + 1));
+        for (int c = 1; c <= sirka_; ++c) {
+            const auto text = static_cast<std::size_t>(c - 1) < pole.size()
+                                  ? pole[static_cast<std::size_t>(c - 1)]
+                                  : std::string_view();
+            tab.NastavBarvu(r_, c, Barva(text));
+            std::string bunka = ZamenOddelovac(Cp1250NaUtf8(text), kKonecRadku);
+            // A lone "|" is an empty cell of two lines, which the writer
+            // writes as an empty field.
+            if (bunka == kKonecRadku) bunka.clear();
+            tab.NastavText(r_, c, std::move(bunka));
         }
     }
 
@@ -178,6 +201,7 @@ private:
     TNactenyVystup& v_;
     int r_ = 0;
     int nejvyssi_ = 0;
+    int sirka_ = 0;  // hour columns, from the class table's header line
     bool zacatekBloku_ = true;
     bool ucitele_ = false;
     bool hotovo_ = false;
@@ -209,7 +233,18 @@ TVysledek CtiVystup(std::string_view obsah, const TNastaveni& n, TNactenyVystup&
         return TVysledek::Selhani(TChyba::SpatnaVerze, kZpravaVerzeVystupu);
     vysledek = TNactenyVystup{};
     TCtenar ctenar(n, vysledek);
-    while (!obsah.empty()) ctenar.Radek(DalsiRadek(obsah));
+    std::string bezCr;
+    while (!obsah.empty()) {
+        std::string_view radek = DalsiRadek(obsah);
+        // A CR inside a line breaks nothing here, and the writer makes it a
+        // blank: read it as one.
+        if (radek.find('\r') != std::string_view::npos) {
+            bezCr.assign(radek);
+            std::replace(bezCr.begin(), bezCr.end(), '\r', ' ');
+            radek = bezCr;
+        }
+        ctenar.Radek(radek);
+    }
     ctenar.Konec();
     return {};
 }

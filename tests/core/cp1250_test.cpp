@@ -26,9 +26,9 @@ TEST(Cp1250, CzechLettersBothDirections) {
     }
 }
 
-TEST(Cp1250, EveryDefinedByteRoundTrips) {
+// Undefined bytes included: a file read and written again keeps every byte.
+TEST(Cp1250, EveryByteRoundTrips) {
     for (int b = 0; b < 256; ++b) {
-        if (b == 0x81 || b == 0x83 || b == 0x88 || b == 0x90 || b == 0x98) continue;
         const std::string cp(1, static_cast<char>(b));
         EXPECT_EQ(Utf8NaCp1250(Cp1250NaUtf8(cp)), cp) << "byte " << b;
     }
@@ -42,7 +42,8 @@ TEST(Cp1250, UnmappableAndBrokenInputBecomesQuestionMark) {
     EXPECT_EQ(Utf8NaCp1250(std::string_view("a\xC0\x80" "b", 4)), "a?b");  // overlong NUL
     EXPECT_EQ(Utf8NaCp1250("\xC1\xBC"), "?");                    // overlong '|'
     EXPECT_EQ(Utf8NaCp1250("\xE0\x80\xA0"), "?");                // overlong blank
-    EXPECT_EQ(Cp1250NaUtf8("\x81"), "\xEF\xBF\xBD");             // undefined byte
+    EXPECT_EQ(Cp1250NaUtf8("\x81\x98"), "\xC2\x81\xC2\x98");     // undefined bytes: C1 controls
+    EXPECT_EQ(Utf8NaCp1250("\xEF\xBF\xBD"), "?");                  // replacement character
 }
 
 TEST(Cp1250, LowerCaseIncludesCzechLetters) {

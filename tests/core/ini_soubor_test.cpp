@@ -1,6 +1,7 @@
 #include "model/ini_soubor.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <sys/stat.h>
 
 #include "docasna_slozka.h"
@@ -139,6 +140,56 @@ TEST(TIniSoubor, AFailedSaveLeavesTheOldFileAndNoTemporaryFile) {
     ASSERT_TRUE(ini.Uloz(tmp.Cesta() / "odkaz.ini"));
     EXPECT_TRUE(std::filesystem::is_symlink(tmp.Cesta() / "odkaz.ini"));
     EXPECT_EQ(Precti(tmp / "a.ini"), "[S]\r\nk=w\r\n");
+}
+
+// An 8 MB file of empty lines took 606 MB to read, one of a million
+// headings 234 MB: lines that are no key are kept as runs of text, and files
+// with more sections and keys than any real one are refused.
+TEST(TIniSoubor, MemoryFollowsTheKeysNotTheLines) {
+    const std::string prazdne = "[POCTY]\r\nVerze=3.1\r\n" + std::string(4'000'000, '\n') + "[X]\nk=1\n";
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+    const auto pred = ::mallinfo2().uordblks;
+#endif
+    auto ini = std::make_unique<TIniSoubor>();
+    ASSERT_EQ(ini->NactiText(prazdne), TIniSoubor::Stav::Ok);
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+    EXPECT_LT(::mallinfo2().uordblks - pred, 3 * prazdne.size());
+#endif
+    EXPECT_EQ(ini->Cti("POCTY", "Verze", ""), "3.1");
+    EXPECT_EQ(ini->Cti("X", "k", ""), "1");
+    ini.reset();
+
+    std::string nadpisy, klice;
+    for (std::size_t i = 0; i <= TIniSoubor::kMaxPolozek; ++i) {
+        nadpisy += "[s" + std::to_string(i) + "]\n";
+        klice += "k" + std::to_string(i) + "=\n";
+    }
+    TIniSoubor i2;
+    EXPECT_EQ(i2.NactiText(nadpisy), TIniSoubor::Stav::PrilisMnohoKlicu);
+    EXPECT_EQ(i2.NactiText("[S]\n" + klice), TIniSoubor::Stav::PrilisMnohoKlicu);
+    EXPECT_EQ(i2.Obsah(), "");
+    EXPECT_NE(TIniSoubor::PopisStavu(TIniSoubor::Stav::PrilisMnohoKlicu).find("příliš mnoho"), std::string::npos);
+    // Repeats cost nothing: two million copies of one key read fine.
+    std::string stejne = "[S]\n";
+    for (int i = 0; i < 2'000'000; ++i) stejne += i == 0 ? "k=1\n" : "k=2\n";
+    ASSERT_EQ(i2.NactiText(stejne), TIniSoubor::Stav::Ok);
+    EXPECT_EQ(i2.Cti("S", "k", ""), "1");
+}
+
+// Blank lines, comments, repeated keys and repeated sections are kept byte
+// for byte when a key is set, and only the first of each is read or set.
+TEST(TIniSoubor, RepeatedKeysAndSectionsStayAsTheyWere) {
+    TIniSoubor ini;
+    ASSERT_EQ(ini.NactiText("; c\n\n[A]\nk=1\n\n; x\nk=2\n[a]\nk=3\nj=4\n\n[B]\n"), TIniSoubor::Stav::Ok);
+    EXPECT_EQ(ini.Cti("A", "k", ""), "1");
+    EXPECT_EQ(ini.Cti("A", "j", "-"), "-");
+    ini.Zapis("A", "k", "5");
+    ini.Zapis("A", "n", "6");
+    ini.Zapis("B", "m", "7");
+    ini.Zapis("C", "o", "8");
+    EXPECT_EQ(ini.Obsah(),
+              "; c\r\n\r\n[A]\r\nk=5\r\nn=6\r\n\r\n; x\r\nk=2\r\n[a]\r\nk=3\r\nj=4\r\n\r\n[B]\r\nm=7\r\n\r\n"
+              "[C]\r\no=8\r\n");
 }
 
 }  // namespace

@@ -271,9 +271,17 @@ TEST(BehGALokalni, RestartRunsTheRunAgainUnderItsNumber) {
     n.ZobrazitInfo = false;
     TZapisovac o;
     TGA ga(u->d, n, u->p, o, nullptr, TVolbyHledani{2, true});
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    // Waits for what the search reports, not for a time: a slow build
+    // (sanitizers, a loaded machine) must not change what is checked.
+    const auto pocetStavu = [&o](const auto& podminka) {
+        const auto stavy = o.Stavy();
+        return std::count_if(stavy.begin(), stavy.end(), podminka);
+    };
+    const auto behJedna = [](const std::string& st) { return st.starts_with(" 1. běh"); };
+    const auto vytvarim = [](const std::string& st) { return st == kStavVytvarimPopulaci; };
+    while (pocetStavu(behJedna) == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     ga.Restart.store(true);
-    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    while (pocetStavu(vytvarim) < 2) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     ga.Stop();
     const auto stavy = o.Stavy();
     EXPECT_EQ(std::count(stavy.begin(), stavy.end(), kStavVytvarimPopulaci), 2);

@@ -180,5 +180,26 @@ TEST_F(SlozkaProgramu, MissingFolderIsSkippedQuietly) {
     EXPECT_FALSE(fs::exists(slozka / "data"));
 }
 
+// The report wrote the fixed temporary name "_test0.txt.tmp" and followed a
+// link placed there, overwriting the link's target.
+TEST_F(SlozkaProgramu, ALinkPlacedAtTheOldTemporaryNameIsLeftAlone) {
+    const auto obet = slozka / "obet.txt";
+    std::ofstream(obet) << "cizí soubor";
+    fs::create_symlink(obet, slozka / "data" / "_test0.txt.tmp");
+    fs::create_symlink(obet, slozka / "data" / "_test1.txt.tmp");
+    TTest test;
+    TData d;
+    TPriprava p;
+    ASSERT_TRUE(test.ZapisSouhrn(slozka, d, p));
+    test.ZacniBeh();
+    ASSERT_TRUE(test.ZapisBeh(slozka, 1, 5));
+    std::ifstream f(obet);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), "cizí soubor");
+    EXPECT_TRUE(fs::is_symlink(slozka / "data" / "_test0.txt.tmp"));
+    int souboru = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(slozka / "data")) ++souboru;
+    EXPECT_EQ(souboru, 4) << "the two reports and the two links, no temporary file";
+}
+
 }  // namespace
 }  // namespace tabulon::testy

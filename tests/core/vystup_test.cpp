@@ -199,8 +199,8 @@ TEST(CtiVystup, HostileLinesStayInsideTheGrids) {
     EXPECT_EQ(t.Text(2, 1), "");
     EXPECT_EQ(t.Text(3, 1), std::string(300, 'x') + "\r\n" + std::string(10, 'y'));
     EXPECT_EQ(t.Text(3, 2), "");
-    EXPECT_EQ(t.Text(4, 0), std::string("\r\n\0", 3) + "\xEF\xBF\xBD\xCB\x99");
-    EXPECT_EQ(t.Text(4, 1), std::string("\0#", 2) + "\xEF\xBF\xBD\r\n\x01");
+    EXPECT_EQ(t.Text(4, 0), std::string("\r\n\0", 3) + "\xC2\x81\xCB\x99");
+    EXPECT_EQ(t.Text(4, 1), std::string("\0#", 2) + "\xC2\x90\r\n\x01");
     EXPECT_EQ(t.Bunka(4, 1).Barva, n.BarvaTab1);  // "#" not first
     EXPECT_EQ(t.Radku(), 35);
     EXPECT_EQ(v.Rozvrhy.Tab2.Bunka(1, 0), (TBunka{"\r\nUcitel", n.BarvaZahl2, true}));

@@ -13,7 +13,7 @@ namespace {
 
 TEST_F(OknoTest, UvodniOknoZmiziPoSekunde) {
     TVolbyOkna v;
-    v.SlozkaProgramu = slozka.path().toStdString();
+    v.SlozkaProgramu = slozka.Cesta();
     v.Zpravy = &zpravy;
     v.Vyber = &vyber;
     v.Uvod = true;

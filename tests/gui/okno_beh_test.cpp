@@ -66,8 +66,8 @@ TEST_F(BehTest, TridaKteraSeNevejdeStartOdmitne) {
     auto& v = okno->Data().Vstup;
     v.Trida(1).Predmet(1).Tydne = 90;
     A("StartBtn").trigger();
-    ASSERT_EQ(zpravy.Boxy.size(), 1u);
-    EXPECT_EQ(zpravy.Boxy[0].Druh, TDruhZpravy::Chyba);
+    ASSERT_EQ(zpravy.Zpravy.size(), 1u);
+    EXPECT_EQ(zpravy.Zpravy[0].Druh, TDruhZpravy::Chyba);
     EXPECT_EQ(okno->Rizeni().Stav(), TStavBehu::Klid);
     EXPECT_EQ(Ovladani(), klid);
     EXPECT_TRUE(okno->StavProgramu().TabulkyPrazdne);
@@ -82,11 +82,11 @@ TEST_F(BehTest, VarovaniAnoSpustiNeNespusti) {
             if (v.Trida(t).Predmet(s).Uc != 0) v.Trida(t).Predmet(s).Uc = 1;
     zpravy.Odpovedi = {TOdpoved::Ne};
     A("StartBtn").trigger();
-    ASSERT_FALSE(zpravy.Boxy.empty());
-    EXPECT_EQ(zpravy.Boxy[0].Druh, TDruhZpravy::Potvrzeni);
+    ASSERT_FALSE(zpravy.Zpravy.empty());
+    EXPECT_EQ(zpravy.Zpravy[0].Druh, TDruhZpravy::Potvrzeni);
     EXPECT_EQ(okno->Rizeni().Stav(), TStavBehu::Klid);
 
-    zpravy.Boxy.clear();
+    zpravy.Zpravy.clear();
     zpravy.Odpovedi = {TOdpoved::Ano, TOdpoved::Ano};
     A("StartBtn").trigger();
     EXPECT_NE(okno->Rizeni().Ga(), nullptr);  // started (a short search may be over already)
@@ -94,9 +94,9 @@ TEST_F(BehTest, VarovaniAnoSpustiNeNespusti) {
 
     // With the warnings off nothing is asked.
     A("MZ_chyby").trigger();
-    zpravy.Boxy.clear();
+    zpravy.Zpravy.clear();
     A("StartBtn").trigger();
-    EXPECT_TRUE(zpravy.Boxy.empty());
+    EXPECT_TRUE(zpravy.Zpravy.empty());
     ASSERT_TRUE(CekejNaKonec());
 }
 
@@ -118,9 +118,9 @@ TEST_F(BehTest, PauzaAPokracovaniSPrubehemIBezNej) {
         QTest::qWait(100);
         EXPECT_TRUE(okno->Rozvrhy() == ukazane);  // parked: nothing changes
 
-        zpravy.Boxy.clear();
+        zpravy.Zpravy.clear();
         A("StartBtn").trigger();  // resume: no prompt, no check
-        EXPECT_TRUE(zpravy.Boxy.empty());
+        EXPECT_TRUE(zpravy.Zpravy.empty());
         EXPECT_EQ(okno->Rizeni().Stav(), TStavBehu::Bezi);
         EXPECT_EQ(Ovladani(), bezi);
         if (!prubeh) {

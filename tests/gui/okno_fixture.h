@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
@@ -12,7 +11,8 @@
 
 #include <gtest/gtest.h>
 
-#include "falesne.h"
+#include "docasna_slozka.h"
+#include "falesne_rozhrani.h"
 #include "modalni.h"
 #include "ui/hlavni_form.h"
 
@@ -20,13 +20,13 @@ namespace tabulon::testy {
 
 class OknoTest : public ::testing::Test {
 protected:
-    QTemporaryDir slozka;
-    TSkriptZpravy zpravy;
-    TSkriptVyber vyber;
+    TDocasnaSlozka slozka;
+    TFalesneZpravy zpravy;
+    TFalesnyVyber vyber;
     std::unique_ptr<THlavniForm> okno;
 
     std::filesystem::path Cesta(const std::string& jmeno) const {
-        return std::filesystem::path(slozka.path().toStdString()) / jmeno;
+        return slozka.Cesta() / jmeno;
     }
     void KopirujVzor() {
         std::filesystem::create_directories(Cesta("data"));
@@ -34,14 +34,11 @@ protected:
             std::filesystem::copy_file(std::filesystem::path(TABULON_SAMPLE_DATA) / j, Cesta("data") / j);
     }
     void Konfig(const std::string& text) { std::ofstream(Cesta("config.ini"), std::ios::binary) << text; }
-    std::string Obsah(const std::string& jmeno) const {
-        std::ifstream f(Cesta(jmeno), std::ios::binary);
-        return {std::istreambuf_iterator<char>(f), {}};
-    }
+    std::string Obsah(const std::string& jmeno) const { return Precti(Cesta(jmeno)); }
 
     THlavniForm& Otevri(bool zobrazit = true, TDialogyOkna dialogy = {}) {
         TVolbyOkna v;
-        v.SlozkaProgramu = slozka.path().toStdString();
+        v.SlozkaProgramu = slozka.Cesta();
         v.Zpravy = &zpravy;
         v.Vyber = &vyber;
         v.Uvod = false;

@@ -33,12 +33,12 @@ protected:
     }
     int Ulozeni() const {
         int n = 0;
-        for (const auto& v : vyber.Volani) n += v.Ulozit;
+        for (const auto& v : vyber.Volani) n += !v.Otevrit;
         return n;
     }
     int Otevreni() const {
         int n = 0;
-        for (const auto& v : vyber.Volani) n += !v.Ulozit;
+        for (const auto& v : vyber.Volani) n += v.Otevrit;
         return n;
     }
 };
@@ -75,7 +75,7 @@ TEST_F(SouboryTest, DotazyNaUlozeniPredPrikazy) {
         SCOPED_TRACE(i++);
         okno->Data().VstupUlozen = false;
         okno->Data().VystupUlozen = false;
-        zpravy.Boxy.clear();
+        zpravy.Zpravy.clear();
         zpravy.Odpovedi.assign(p.odpovedi.begin(), p.odpovedi.end());
         vyber.Volani.clear();  // every file dialog is cancelled
         pruvodce = 0;
@@ -122,9 +122,9 @@ TEST_F(SouboryTest, DotazyNaUlozeniPredPrikazy) {
     A("MZ_ulozvystup").trigger();
     okno->Data().VstupUlozen = false;
     okno->Data().VystupUlozen = false;
-    zpravy.Boxy.clear();
+    zpravy.Zpravy.clear();
     A("NovyBtn").trigger();
-    EXPECT_TRUE(zpravy.Boxy.empty());
+    EXPECT_TRUE(zpravy.Zpravy.empty());
 }
 
 TEST_F(SouboryTest, UlozeniRozvrhuSPrazdnouTabulkouSeOdmitne) {
@@ -132,11 +132,11 @@ TEST_F(SouboryTest, UlozeniRozvrhuSPrazdnouTabulkouSeOdmitne) {
     const std::string stare = "stare rozvrhy";
     std::ofstream(Cesta("data/rozvrhy.txt"), std::ios::binary) << stare;
     for (const char* akce : {"MS_ulozvystup", "MS_ulozvystupjako", "UlozVystupBtn", "MS_export"}) {
-        zpravy.Boxy.clear();
+        zpravy.Zpravy.clear();
         A(akce).trigger();
-        ASSERT_EQ(zpravy.Boxy.size(), 1u) << akce;
-        EXPECT_EQ(zpravy.Boxy[0].Druh, TDruhZpravy::Varovani);
-        EXPECT_EQ(zpravy.Boxy[0].Text, "Nejprve musíte vygenerovat rozvrhy!");
+        ASSERT_EQ(zpravy.Zpravy.size(), 1u) << akce;
+        EXPECT_EQ(zpravy.Zpravy[0].Druh, TDruhZpravy::Varovani);
+        EXPECT_EQ(zpravy.Zpravy[0].Text, "Nejprve musíte vygenerovat rozvrhy!");
     }
     EXPECT_TRUE(vyber.Volani.empty());
     EXPECT_EQ(Obsah("data/rozvrhy.txt"), stare);
@@ -144,9 +144,9 @@ TEST_F(SouboryTest, UlozeniRozvrhuSPrazdnouTabulkouSeOdmitne) {
     // With timetables drawn, Ctrl+R writes them under the kept name.
     A("StartBtn").trigger();
     ASSERT_TRUE(CekejNaKonec());
-    zpravy.Boxy.clear();
+    zpravy.Zpravy.clear();
     A("MS_ulozvystup").trigger();
-    EXPECT_TRUE(zpravy.Boxy.empty());
+    EXPECT_TRUE(zpravy.Zpravy.empty());
     EXPECT_EQ(Obsah("data/rozvrhy.txt").rfind(";[Verze 3.1]", 0), 0u);
     EXPECT_TRUE(okno->Data().VystupUlozen);
 }

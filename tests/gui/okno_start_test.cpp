@@ -27,7 +27,7 @@ TEST_F(OknoTest, StartSeVzoremAbezNej) {
         ASSERT_NE(tab1, nullptr);
         EXPECT_EQ(tab1->model()->rowCount(), 35);
         EXPECT_EQ(tab1->model()->columnCount(), 15);
-        EXPECT_TRUE(zpravy.Boxy.empty());
+        EXPECT_TRUE(zpravy.Zpravy.empty());
     }
     // config.ini names another input file: that one is read.
     std::filesystem::copy_file(Cesta("data/vzor.ini"), Cesta("jiny.ini"));
@@ -39,7 +39,7 @@ TEST_F(OknoTest, StartSeVzoremAbezNej) {
 TEST_F(OknoTest, StartBezKonfiguACiVzoruZacneNovaData) {
     auto& w = Otevri();
     EXPECT_EQ(w.windowTitle(), "Tabulon 3.1 - novy_rozvrh.dat");
-    EXPECT_TRUE(zpravy.Boxy.empty());
+    EXPECT_TRUE(zpravy.Zpravy.empty());
     // The settings are written when the window goes, with the defaults.
     okno.reset();
     const std::string k = Obsah("config.ini");

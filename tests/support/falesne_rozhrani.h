@@ -29,6 +29,13 @@ public:
         return o;
     }
 
+    // The texts of the boxes shown, in order.
+    std::vector<std::string> Texty() const {
+        std::vector<std::string> t;
+        for (const auto& z : Zpravy) t.push_back(z.Text);
+        return t;
+    }
+
     std::vector<TZprava> Zpravy;
     std::deque<TOdpoved> Odpovedi;
 };
@@ -40,24 +47,32 @@ struct TVolaniVyberu {
     std::string Jmeno;  // the initial name offered
 };
 
-// Records every file dialog; every dialog answers Volba (nothing: the user
-// cancels).
+// Records every file dialog. A dialog takes the next answer of Odpovedi
+// while there is one, else Volba (nothing: the user cancels).
 class TFalesnyVyber final : public IVyberSouboru {
 public:
     std::optional<TVybranySoubor> Otevrit(const std::string& f, int i, const std::string& j) override {
-        Volani.push_back({true, f, i, j});
-        return Volba;
+        return Dalsi(true, f, i, j);
     }
     std::optional<TVybranySoubor> Ulozit(const std::string& f, int i, const std::string& j) override {
-        Volani.push_back({false, f, i, j});
-        return Volba;
+        return Dalsi(false, f, i, j);
     }
 
     // The last dialog shown, or an empty record when none was.
     TVolaniVyberu Posledni() const { return Volani.empty() ? TVolaniVyberu{} : Volani.back(); }
 
     std::optional<TVybranySoubor> Volba;
+    std::deque<std::optional<TVybranySoubor>> Odpovedi;
     std::vector<TVolaniVyberu> Volani;
+
+private:
+    std::optional<TVybranySoubor> Dalsi(bool otevrit, const std::string& f, int i, const std::string& j) {
+        Volani.push_back({otevrit, f, i, j});
+        if (Odpovedi.empty()) return Volba;
+        auto o = Odpovedi.front();
+        Odpovedi.pop_front();
+        return o;
+    }
 };
 
 // Keeps what the window would show; the status text is what Stav() reads back.

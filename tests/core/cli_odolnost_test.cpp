@@ -1,0 +1,141 @@
+// tabulon-cli against a hostile user: pipes and devices for files, links as
+// output names, control characters in names; and what a user expects of
+// --help and --version.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "docasna_slozka.h"
+#include "model/cp1250.h"
+#include "spust_cli.h"
+#include "ukazka_dat.h"
+
+namespace tabulon::testy {
+namespace {
+
+namespace fs = std::filesystem;
+const std::string kVzor = TABULON_SAMPLE_DATA;
+
+// A FIFO hung export and solve --config for ever; /dev/zero was taken for a
+// config.ini by solve while check refused it.
+TEST(CliOdolnost, PipesAndDevicesAreRefusedAtOnceWithOneMessage) {
+    TDocasnaSlozka tmp;
+    const auto roura = tmp / "roura";
+    ASSERT_EQ(::mkfifo(roura.c_str(), 0600), 0);
+    const std::string ini = kVzor + "/vzor.ini";
+    const std::vector<std::string> prikazy[] = {
+        {"export", roura, tmp / "x.html"},
+        {"solve", ini, "--generations", "1", "--runs", "1", "--quiet", "--config", roura},
+        {"solve", ini, "--generations", "1", "--runs", "1", "--quiet", "--config", "/dev/zero"},
+        {"check", ini, "--config", roura},
+        {"check", ini, "--config", "/dev/zero"},
+        {"show", roura},
+        {"check", "/dev/zero"},
+        {"convert", roura, tmp / "y.ini"},
+    };
+    for (const auto& p : prikazy) {
+        const auto r = SpustCli(p);
+        EXPECT_EQ(r.Kod, 2) << p[0] << " " << p[1];
+        EXPECT_NE(r.Err.find("Soubor se nepodařilo otevřít."), std::string::npos) << p[0] << "\n" << r.Err;
+    }
+    EXPECT_FALSE(fs::exists(tmp.Cesta() / "x.html"));
+    EXPECT_FALSE(fs::exists(tmp.Cesta() / "y.ini"));
+}
+
+// A dangling link as the output was replaced by a regular file.
+TEST(CliOdolnost, OutputsThroughADanglingLinkCreateItsTargetAndKeepTheLink) {
+    TDocasnaSlozka tmp;
+    const std::string ini = kVzor + "/vzor.ini";
+    struct Pripad {
+        const char* odkaz;
+        std::vector<std::string> prikaz;
+    };
+    const std::vector<std::string> reseni = {"solve", ini, "--seed", "1", "--runs", "1", "--generations", "3",
+                                             "--quiet"};
+    auto solve = [&](const char* volba, const std::string& soubor) {
+        auto p = reseni;
+        p.insert(p.end(), {volba, soubor});
+        return p;
+    };
+    const Pripad pripady[] = {
+        {"a.ini", {"convert", kVzor + "/vzor.dat", tmp / "a.ini"}},
+        {"a.dat", {"convert", ini, tmp / "a.dat"}},
+        {"r.txt", solve("--txt", tmp / "r.txt")},
+        {"r.html", solve("--html", tmp / "r.html")},
+    };
+    for (const auto& p : pripady) {
+        fs::create_symlink(std::string("cil-") + p.odkaz, tmp.Cesta() / p.odkaz);
+        const auto r = SpustCli(p.prikaz);
+        EXPECT_LE(r.Kod, 1) << p.odkaz << "\n" << r.Err;
+        EXPECT_TRUE(fs::is_symlink(tmp.Cesta() / p.odkaz)) << p.odkaz;
+        EXPECT_TRUE(fs::is_regular_file(tmp.Cesta() / (std::string("cil-") + p.odkaz))) << p.odkaz;
+    }
+    fs::create_symlink("cil-e.html", tmp.Cesta() / "e.html");
+    EXPECT_EQ(SpustCli({"export", tmp / "r.txt", tmp / "e.html"}).Kod, 0);
+    EXPECT_TRUE(fs::is_symlink(tmp.Cesta() / "e.html"));
+    EXPECT_TRUE(fs::is_regular_file(tmp.Cesta() / "cil-e.html"));
+}
+
+// convert of a .dat whose subject name held "|" wrote an .ini the program
+// then refused.
+TEST(CliOdolnost, ConvertOfNamesWithSeparatorsReadsBack) {
+    TDocasnaSlozka tmp;
+    TData d;
+    NaplnUkazku(d);
+    d.Vstup.Verze.Nastav("3.1");
+    d.Vstup.Trida(1).Predmet(1).Nazev.Nastav("Fy|zika");
+    d.Vstup.Trida(1).Nazev.Nastav(";6.A");
+    Zapis(tmp / "a.dat", Bajty(d.Vstup));
+    ASSERT_EQ(SpustCli({"convert", tmp / "a.dat", tmp / "b.ini"}).Kod, 0);
+    const auto r = SpustCli({"show", tmp / "b.ini"});
+    ASSERT_EQ(r.Kod, 0) << r.Err;
+    EXPECT_NE(r.Out.find("Fy/zika"), std::string::npos) << r.Out;
+    EXPECT_NE(r.Out.find(",6.A"), std::string::npos) << r.Out;
+}
+
+TEST(CliOdolnost, ShowPrintsControlCharactersEscaped) {
+    TDocasnaSlozka tmp;
+    TData d;
+    NaplnUkazku(d);
+    d.Vstup.Verze.Nastav("3\x1B" "1");
+    d.Vstup.Ucitel(1).Nastav("\x1B]0;titulek\x07" "Eva");
+    d.Vstup.Trida(1).Nazev.Nastav("A\x90" "\x98" "B");  // undefined cp1250 bytes: C1 controls
+    Zapis(tmp / "a.dat", Bajty(d.Vstup));
+    const auto r = SpustCli({"show", tmp / "a.dat"});
+    ASSERT_EQ(r.Kod, 0) << r.Err;
+    EXPECT_NE(r.Out.find("A\\u0090\\u0098B"), std::string::npos) << r.Out;
+    EXPECT_NE(r.Out.find("verze 3\\x1B1"), std::string::npos) << r.Out;
+    for (std::size_t i = 0; i < r.Out.size(); ++i) {
+        const auto b = static_cast<unsigned char>(r.Out[i]);
+        EXPECT_TRUE(b >= 0x20 || b == '\n') << "control byte " << +b << " at " << i;
+        if (b == 0xC2 && i + 1 < r.Out.size()) {
+            EXPECT_FALSE(static_cast<unsigned char>(r.Out[i + 1]) <= 0x9F) << "C1 control at " << i;
+        }
+    }
+}
+
+TEST(CliOdolnost, HelpAndVersion) {
+    auto r = SpustCli({"--version"});
+    EXPECT_EQ(r.Kod, 0);
+    EXPECT_EQ(r.Out.rfind("tabulon-cli 3.", 0), 0u) << r.Out;
+    for (const std::string prikaz : {"convert", "show", "check", "solve", "export"}) {
+        for (const std::vector<std::string>& volby :
+             {std::vector<std::string>{"--help"}, std::vector<std::string>{"-h"}, std::vector<std::string>{"IN", "--help"}}) {
+            std::vector<std::string> argumenty{prikaz};
+            argumenty.insert(argumenty.end(), volby.begin(), volby.end());
+            r = SpustCli(argumenty);
+            EXPECT_EQ(r.Kod, 0) << prikaz << " " << volby.back();
+            EXPECT_EQ(r.Out.rfind("Použití: tabulon-cli " + prikaz, 0), 0u) << r.Out;
+            EXPECT_EQ(r.Err, "");
+        }
+    }
+    r = SpustCli({"--help"});
+    EXPECT_EQ(r.Kod, 0);
+    EXPECT_NE(r.Out.find("--version"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tabulon::testy
