@@ -46,7 +46,7 @@ TEST_F(PruvodceOkna, ASchoolEnteredThroughTheWizardIsSavedAndSolved) {
     Konfig("[VZHLED]\r\nZobrazitInfo=0\r\nDotazUlozitVystup=0\r\nDotazUlozitVstup=0\r\nUpozornitNaChyby=0\r\n");
     Otevri(true, DialogyProgramu());
     const std::string soubor = Cesta("skola.ini").string();
-    vyber.Odpovedi = {TVybranySoubor{soubor, 2}};
+    vyber.Volba = TVybranySoubor{soubor, 2};
 
     TScenar sc;
     sc.Pak("TPruvodceForm", [](QWidget* w) { Klik(w, "OkBtn"); })
