@@ -122,29 +122,30 @@ void TUcForm::PridejBtnClick() {
     ucEdit_->setFocus();
 }
 
-void TUcForm::PrejmenBtnClick() {
+// The teacher that renaming or removal acts on; a warning and nothing when
+// the list is empty or no row is selected.
+QListWidgetItem* TUcForm::VybranyUcitel() {
     if (ucBox_->count() == 0) {
         p_.Zpravy.Zobraz(TDruhZpravy::Varovani, kPrazdnySeznam);
-        return;
+        return nullptr;
     }
     QListWidgetItem* it = ucBox_->currentItem();
     if (it == nullptr || !it->isSelected()) {
         p_.Zpravy.Zobraz(TDruhZpravy::Varovani, kNicVybrano);
-        return;
+        return nullptr;
     }
+    return it;
+}
+
+void TUcForm::PrejmenBtnClick() {
+    QListWidgetItem* it = VybranyUcitel();
+    if (it == nullptr) return;
     it->setText(ucEdit_->text());
 }
 
 void TUcForm::OdstranBtnClick() {
-    if (ucBox_->count() == 0) {
-        p_.Zpravy.Zobraz(TDruhZpravy::Varovani, kPrazdnySeznam);
-        return;
-    }
-    QListWidgetItem* it = ucBox_->currentItem();
-    if (it == nullptr || !it->isSelected()) {
-        p_.Zpravy.Zobraz(TDruhZpravy::Varovani, kNicVybrano);
-        return;
-    }
+    QListWidgetItem* it = VybranyUcitel();
+    if (it == nullptr) return;
     const int k = ucBox_->row(it) + 1;
     const int pocTr = std::min<int>(p_.Data.Vstup.PocTr, kMaxTrid);
 

@@ -9,6 +9,7 @@
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 class QPushButton;
 
 namespace tabulon {
@@ -31,6 +32,7 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    QListWidgetItem* VybranyUcitel();
     void UcBoxClick();
     void ObnovPocet();
 
