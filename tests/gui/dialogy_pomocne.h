@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QTabBar>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include <cstring>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -140,6 +142,28 @@ private:
     QElapsedTimer hodiny_;
     QPointer<QWidget> posledni_;
     bool zaseknut_ = false;
+};
+
+// A dialog of tabbed pages opened over the small school, with the record as
+// it was before, for the dialogs that edit groups or classes.
+template <class TForm>
+class TDialogNadSkolou : public ::testing::Test {
+protected:
+    void SetUp() override {
+        NaplnSkolu(t.Data);
+        pred = t.V();
+        Otevri();
+    }
+    void Otevri() {
+        f = std::make_unique<TForm>(t.P);
+        f->show();
+        tab = Najdi<QTabBar>(f.get(), "TabCtrl");
+    }
+
+    TProstrediTestu t;
+    TVstupniData pred{};
+    std::unique_ptr<TForm> f;
+    QTabBar* tab = nullptr;
 };
 
 }  // namespace tabulon::testy

@@ -16,24 +16,9 @@ namespace {
 constexpr const char* kOtazkaPrestavky =
     "Polední přestávka by měla být naplánována mezi začátek a konec vyučování!\r\nChcete přesto pokračovat?";
 
-class Skupiny : public ::testing::Test {
+class Skupiny : public TDialogNadSkolou<TSkForm> {
 protected:
-    void SetUp() override {
-        NaplnSkolu(t.Data);
-        pred = t.V();
-        Otevri();
-    }
-    void Otevri() {
-        f = std::make_unique<TSkForm>(t.P);
-        f->show();
-        tab = Najdi<QTabBar>(f.get(), "TabCtrl");
-    }
     QComboBox* Box(const char* jmeno) { return Najdi<QComboBox>(f.get(), jmeno); }
-
-    TProstrediTestu t;
-    TVstupniData pred{};
-    std::unique_ptr<TSkForm> f;
-    QTabBar* tab = nullptr;
 };
 
 TEST_F(Skupiny, ListTextsAndShownValues) {

@@ -13,18 +13,8 @@
 namespace tabulon::testy {
 namespace {
 
-class Tridy : public ::testing::Test {
+class Tridy : public TDialogNadSkolou<TPrForm> {
 protected:
-    void SetUp() override {
-        NaplnSkolu(t.Data);
-        pred = t.V();
-        Otevri();
-    }
-    void Otevri() {
-        f = std::make_unique<TPrForm>(t.P);
-        f->show();
-        tab = Najdi<QTabBar>(f.get(), "TabCtrl");
-    }
     QString Naplan() { return Najdi<QLabel>(f.get(), "NaplanPanel")->text(); }
     QString Kapacita() { return Najdi<QLabel>(f.get(), "KapacitaPanel")->text(); }
     bool Cervene() {
@@ -32,11 +22,6 @@ protected:
     }
     QComboBox* Combo(const QString& j) { return Najdi<QComboBox>(f.get(), j); }
     QSpinBox* Spin(const QString& j) { return Najdi<QSpinBox>(f.get(), j); }
-
-    TProstrediTestu t;
-    TVstupniData pred{};
-    std::unique_ptr<TPrForm> f;
-    QTabBar* tab = nullptr;
 };
 
 TEST_F(Tridy, CapacityAndPlannedHoursWithTheRedRule) {
