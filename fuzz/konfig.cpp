@@ -1,7 +1,5 @@
 // config.ini: the settings read from any file are written (to a new file and
 // into the file itself, keeping its other lines) and read back the same.
-#include <filesystem>
-
 #include "model/konfig.h"
 #include "spolecne.h"
 
@@ -10,41 +8,48 @@ using namespace tabulon::fuzz;
 
 namespace {
 
-TNastaveni Nacti(const std::string& soubor) {
+TNastaveni Nacti(const TIniSoubor& ini) {
     TNastaveni n;
-    n.SlozkaProgramu = Slozka();
+    n.SlozkaProgramu = "/program";
     TStavProgramu stav;
-    NactiKonfig(n, stav, soubor);
+    CtiKonfig(n, stav, ini);
     return n;
+}
+
+// The bytes a file holds once it has been written and read.
+TIniSoubor Znovu(const TIniSoubor& ini) {
+    TIniSoubor z;
+    Over(z.NactiText(ini.Obsah()) == TIniSoubor::Stav::Ok, "a written config.ini is not an INI text");
+    return z;
 }
 
 // Every key as the writer puts it, so that two settings compare by their bytes.
 std::string Klice(const TNastaveni& n) {
-    const auto soubor = Soubor("klice.ini");
-    UlozKonfig(n, soubor);
-    std::ifstream f(soubor, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), {});
+    TIniSoubor ini;
+    ZapisKonfig(n, ini);
+    return ini.Obsah();
+}
+
+void OverStejne(const TNastaveni& a, const TNastaveni& b, const std::string& klice, const char* co) {
+    Over(Klice(b) == klice, std::string(co) + " reads back different settings");
+    Over(b.NazvyDnu == a.NazvyDnu && b.NazvyHod == a.NazvyHod, std::string(co) + " reads back different labels");
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t velikost) {
-    const auto vstup = Zapis("config.ini", data, velikost);
+    // A file that is not an INI text reads as all defaults, and is replaced
+    // as a whole when saved: both are what the failed read leaves, nothing.
+    TIniSoubor vstup;
+    (void)vstup.NactiText(Bajty(data, velikost));
     const TNastaveni prvni = Nacti(vstup);
-    const auto klice = Klice(prvni);
-
-    const auto novy = Soubor("novy.ini");
-    UlozKonfig(prvni, novy);
-    const TNastaveni znovu = Nacti(novy);
-    Over(Klice(znovu) == klice, "a new config.ini reads back different settings");
-    Over(znovu.NazvyDnu == prvni.NazvyDnu && znovu.NazvyHod == prvni.NazvyHod,
-         "a new config.ini reads back different labels");
+    TIniSoubor novy;
+    ZapisKonfig(prvni, novy);
+    const auto klice = novy.Obsah();
+    OverStejne(prvni, Nacti(Znovu(novy)), klice, "a new config.ini");
 
     // Written into the file it came from, among whatever else that holds.
-    UlozKonfig(prvni, vstup);
-    const TNastaveni prepsany = Nacti(vstup);
-    Over(Klice(prepsany) == klice, "the rewritten config.ini reads back different settings");
-    Over(prepsany.NazvyDnu == prvni.NazvyDnu && prepsany.NazvyHod == prvni.NazvyHod,
-         "the rewritten config.ini reads back different labels");
+    ZapisKonfig(prvni, vstup);
+    OverStejne(prvni, Nacti(Znovu(vstup)), klice, "the rewritten config.ini");
     return 0;
 }

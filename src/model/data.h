@@ -17,6 +17,8 @@
 
 namespace tabulon {
 
+class TIniSoubor;
+
 // Which optional sections an .ini save writes ([POCTY] is always written;
 // a .dat save always writes the whole record).
 struct TOddily {
@@ -74,6 +76,9 @@ public:
     TVysledek NactiIni(const std::string& jmeno);
     // By the program's extension rule: exactly ".ini" -> NactiIni, else NactiDat.
     TVysledek NactiVstup(const std::string& jmeno);
+    // The same from what was read: a .dat file's bytes, an .ini file's keys.
+    TVysledek CtiDat(std::string_view obsah);
+    TVysledek CtiIni(const TIniSoubor& ini);
 
     // Writes the record as it is (TChyba::NelzeUlozit on failure, the old
     // file untouched). UlozIni rewrites the chosen sections key by key and
@@ -82,6 +87,10 @@ public:
     TVysledek UlozDat(const std::string& jmeno) const;
     TVysledek UlozIni(const std::string& jmeno, TOddily oddily,
                       const std::function<void()>& poTride = {}) const;
+    // What they write: the .dat bytes; the keys set in an .ini (its other
+    // lines kept).
+    std::string ObsahDat() const;
+    void ZapisIni(TIniSoubor& ini, TOddily oddily, const std::function<void()>& poTride = {}) const;
     // Stamps Verze "3.1", writes by the extension rule and sets VstupUlozen
     // on success. The caption and the message are the flow's (UlozVstup in
     // model/toky_vstupu.h).

@@ -19,6 +19,10 @@ TVysledek TData::NactiDat(const std::string& jmeno) {
     // no last record to find, and must not block the read.
     std::string obsah;
     if (NactiSoubor(CestaZUtf8(jmeno), kMaxVelikostDat, obsah) != TStavCteni::Ok) return VysledekNelzeOtevrit();
+    return CtiDat(obsah);
+}
+
+TVysledek TData::CtiDat(std::string_view obsah) {
     // No whole record: nothing of version 3 in it.
     if (obsah.size() < sizeof(TVstupniData)) return VysledekSpatnaVerze();
 
@@ -39,10 +43,12 @@ TVysledek TData::NactiDat(const std::string& jmeno) {
     return {};
 }
 
-TVysledek TData::UlozDat(const std::string& jmeno) const {
+std::string TData::ObsahDat() const {
     std::string obsah(sizeof Vstup, '\0');
     std::memcpy(obsah.data(), &Vstup, sizeof Vstup);
-    return ZapisSouboru(CestaZUtf8(jmeno), obsah);
+    return obsah;
 }
+
+TVysledek TData::UlozDat(const std::string& jmeno) const { return ZapisSouboru(CestaZUtf8(jmeno), ObsahDat()); }
 
 }  // namespace tabulon

@@ -126,7 +126,10 @@ TVysledek TData::NactiIni(const std::string& jmeno) {
     if (stav == TIniSoubor::Stav::Chybi) return VysledekSpatnaVerze();
     if (stav == TIniSoubor::Stav::NelzeCist) return VysledekNelzeOtevrit();
     if (stav != TIniSoubor::Stav::Ok) return TVysledek::Selhani(TChyba::NeplatnaData, TIniSoubor::PopisStavu(stav));
+    return CtiIni(ini);
+}
 
+TVysledek TData::CtiIni(const TIniSoubor& ini) {
     // Read into a scratch copy: the live record changes only on success.
     TVstupniData v = Vstup;
     v.Verze.Nastav(ini.Cti(kSekcePocty, "Verze", "").substr(0, 5));
@@ -170,6 +173,12 @@ TVysledek TData::UlozIni(const std::string& jmeno, TOddily oddily, const std::fu
     // key by key: refuse rather than lose it.
     const auto stav = ini.Nacti(cesta);
     if (stav != TIniSoubor::Stav::Ok && stav != TIniSoubor::Stav::Chybi) return VysledekNelzeUlozit();
+    ZapisIni(ini, oddily, poTride);
+    if (ini.Uloz(cesta)) return {};
+    return VysledekNelzeUlozit();
+}
+
+void TData::ZapisIni(TIniSoubor& ini, TOddily oddily, const std::function<void()>& poTride) const {
     const auto& v = Vstup;
     const int pocSk = std::min<int>(v.PocSk, kMaxSkupin);
     const int pocUc = std::min<int>(v.PocUc, kMaxUcitelu);
@@ -197,9 +206,6 @@ TVysledek TData::UlozIni(const std::string& jmeno, TOddily oddily, const std::fu
                 ini.Zapis(sek, "Pr" + std::to_string(s), ZapisPredmet(tr.Predmet(s), s));
             if (poTride) poTride();
         }
-
-    if (ini.Uloz(cesta)) return {};
-    return VysledekNelzeUlozit();
 }
 
 }  // namespace tabulon

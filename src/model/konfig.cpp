@@ -43,12 +43,16 @@ void NactiKonfig(TNastaveni& n, TStavProgramu& stav) { NactiKonfig(n, stav, Cest
 void UlozKonfig(const TNastaveni& n) { UlozKonfig(n, CestaKonfigu(n)); }
 
 TIniSoubor::Stav NactiKonfig(TNastaveni& n, TStavProgramu& stav, const std::filesystem::path& soubor) {
+    TIniSoubor ini;
+    const auto precteno = ini.Nacti(soubor);  // whatever cannot be read reads as all defaults
+    CtiKonfig(n, stav, ini);
+    return precteno;
+}
+
+void CtiKonfig(TNastaveni& n, TStavProgramu& stav, const TIniSoubor& ini) {
     stav.GAExistuje = false;
     stav.TabulkyPrazdne = true;
     stav.PruvodceAktivni = false;
-
-    TIniSoubor ini;
-    const auto precteno = ini.Nacti(soubor);  // whatever cannot be read reads as all defaults
 
     for (const auto& p : PoleNastaveni()) {
         switch (p.Druh) {
@@ -76,15 +80,18 @@ TIniSoubor::Stav NactiKonfig(TNastaveni& n, TStavProgramu& stav, const std::file
         }
     }
     RozdelZahlavi(n);
-    return precteno;
 }
 
 void UlozKonfig(const TNastaveni& n, const std::filesystem::path& soubor) {
     TIniSoubor ini;
-    const auto stav = ini.Nacti(soubor);
-    // A config.ini that is not an INI text is replaced as a whole.
-    if (stav != TIniSoubor::Stav::Ok && stav != TIniSoubor::Stav::Chybi) ini = TIniSoubor();
+    // A config.ini that is not an INI text is replaced as a whole (a failed
+    // read leaves the content empty).
+    (void)ini.Nacti(soubor);
+    ZapisKonfig(n, ini);
+    (void)ini.Uloz(soubor);  // a read-only folder or a full disk: no message
+}
 
+void ZapisKonfig(const TNastaveni& n, TIniSoubor& ini) {
     for (const auto& p : PoleNastaveni()) {
         switch (p.Druh) {
             case TDruhPole::Soubor:
@@ -95,8 +102,6 @@ void UlozKonfig(const TNastaveni& n, const std::filesystem::path& soubor) {
             case TDruhPole::Barva: ini.ZapisCislo(p.Sekce, p.Klic, static_cast<std::int32_t>(p.Cti(n))); break;
         }
     }
-
-    (void)ini.Uloz(soubor);  // a read-only folder or a full disk: no message
 }
 
 void RozdelZahlavi(TNastaveni& n) {

@@ -16,10 +16,14 @@ std::filesystem::path CestaKonfigu(const TNastaveni& n);
 // file read (a caller that names the file may refuse it unless Ok).
 TIniSoubor::Stav NactiKonfig(TNastaveni& n, TStavProgramu& stav, const std::filesystem::path& soubor);
 void NactiKonfig(TNastaveni& n, TStavProgramu& stav);
+// The same from a file already read.
+void CtiKonfig(TNastaveni& n, TStavProgramu& stav, const TIniSoubor& ini);
 
 // Writes every key, keeping the file's other lines. Errors are ignored.
 void UlozKonfig(const TNastaveni& n, const std::filesystem::path& soubor);
 void UlozKonfig(const TNastaveni& n);
+// Sets every key in ini, keeping its other lines.
+void ZapisKonfig(const TNastaveni& n, TIniSoubor& ini);
 
 // ZahlDny -> NazvyDnu[1..7], ZahlHod -> NazvyHod[1..14]: pieces between "|",
 // each cut to 10 characters and kept to the rule of names (model/nazvy.h);
