@@ -10,8 +10,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t veli
     if (ini.NactiText(Bajty(data, velikost)) != TIniSoubor::Stav::Ok) return 0;
     TData d;
     if (!Precti(d, [&](TData& z) { return z.CtiIni(ini).Ok(); })) return 0;
-    // What the program itself writes: version 3.1.
-    d.Vstup.Verze.Nastav("3.1");
     OverIni(d);
     OverDat(d);
     return 0;

@@ -31,11 +31,15 @@ inline std::string_view Bajty(const std::uint8_t* data, std::size_t velikost) {
 }
 
 // Reads the input with cti into a fresh problem. False when it is refused,
-// in which case the live record must be as it was.
+// in which case the live record must be as it was. An accepted problem is
+// stamped as every save of the program stamps it: version 3.1.
 template <typename Cteni>
 bool Precti(TData& d, Cteni cti) {
     const TVstupniData puvodni = d.Vstup;
-    if (cti(d)) return true;
+    if (cti(d)) {
+        d.Vstup.Verze.Nastav("3.1");
+        return true;
+    }
     Over(std::memcmp(&puvodni, &d.Vstup, sizeof puvodni) == 0, "a refused file changed the live record");
     return false;
 }

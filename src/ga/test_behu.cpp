@@ -112,7 +112,7 @@ bool TTest::ZapisSouhrn(const std::filesystem::path& slozka, const TData& d, con
         (o << "Zaplnění rozvrhu: " << ZaokrouhliPodil(100 * (hodin + rezerva), r.PocPoli) << " %").Konec();
         o.Radek("");
     }
-    return ZapisBezpecne(SouborTestu(slozka, 0), o.Text());
+    return ZapisBezpecne(SouborTestu(slozka, 0), o.Text(), Zapis);
 }
 
 bool TTest::ZapisBeh(const std::filesystem::path& slozka, int beh, std::uint16_t fit) const {
@@ -121,7 +121,7 @@ bool TTest::ZapisBeh(const std::filesystem::path& slozka, int beh, std::uint16_t
     for (int g = 1; g <= pocet; ++g) (o << std::int64_t{Prumery[static_cast<std::size_t>(g)]}).Konec();
     o.Radek("----");
     (o << std::int64_t{fit}).Konec();
-    return ZapisBezpecne(SouborTestu(slozka, beh), o.Text());
+    return ZapisBezpecne(SouborTestu(slozka, beh), o.Text(), Zapis);
 }
 
 }  // namespace tabulon

@@ -30,6 +30,8 @@ struct TTest {
     // Element g: rounded average fitness of generation g of the current run;
     // element 0: how many generations are recorded (at most kMaxPrumeru).
     std::array<std::uint16_t, kMaxPrumeru + 1> Prumery{};
+    // The write(2) the report's files go through (model/soubory.h).
+    TFunkceZapisu Zapis = nullptr;
 
     // A run begins: nothing recorded yet.
     void ZacniBeh();

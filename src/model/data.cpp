@@ -70,9 +70,10 @@ TVysledek TData::NactiVstup(const std::string& jmeno) {
     return PriponaSouboru(jmeno) == ".ini" ? NactiIni(jmeno) : NactiDat(jmeno);
 }
 
-TVysledek TData::UlozVstup(const std::string& jmeno, TOddily oddily, const std::function<void()>& poTride) {
+TVysledek TData::UlozVstup(const std::string& jmeno, TOddily oddily, const std::function<void()>& poTride,
+                           TFunkceZapisu zapis) {
     Vstup.Verze.Nastav("3.1");
-    TVysledek v = PriponaSouboru(jmeno) == ".ini" ? UlozIni(jmeno, oddily, poTride) : UlozDat(jmeno);
+    TVysledek v = PriponaSouboru(jmeno) == ".ini" ? UlozIni(jmeno, oddily, poTride, zapis) : UlozDat(jmeno, zapis);
     if (v) VstupUlozen = true;
     return v;
 }

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/soubory.h"
 #include "model/vstupni_data.h"
 #include "model/vysledek.h"
 
@@ -84,9 +85,10 @@ public:
     // file untouched). UlozIni rewrites the chosen sections key by key and
     // keeps the file's other lines; poTride runs after each class section
     // (the window lets its events run there).
-    TVysledek UlozDat(const std::string& jmeno) const;
-    TVysledek UlozIni(const std::string& jmeno, TOddily oddily,
-                      const std::function<void()>& poTride = {}) const;
+    // zapis: see model/soubory.h.
+    TVysledek UlozDat(const std::string& jmeno, TFunkceZapisu zapis = nullptr) const;
+    TVysledek UlozIni(const std::string& jmeno, TOddily oddily, const std::function<void()>& poTride = {},
+                      TFunkceZapisu zapis = nullptr) const;
     // What they write: the .dat bytes; the keys set in an .ini (its other
     // lines kept).
     std::string ObsahDat() const;
@@ -94,8 +96,8 @@ public:
     // Stamps Verze "3.1", writes by the extension rule and sets VstupUlozen
     // on success. The caption and the message are the flow's (UlozVstup in
     // model/toky_vstupu.h).
-    TVysledek UlozVstup(const std::string& jmeno, TOddily oddily,
-                        const std::function<void()>& poTride = {});
+    TVysledek UlozVstup(const std::string& jmeno, TOddily oddily, const std::function<void()>& poTride = {},
+                        TFunkceZapisu zapis = nullptr);
 };
 
 // The subject parser of the .ini reader: value of key Pr<s> -> slot s.

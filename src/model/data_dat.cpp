@@ -49,6 +49,8 @@ std::string TData::ObsahDat() const {
     return obsah;
 }
 
-TVysledek TData::UlozDat(const std::string& jmeno) const { return ZapisSouboru(CestaZUtf8(jmeno), ObsahDat()); }
+TVysledek TData::UlozDat(const std::string& jmeno, TFunkceZapisu zapis) const {
+    return ZapisSouboru(CestaZUtf8(jmeno), ObsahDat(), zapis);
+}
 
 }  // namespace tabulon

@@ -166,7 +166,8 @@ TVysledek TData::CtiIni(const TIniSoubor& ini) {
     return {};
 }
 
-TVysledek TData::UlozIni(const std::string& jmeno, TOddily oddily, const std::function<void()>& poTride) const {
+TVysledek TData::UlozIni(const std::string& jmeno, TOddily oddily, const std::function<void()>& poTride,
+                         TFunkceZapisu zapis) const {
     const auto cesta = CestaZUtf8(jmeno);
     TIniSoubor ini;
     // An existing file that is not an INI text is not ours to overwrite
@@ -174,7 +175,7 @@ TVysledek TData::UlozIni(const std::string& jmeno, TOddily oddily, const std::fu
     const auto stav = ini.Nacti(cesta);
     if (stav != TIniSoubor::Stav::Ok && stav != TIniSoubor::Stav::Chybi) return VysledekNelzeUlozit();
     ZapisIni(ini, oddily, poTride);
-    if (ini.Uloz(cesta)) return {};
+    if (ini.Uloz(cesta, zapis)) return {};
     return VysledekNelzeUlozit();
 }
 

@@ -292,6 +292,8 @@ std::string TIniSoubor::Obsah() const {
     return o;
 }
 
-bool TIniSoubor::Uloz(const std::filesystem::path& cesta) const { return ZapisBezpecne(cesta, Obsah()); }
+bool TIniSoubor::Uloz(const std::filesystem::path& cesta, TFunkceZapisu zapis) const {
+    return ZapisBezpecne(cesta, Obsah(), zapis);
+}
 
 }  // namespace tabulon

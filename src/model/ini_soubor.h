@@ -18,6 +18,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "model/soubory.h"
+
 namespace tabulon {
 
 // The text without the blanks and tabs at both ends.
@@ -71,7 +73,7 @@ public:
     // The file's bytes: every line ended by CR LF.
     std::string Obsah() const;
     // Writes through a temporary file and a rename; false on any error.
-    bool Uloz(const std::filesystem::path& cesta) const;
+    bool Uloz(const std::filesystem::path& cesta, TFunkceZapisu zapis = nullptr) const;
 
 private:
     struct Radek {

@@ -82,13 +82,13 @@ void CtiKonfig(TNastaveni& n, TStavProgramu& stav, const TIniSoubor& ini) {
     RozdelZahlavi(n);
 }
 
-void UlozKonfig(const TNastaveni& n, const std::filesystem::path& soubor) {
+void UlozKonfig(const TNastaveni& n, const std::filesystem::path& soubor, TFunkceZapisu zapis) {
     TIniSoubor ini;
     // A config.ini that is not an INI text is replaced as a whole (a failed
     // read leaves the content empty).
     (void)ini.Nacti(soubor);
     ZapisKonfig(n, ini);
-    (void)ini.Uloz(soubor);  // a read-only folder or a full disk: no message
+    (void)ini.Uloz(soubor, zapis);  // a read-only folder or a full disk: no message
 }
 
 void ZapisKonfig(const TNastaveni& n, TIniSoubor& ini) {

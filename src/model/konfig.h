@@ -20,7 +20,7 @@ void NactiKonfig(TNastaveni& n, TStavProgramu& stav);
 void CtiKonfig(TNastaveni& n, TStavProgramu& stav, const TIniSoubor& ini);
 
 // Writes every key, keeping the file's other lines. Errors are ignored.
-void UlozKonfig(const TNastaveni& n, const std::filesystem::path& soubor);
+void UlozKonfig(const TNastaveni& n, const std::filesystem::path& soubor, TFunkceZapisu zapis = nullptr);
 void UlozKonfig(const TNastaveni& n);
 // Sets every key in ini, keeping its other lines.
 void ZapisKonfig(const TNastaveni& n, TIniSoubor& ini);

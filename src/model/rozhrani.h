@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "model/soubory.h"
 #include "model/vysledek.h"
 
 namespace tabulon {
@@ -88,6 +89,8 @@ struct TRozhrani {
     IZpravy* Zpravy = nullptr;
     IVyberSouboru* Vyber = nullptr;
     IOkno* Okno = nullptr;
+    // How the call's saves write: write(2) unless a test gives a failing one.
+    TFunkceZapisu Zapis = nullptr;
 
     IZpravy& Z() const;
     IVyberSouboru& V() const;

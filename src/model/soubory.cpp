@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -26,14 +25,7 @@ mode_t MaskaProcesu() {
     return 022;
 }
 
-// The one mutable global of the core, and only a test seam: a full disk or
-// an I/O error cannot be had on demand otherwise. Atomic, since the run
-// report is written from the search's thread.
-std::atomic<TFunkceZapisu> g_zapis{::write};
-
 }  // namespace
-
-void NastavZapisSouboru(TFunkceZapisu zapis) { g_zapis = zapis ? zapis : ::write; }
 
 TStavCteni NactiSoubor(const std::filesystem::path& cesta, std::size_t maxBajtu, std::string& obsah) {
     obsah.clear();
@@ -93,7 +85,8 @@ std::optional<std::filesystem::path> CilUlozeni(const std::filesystem::path& jme
 
 }  // namespace
 
-bool ZapisBezpecne(const std::filesystem::path& cil, std::string_view obsah) {
+bool ZapisBezpecne(const std::filesystem::path& cil, std::string_view obsah, TFunkceZapisu zapis) {
+    if (!zapis) zapis = ::write;
     std::error_code ec;
     // A link is followed, so the rename replaces the file it names, not the link.
     const auto cesta = CilUlozeni(cil).value_or(std::filesystem::path());
@@ -116,7 +109,6 @@ bool ZapisBezpecne(const std::filesystem::path& cil, std::string_view obsah) {
     bool ok = true;
     const char* p = obsah.data();
     std::size_t zbyva = obsah.size();
-    const TFunkceZapisu zapis = g_zapis.load();
     while (ok && zbyva > 0) {
         const auto n = zapis(fd, p, zbyva);
         if (n < 0) {
@@ -141,8 +133,8 @@ bool ZapisBezpecne(const std::filesystem::path& cil, std::string_view obsah) {
     return ok;
 }
 
-TVysledek ZapisSouboru(const std::filesystem::path& cesta, std::string_view obsah) {
-    if (ZapisBezpecne(cesta, obsah)) return {};
+TVysledek ZapisSouboru(const std::filesystem::path& cesta, std::string_view obsah, TFunkceZapisu zapis) {
+    if (ZapisBezpecne(cesta, obsah, zapis)) return {};
     return VysledekNelzeUlozit();
 }
 

@@ -21,18 +21,17 @@ enum class TStavCteni { Ok, Chybi, NelzeCist, NeniSoubor, PrilisVelky };
 // kZpravaNelzeOtevrit.
 TStavCteni NactiSoubor(const std::filesystem::path& cesta, std::size_t maxBajtu, std::string& obsah);
 
+// The write(2) a save puts its bytes through. A save is given one only by a
+// test that wants to see a full disk or an I/O error; null is write(2).
+using TFunkceZapisu = ssize_t (*)(int, const void*, std::size_t);
+
 // Writes obsah to cesta through a temporary file (created exclusively under
 // an unpredictable name in the same folder) and a rename; false on any
 // error, in which case the old file (if any) is untouched and no temporary
 // file is left. Through a symbolic link, the file it names is written (and
 // created if missing); the link stays.
-bool ZapisBezpecne(const std::filesystem::path& cesta, std::string_view obsah);
+bool ZapisBezpecne(const std::filesystem::path& cesta, std::string_view obsah, TFunkceZapisu zapis = nullptr);
 // The same, as the file operations report it: "Soubor se nepodařilo uložit."
-TVysledek ZapisSouboru(const std::filesystem::path& cesta, std::string_view obsah);
-
-// The write(2) the safe write uses; tests put a failing one in its place to
-// see a full disk or an I/O error. nullptr restores write(2).
-using TFunkceZapisu = ssize_t (*)(int, const void*, std::size_t);
-void NastavZapisSouboru(TFunkceZapisu zapis);
+TVysledek ZapisSouboru(const std::filesystem::path& cesta, std::string_view obsah, TFunkceZapisu zapis = nullptr);
 
 }  // namespace tabulon

@@ -257,7 +257,7 @@ TVysledek NactiVystup(const std::string& jmeno, const TNastaveni& n, TNactenyVys
 }
 
 bool ZapisVystup(const TRozvrhy& rozvrhy, const std::string& jmeno, TData& d, const TRozhrani& ui) {
-    if (!ui.Ohlas(ZapisSouboru(CestaZUtf8(SJednotnymiLomitky(jmeno)), TextVystupu(rozvrhy, ui.O().Stav()))))
+    if (!ui.Ohlas(ZapisSouboru(CestaZUtf8(SJednotnymiLomitky(jmeno)), TextVystupu(rozvrhy, ui.O().Stav()), ui.Zapis)))
         return false;
     ui.O().NastavBanner(BannerSouboru(jmeno));
     d.VystupUlozen = true;

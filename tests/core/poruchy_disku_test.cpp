@@ -11,6 +11,8 @@
 
 #include "docasna_slozka.h"
 #include "falesne_rozhrani.h"
+#include "checks/kontroly.h"
+#include "ga/test_behu.h"
 #include "model/soubory.h"
 #include "ukazka_dat.h"
 #include "ukladace.h"
@@ -31,8 +33,6 @@ std::vector<std::string> Soubory(const fs::path& slozka) {
 
 class PoruchyDisku : public ::testing::Test {
 protected:
-    void TearDown() override { NastavZapisSouboru(nullptr); }
-
     // Tries every writer on the file jmeno in slozka, which holds kStary
     // when predchozi is set.
     void OverSelhani(const fs::path& slozka, const std::string& jmeno, bool predchozi = true) {
@@ -82,13 +82,39 @@ ssize_t ChybaVstupu(int, const void*, std::size_t) {
     return -1;
 }
 
+constexpr TFunkceZapisu kPoruchy[] = {&PlnyDisk, &PlnyPoChvili, &ChybaVstupu};
+
 TEST_F(PoruchyDisku, AnInjectedFailingWriter) {
-    for (TFunkceZapisu z : {&PlnyDisk, &PlnyPoChvili, &ChybaVstupu}) {
-        NastavZapisSouboru(z);
+    for (TFunkceZapisu z : kPoruchy) {
+        ui.Zapis = z;
         OverSelhani(tmp.Cesta(), "soubor");
     }
-    NastavZapisSouboru(nullptr);
+    ui.Zapis = nullptr;
     for (const auto& z : Ukladace(d, n, rozvrhy, ui.Ui())) EXPECT_TRUE(z.Uloz(tmp / z.Popis)) << z.Popis;
+}
+
+// The run report's files have names of their own in the data folder.
+TEST_F(PoruchyDisku, TheRunReport) {
+    const auto data = tmp.Cesta() / "data";
+    fs::create_directory(data);
+    TPriprava p;
+    SpoctiHodinyTrid(d, p);
+    for (TFunkceZapisu z : kPoruchy) {
+        TTest test;
+        test.Zapis = z;
+        Zapis(data / "_test0.txt", kStary);
+        Zapis(data / "_test2.txt", kStary);
+        const auto pred = Soubory(data);
+        EXPECT_FALSE(test.ZapisSouhrn(tmp.Cesta(), d, p));
+        EXPECT_FALSE(test.ZapisBeh(tmp.Cesta(), 2, 7));
+        EXPECT_EQ(Soubory(data), pred) << "nothing half-written is left";
+        EXPECT_EQ(Precti(data / "_test0.txt"), kStary);
+        EXPECT_EQ(Precti(data / "_test2.txt"), kStary);
+    }
+    TTest test;
+    EXPECT_TRUE(test.ZapisSouhrn(tmp.Cesta(), d, p));
+    EXPECT_TRUE(test.ZapisBeh(tmp.Cesta(), 2, 7));
+    EXPECT_NE(Precti(data / "_test2.txt"), kStary);
 }
 
 TEST_F(PoruchyDisku, AFolderThatVanishedAndANameTooLong) {

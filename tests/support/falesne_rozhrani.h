@@ -96,7 +96,10 @@ struct TFalesneRozhrani {
     TFalesnyVyber Vyber;
     TFalesneOkno Okno;
 
-    TRozhrani Ui() { return {&Zpravy, &Vyber, &Okno}; }
+    // The saves' write(2): a test may give one that fails.
+    TFunkceZapisu Zapis = nullptr;
+
+    TRozhrani Ui() { return {&Zpravy, &Vyber, &Okno, Zapis}; }
 };
 
 }  // namespace tabulon::testy
