@@ -2,76 +2,93 @@
 
 #include <QThread>
 #include <QTimer>
+#include <exception>
 
 namespace tabulon {
 
-TMostBehu::TMostBehu(QObject* kontext, IPozorovatelBehu& cil)
-    : kontext_(kontext), cil_(cil), s_(std::make_shared<TSdileny>()) {}
+TMostBehu::TMostBehu(IPozorovatelBehu& cil) : cil_(cil) {}
 
 void TMostBehu::Odpoj() {
     {
-        std::lock_guard z(s_->zamek);
-        s_->odpojeno = true;
+        std::lock_guard z(s_.zamek);
+        s_.odpojeno = true;
+        // A call not yet begun never will be: its worker stops waiting now.
+        s_.prikazy.clear();
     }
-    s_->podminka.notify_all();
+    s_.podminka.notify_all();
 }
 
 bool TMostBehu::Odpojen() const {
-    std::lock_guard z(s_->zamek);
-    return s_->odpojeno;
+    std::lock_guard z(s_.zamek);
+    return s_.odpojeno;
 }
 
-void TMostBehu::Proved(std::function<void()> akce) {
-    QObject* kontext = kontext_.data();
-    if (!kontext) return;
-    if (QThread::currentThread() == kontext->thread()) {
+void TMostBehu::Proved(const std::function<void()>& akce) {
+    if (QThread::currentThread() == thread()) {
         if (!Odpojen()) {
             ProvedCekajici(true);
             akce();
         }
         return;
     }
-    auto hotovo = std::make_shared<bool>(false);
-    auto s = s_;
-    // The request runs on the GUI thread; it checks the detach flag there,
-    // where Odpoj is called, so a detached request never touches the worker's data.
-    QMetaObject::invokeMethod(
-        kontext,
-        [this, s, hotovo, akce = std::move(akce)] {
-            bool odpojeno;
-            {
-                std::lock_guard z(s->zamek);
-                odpojeno = s->odpojeno;
-            }
-            if (!odpojeno) {
-                ProvedCekajici(true);  // what was reported before comes first
-                akce();
-            }
-            {
-                std::lock_guard z(s->zamek);
-                *hotovo = true;
-            }
-            s->podminka.notify_all();
-        },
-        Qt::QueuedConnection);
-    std::unique_lock z(s->zamek);
-    s->podminka.wait(z, [&] { return *hotovo || s->odpojeno; });
+    // The call runs on the GUI thread while this thread waits, so it may
+    // refer to this thread's data; what it throws is thrown here, as a call
+    // made here would throw it.
+    std::exception_ptr vyjimka;
+    std::unique_lock z(s_.zamek);
+    if (s_.odpojeno) return;
+    s_.prikazy.emplace_back([&akce, &vyjimka] {
+        try {
+            akce();
+        } catch (...) {
+            vyjimka = std::current_exception();
+        }
+    });
+    const std::uint64_t moje = ++s_.vlozeno;
+    z.unlock();
+    QMetaObject::invokeMethod(this, "ProvedPrikazy", Qt::QueuedConnection);
+    z.lock();
+    // Detached, the worker goes on at once, unless its call is being carried
+    // out right now (the window may have been closed from inside it).
+    s_.podminka.wait(z, [&] { return s_.hotovo >= moje || (s_.odpojeno && s_.probiha != moje); });
+    const bool hotovo = s_.hotovo >= moje;
+    z.unlock();
+    if (hotovo && vyjimka) std::rethrow_exception(vyjimka);
+}
+
+void TMostBehu::ProvedPrikazy() {
+    for (;;) {
+        std::function<void()> akce;
+        {
+            std::lock_guard z(s_.zamek);
+            if (s_.odpojeno || s_.prikazy.empty()) return;
+            akce = std::move(s_.prikazy.front());
+            s_.prikazy.pop_front();
+            s_.probiha = s_.hotovo + 1;
+        }
+        ProvedCekajici(true);  // what was reported before comes first
+        akce();
+        {
+            std::lock_guard z(s_.zamek);
+            s_.hotovo = s_.probiha;
+            s_.probiha = 0;
+        }
+        s_.podminka.notify_all();
+    }
+}
+
+void TMostBehu::ProvedPlanovane() {
+    {
+        std::lock_guard z(s_.zamek);
+        if (s_.odpojeno) return;
+    }
+    ProvedCekajici(false);
 }
 
 void TMostBehu::Naplanuj(std::unique_lock<std::mutex>&) {
-    if (s_->naplanovano || s_->odpojeno || !kontext_) return;
-    s_->naplanovano = true;
-    auto s = s_;
-    QMetaObject::invokeMethod(
-        kontext_.data(),
-        [this, s] {
-            {
-                std::lock_guard z(s->zamek);
-                if (s->odpojeno) return;
-            }
-            ProvedCekajici(false);
-        },
-        Qt::QueuedConnection);
+    if (s_.naplanovano || s_.odpojeno) return;
+    s_.naplanovano = true;
+    QMetaObject::invokeMethod(this, "ProvedPlanovane", Qt::QueuedConnection);
 }
 
 void TMostBehu::ProvedCekajici(bool hned) {
@@ -80,36 +97,30 @@ void TMostBehu::ProvedCekajici(bool hned) {
     std::optional<std::string> stav;
     std::unique_ptr<TJedinec> prvni;
     {
-        std::lock_guard z(s_->zamek);
-        if (s_->odpojeno) return;
-        s_->naplanovano = false;
-        prubeh.swap(s_->prubeh);
+        std::lock_guard z(s_.zamek);
+        if (s_.odpojeno) return;
+        s_.naplanovano = false;
+        prubeh.swap(s_.prubeh);
         const auto ted = Hodiny::now();
-        if (s_->prvni && !hned && ted - posledniKresleni_ < kOdstupKresleni) {
+        if (s_.prvni && !hned && ted - posledniKresleni_ < kOdstupKresleni) {
             // Too soon after the last drawing: it waits, and the status
             // that describes it with it.
-            s_->naplanovano = true;
-            auto s = s_;
+            s_.naplanovano = true;
             const auto zbyva = std::chrono::duration_cast<std::chrono::milliseconds>(
                 kOdstupKresleni - (ted - posledniKresleni_));
-            QTimer::singleShot(std::max<int>(1, static_cast<int>(zbyva.count())), kontext_.data(), [this, s] {
-                {
-                    std::lock_guard z(s->zamek);
-                    if (s->odpojeno) return;
-                }
-                ProvedCekajici(false);
-            });
+            QTimer::singleShot(std::max<int>(1, static_cast<int>(zbyva.count())), this,
+                               [this] { ProvedPlanovane(); });
         } else {
-            prvni = std::move(s_->prvni);
-            stav.swap(s_->stav);
+            prvni = std::move(s_.prvni);
+            stav.swap(s_.stav);
         }
     }
     if (prubeh) cil_.UkazPrubeh(*prubeh);
     if (prvni) {
         cil_.ZobrazPrvniho(*prvni);
         posledniKresleni_ = Hodiny::now();
-        std::lock_guard z(s_->zamek);
-        if (!s_->rezerva) s_->rezerva = std::move(prvni);
+        std::lock_guard z(s_.zamek);
+        if (!s_.rezerva) s_.rezerva = std::move(prvni);
     }
     if (stav) cil_.UkazStav(*stav);
 }
@@ -117,23 +128,23 @@ void TMostBehu::ProvedCekajici(bool hned) {
 void TMostBehu::Vyprazdni() { ProvedCekajici(true); }
 
 void TMostBehu::ZahodKresleni() {
-    std::lock_guard z(s_->zamek);
-    if (s_->prvni && !s_->rezerva) s_->rezerva = std::move(s_->prvni);
-    s_->prvni.reset();
+    std::lock_guard z(s_.zamek);
+    if (s_.prvni && !s_.rezerva) s_.rezerva = std::move(s_.prvni);
+    s_.prvni.reset();
 }
 
 void TMostBehu::UkazPrubeh(int procent) {
     if (posledniProcent_.exchange(procent) == procent) return;
     if (konec_.load()) return Proved([this, procent] { cil_.UkazPrubeh(procent); });
-    std::unique_lock z(s_->zamek);
-    s_->prubeh = procent;
+    std::unique_lock z(s_.zamek);
+    s_.prubeh = procent;
     Naplanuj(z);
 }
 
 void TMostBehu::UkazStav(const std::string& stav) {
     if (konec_.load()) return Proved([this, &stav] { cil_.UkazStav(stav); });
-    std::unique_lock z(s_->zamek);
-    s_->stav = stav;
+    std::unique_lock z(s_.zamek);
+    s_.stav = stav;
     Naplanuj(z);
 }
 
@@ -143,10 +154,10 @@ void TMostBehu::UkazChybu(const std::string& chyba) {
 
 void TMostBehu::ZobrazPrvniho(const TJedinec& prvni) {
     if (konec_.load()) return Proved([this, &prvni] { cil_.ZobrazPrvniho(prvni); });
-    std::unique_lock z(s_->zamek);
-    if (s_->odpojeno) return;
-    if (!s_->prvni) s_->prvni = s_->rezerva ? std::move(s_->rezerva) : std::make_unique<TJedinec>();
-    *s_->prvni = prvni;
+    std::unique_lock z(s_.zamek);
+    if (s_.odpojeno) return;
+    if (!s_.prvni) s_.prvni = s_.rezerva ? std::move(s_.rezerva) : std::make_unique<TJedinec>();
+    *s_.prvni = prvni;
     Naplanuj(z);
 }
 

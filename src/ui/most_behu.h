@@ -7,11 +7,17 @@
 // one winning: the search never waits for the grids to be painted.
 // Detached, every call (pending or new) returns at once and does nothing,
 // so a search can be ended while the window goes away.
+//
+// What a call carries crosses threads only through the bridge's own state,
+// under its mutex; Qt's event queue only wakes the GUI thread, by the name
+// of a method and without data. So every hand-over is one the thread
+// checkers see, and nothing of a call can outlive the bridge in a queue.
 #include <QObject>
-#include <QPointer>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -23,11 +29,12 @@ namespace tabulon {
 
 inline constexpr std::chrono::milliseconds kOdstupKresleni{100};
 
-class TMostBehu final : public IPozorovatelBehu {
+class TMostBehu final : public QObject, public IPozorovatelBehu {
+    Q_OBJECT
 public:
-    // cil is called on kontext's thread only; kontext must outlive the
-    // bridge or the bridge must be detached first.
-    TMostBehu(QObject* kontext, IPozorovatelBehu& cil);
+    // cil is called on the thread that makes the bridge (the GUI thread)
+    // only, and must outlive it.
+    explicit TMostBehu(IPozorovatelBehu& cil);
     ~TMostBehu() override { Odpoj(); }
 
     void Odpoj();
@@ -46,10 +53,20 @@ public:
     void NastavKlid() override;
 
 private:
+    // GUI thread, woken by the worker: the calls handed over, in order.
+    Q_INVOKABLE void ProvedPrikazy();
+    // GUI thread, woken by the worker: the reports waiting.
+    Q_INVOKABLE void ProvedPlanovane();
+
     struct TSdileny {
-        std::mutex zamek;
+        mutable std::mutex zamek;
         std::condition_variable podminka;
         bool odpojeno = false;
+        // Calls handed over, each waited for by the worker that made it.
+        std::deque<std::function<void()>> prikazy;
+        std::uint64_t vlozeno = 0;   // numbers of the calls handed over
+        std::uint64_t hotovo = 0;    // ... and of those carried out
+        std::uint64_t probiha = 0;   // the one being carried out now, 0: none
         // Reports waiting for the GUI thread (latest wins).
         std::optional<int> prubeh;
         std::optional<std::string> stav;
@@ -57,13 +74,12 @@ private:
         std::unique_ptr<TJedinec> rezerva;  // the buffer reused for the next copy
         bool naplanovano = false;
     };
-    void Proved(std::function<void()> akce);
+    void Proved(const std::function<void()>& akce);
     void Naplanuj(std::unique_lock<std::mutex>& z);
     void ProvedCekajici(bool hned);
 
-    QPointer<QObject> kontext_;
     IPozorovatelBehu& cil_;
-    std::shared_ptr<TSdileny> s_;
+    TSdileny s_;
     std::atomic<int> posledniProcent_{-1};
     // Set by NastavKlid: the end of a search is reported call by call.
     std::atomic<bool> konec_{false};

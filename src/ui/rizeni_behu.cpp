@@ -30,7 +30,7 @@ void TRizeniBehu::UvolniDokonceny() {
 }
 
 void TRizeniBehu::Spust() {
-    most_ = std::make_unique<TMostBehu>(this, okno_);
+    most_ = std::make_unique<TMostBehu>(okno_);
     pozastaveno_ = false;
     ga_ = std::make_unique<TGA>(data_, nastaveni_, priprava_, *most_, &test_,
                                 TVolbyHledani{seminko_, stav_.TabulkyPrazdne});

@@ -5,101 +5,21 @@
 // test rather than letting a deadlock hang the run.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <random>
 #include <thread>
 
+#include "../support/pozorovatele.h"
+#include "../support/stres.h"
 #include "../support/ulohy.h"
 #include "ga/ga.h"
-#include "../support/pozorovatele.h"
 
 namespace tabulon {
 namespace {
 
 using Hodiny = std::chrono::steady_clock;
-
-// Aborts the whole test program when no sequence has finished for a while.
-class THlidac {
-public:
-    explicit THlidac(std::chrono::seconds limit) : limit_(limit), vlakno_([this] { Hlidej(); }) {}
-    ~THlidac() {
-        konec_.store(true);
-        vlakno_.join();
-    }
-    void Zije(int sekvence) {
-        sekvence_.store(sekvence);
-        posledni_.store(Hodiny::now().time_since_epoch().count());
-    }
-
-private:
-    void Hlidej() {
-        posledni_.store(Hodiny::now().time_since_epoch().count());
-        while (!konec_.load()) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            const auto od = Hodiny::time_point(Hodiny::duration(posledni_.load()));
-            if (Hodiny::now() - od > limit_) {
-                std::fprintf(stderr, "watchdog: sequence %d has not finished in %lld s: deadlock\n",
-                             sekvence_.load(), static_cast<long long>(limit_.count()));
-                std::abort();
-            }
-        }
-    }
-
-    std::chrono::seconds limit_;
-    std::atomic<bool> konec_{false};
-    std::atomic<int> sekvence_{0};
-    std::atomic<Hodiny::rep> posledni_{0};
-    std::thread vlakno_;
-};
-
-// The legal order of the observer's calls: during the runs only progress
-// (0..100), status and drawings of the current best; NastavKlid at most
-// once, followed by the end of the search and nothing else: an error
-// (status, error box, empty status) or the result (progress 0, the best,
-// status, the information window when it is on).
-// mohlChybetKlid: the search was stopped while parked or its observer was
-// detached; odpojeno: the observer was detached, so the calls may stop
-// anywhere.
-std::string PoradiVolani(const std::vector<std::string>& z, bool mohlChybetKlid, bool odpojeno) {
-    std::size_t i = 0;
-    for (; i < z.size() && z[i] != "Klid"; ++i) {
-        const auto& s = z[i];
-        if (s.rfind("Prubeh ", 0) == 0) {
-            const int p = std::stoi(s.substr(7));
-            if (p < 0 || p > 100) return "progress out of range: " + s;
-        } else if (s.rfind("Stav ", 0) != 0 && s.rfind("Prvni ", 0) != 0) {
-            return "call " + std::to_string(i) + " before the end of the search: " + s;
-        }
-    }
-    if (i == z.size()) return mohlChybetKlid ? "" : "NastavKlid never came";
-    const std::vector<std::string> konec(z.begin() + static_cast<std::ptrdiff_t>(i) + 1, z.end());
-    // Each legal end, call by call; "*" takes any text after the prefix.
-    const std::vector<std::vector<std::string>> konce = {
-        {"Stav *", "Chyba *", "Stav "},
-        {"Prubeh 0", "Nejlepsi *", "Stav *"},
-        {"Prubeh 0", "Nejlepsi *", "Stav *", "Info"},
-    };
-    const auto sedi = [](const std::string& volani, const std::string& vzor) {
-        return vzor.back() == '*' ? volani.rfind(vzor.substr(0, vzor.size() - 1), 0) == 0 : volani == vzor;
-    };
-    for (const auto& k : konce) {
-        if (konec.size() > k.size() || (!odpojeno && konec.size() != k.size())) continue;
-        bool ok = true;
-        for (std::size_t j = 0; j < konec.size() && ok; ++j) ok = sedi(konec[j], k[j]);
-        if (ok) return {};
-    }
-    std::string s = "after NastavKlid:";
-    for (const auto& k : konec) s += " [" + k + "]";
-    return s;
-}
-
-int PocetSekvenci() {
-    if (const char* s = std::getenv("TABULON_STRES_SEKVENCI")) return std::max(1, std::atoi(s));
-    return 2000;
-}
+using testy::PoradiVolani;
+using testy::THlidac;
 
 TEST(BehGAStres, RandomControlSequencesNeverHangAndKeepTheObserversOrder) {
     testy::TParametry par;
@@ -118,7 +38,7 @@ TEST(BehGAStres, RandomControlSequencesNeverHangAndKeepTheObserversOrder) {
     std::mt19937 rng(20261212);
     auto nahodne = [&](int od, int po) { return std::uniform_int_distribution<int>(od, po)(rng); };
 
-    for (int i = 0; i < PocetSekvenci(); ++i) {
+    for (int i = 0; i < testy::PocetSekvenci(2000); ++i) {
         v.PocOpak = static_cast<std::uint8_t>(nahodne(1, 3));
         v.PocCyklu = static_cast<std::uint16_t>(nahodne(1, 40));
         v.PrerusitPo = static_cast<std::uint16_t>(nahodne(0, 6));
