@@ -1,12 +1,53 @@
 #include "ui/most_behu.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QThread>
 #include <QTimer>
+#include <cerrno>
 #include <exception>
+#include <stdexcept>
 
 namespace tabulon {
 
-TMostBehu::TMostBehu(IPozorovatelBehu& cil) : cil_(cil) {}
+TMostBehu::TMostBehu(IPozorovatelBehu& cil) : cil_(cil) {
+    if (::pipe(roura_) != 0) throw std::runtime_error("pipe");
+    for (int fd : roura_) {
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+        ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+    }
+    budik_ = new QSocketNotifier(roura_[0], QSocketNotifier::Read, this);
+    connect(budik_, &QSocketNotifier::activated, this, [this] { Probuzeni(); });
+}
+
+TMostBehu::~TMostBehu() {
+    Odpoj();
+    delete budik_;
+    ::close(roura_[0]);
+    ::close(roura_[1]);
+}
+
+void TMostBehu::Probud() {
+    const char c = 1;
+    // A full pipe wakes the GUI thread already.
+    while (::write(roura_[1], &c, 1) < 0 && errno == EINTR) {
+    }
+}
+
+void TMostBehu::Probuzeni() {
+    char buf[64];
+    while (::read(roura_[0], buf, sizeof buf) > 0) {
+    }
+    ProvedPrikazy();
+    bool zpravy;
+    {
+        std::lock_guard z(s_.zamek);
+        zpravy = s_.zpravy;
+        s_.zpravy = false;
+    }
+    if (zpravy) ProvedPlanovane();
+}
 
 void TMostBehu::Odpoj() {
     {
@@ -46,7 +87,7 @@ void TMostBehu::Proved(const std::function<void()>& akce) {
     });
     const std::uint64_t moje = ++s_.vlozeno;
     z.unlock();
-    QMetaObject::invokeMethod(this, "ProvedPrikazy", Qt::QueuedConnection);
+    Probud();
     z.lock();
     // Detached, the worker goes on at once, unless its call is being carried
     // out right now (the window may have been closed from inside it).
@@ -88,7 +129,8 @@ void TMostBehu::ProvedPlanovane() {
 void TMostBehu::Naplanuj(std::unique_lock<std::mutex>&) {
     if (s_.naplanovano || s_.odpojeno) return;
     s_.naplanovano = true;
-    QMetaObject::invokeMethod(this, "ProvedPlanovane", Qt::QueuedConnection);
+    s_.zpravy = true;
+    Probud();
 }
 
 void TMostBehu::ProvedCekajici(bool hned) {

@@ -9,10 +9,12 @@
 // so a search can be ended while the window goes away.
 //
 // What a call carries crosses threads only through the bridge's own state,
-// under its mutex; Qt's event queue only wakes the GUI thread, by the name
-// of a method and without data. So every hand-over is one the thread
-// checkers see, and nothing of a call can outlive the bridge in a queue.
+// under its mutex; the worker wakes the GUI thread through a pipe that the
+// GUI thread's event loop watches. No Qt object crosses threads (Qt's own
+// queue would hand its events over where the thread checkers cannot see),
+// and nothing of a call can outlive the bridge in a queue.
 #include <QObject>
+#include <QSocketNotifier>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -35,7 +37,7 @@ public:
     // cil is called on the thread that makes the bridge (the GUI thread)
     // only, and must outlive it.
     explicit TMostBehu(IPozorovatelBehu& cil);
-    ~TMostBehu() override { Odpoj(); }
+    ~TMostBehu() override;
 
     void Odpoj();
     bool Odpojen() const;
@@ -53,10 +55,13 @@ public:
     void NastavKlid() override;
 
 private:
-    // GUI thread, woken by the worker: the calls handed over, in order.
-    Q_INVOKABLE void ProvedPrikazy();
-    // GUI thread, woken by the worker: the reports waiting.
-    Q_INVOKABLE void ProvedPlanovane();
+    // GUI thread, woken through the pipe: the calls handed over (in order),
+    // then the reports, when they were asked for.
+    void Probuzeni();
+    void ProvedPrikazy();
+    void ProvedPlanovane();
+    // Worker: wakes the GUI thread.
+    void Probud();
 
     struct TSdileny {
         mutable std::mutex zamek;
@@ -73,6 +78,7 @@ private:
         std::unique_ptr<TJedinec> prvni;
         std::unique_ptr<TJedinec> rezerva;  // the buffer reused for the next copy
         bool naplanovano = false;
+        bool zpravy = false;  // the worker asked for the reports to be carried out
     };
     void Proved(const std::function<void()>& akce);
     void Naplanuj(std::unique_lock<std::mutex>& z);
@@ -80,6 +86,8 @@ private:
 
     IPozorovatelBehu& cil_;
     TSdileny s_;
+    int roura_[2] = {-1, -1};  // read end, write end
+    QSocketNotifier* budik_ = nullptr;
     std::atomic<int> posledniProcent_{-1};
     // Set by NastavKlid: the end of a search is reported call by call.
     std::atomic<bool> konec_{false};
