@@ -11,7 +11,6 @@
 
 #include "../support/pozorovatele.h"
 #include "../support/stres.h"
-#include "../support/ulohy.h"
 #include "ga/ga.h"
 
 namespace tabulon {
@@ -22,29 +21,14 @@ using testy::PoradiVolani;
 using testy::THlidac;
 
 TEST(BehGAStres, RandomControlSequencesNeverHangAndKeepTheObserversOrder) {
-    testy::TParametry par;
-    par.Skupin = 1;
-    par.Trid = 2;
-    par.Ucitelu = 3;
-    par.Dnu = 3;
-    par.Hodin = 5;
-    auto uloha = testy::NahodnaUloha(par, 3);
-    auto& v = uloha->d.Vstup;
-    v.PocJed = 6;
-    v.PocElit = 1;
-    uloha->n.ZobrazitInfo = true;
+    auto uloha = testy::UlohaStresu();
 
     THlidac hlidac(std::chrono::seconds(120));
     std::mt19937 rng(20261212);
     auto nahodne = [&](int od, int po) { return std::uniform_int_distribution<int>(od, po)(rng); };
 
     for (int i = 0; i < testy::PocetSekvenci(2000); ++i) {
-        v.PocOpak = static_cast<std::uint8_t>(nahodne(1, 3));
-        v.PocCyklu = static_cast<std::uint16_t>(nahodne(1, 40));
-        v.PrerusitPo = static_cast<std::uint16_t>(nahodne(0, 6));
-        uloha->n.Prodleva = nahodne(0, 3) == 0 ? nahodne(0, 2) : 0;
-        uloha->n.PrubehReseni = nahodne(0, 1) == 1;
-        uloha->n.ZobrazitInfo = nahodne(0, 1) == 1;
+        testy::NahodnyBeh(*uloha, nahodne);
 
         testy::TPredavac predavac;
         const auto obsluz = [&] { predavac.Obsluz(); };

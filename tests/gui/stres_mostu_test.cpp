@@ -17,7 +17,6 @@
 
 #include "../support/pozorovatele.h"
 #include "../support/stres.h"
-#include "../support/ulohy.h"
 #include "ui/rizeni_behu.h"
 
 namespace tabulon::testy {
@@ -58,16 +57,7 @@ std::string VysledekZastaveni(const std::vector<std::string>& z) {
 }
 
 TEST(BehGAMostStres, RandomWindowCommandsKeepTheObserversOrderOnTheGuiThread) {
-    TParametry par;
-    par.Skupin = 1;
-    par.Trid = 2;
-    par.Ucitelu = 3;
-    par.Dnu = 3;
-    par.Hodin = 5;
-    auto uloha = NahodnaUloha(par, 3);
-    auto& v = uloha->d.Vstup;
-    v.PocJed = 6;
-    v.PocElit = 1;
+    auto uloha = UlohaStresu();
 
     TZapisovac okno;
     std::atomic<int> ciziVlakno{0};
@@ -103,12 +93,7 @@ TEST(BehGAMostStres, RandomWindowCommandsKeepTheObserversOrderOnTheGuiThread) {
     };
 
     for (int i = 0; i < PocetSekvenci(600); ++i) {
-        v.PocOpak = static_cast<std::uint8_t>(nahodne(1, 3));
-        v.PocCyklu = static_cast<std::uint16_t>(nahodne(1, 40));
-        v.PrerusitPo = static_cast<std::uint16_t>(nahodne(0, 6));
-        uloha->n.Prodleva = nahodne(0, 3) == 0 ? nahodne(0, 2) : 0;
-        uloha->n.PrubehReseni = nahodne(0, 1) == 1;
-        uloha->n.ZobrazitInfo = nahodne(0, 1) == 1;
+        NahodnyBeh(*uloha, nahodne);
         stav.TabulkyPrazdne = nahodne(0, 1) == 1;
         rizeni.Priprava() = uloha->p;
         rizeni.NastavSeminko(static_cast<std::uint64_t>(i));

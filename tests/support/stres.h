@@ -9,9 +9,39 @@
 #include <cstdlib>
 #include <string>
 #include <thread>
+#include <functional>
+#include <memory>
 #include <vector>
 
+#include "ulohy.h"
+
 namespace tabulon::testy {
+
+// The small problem the stress tests drive: a search of it takes milliseconds.
+inline std::unique_ptr<TUloha> UlohaStresu() {
+    TParametry par;
+    par.Skupin = 1;
+    par.Trid = 2;
+    par.Ucitelu = 3;
+    par.Dnu = 3;
+    par.Hodin = 5;
+    auto uloha = NahodnaUloha(par, 3);
+    uloha->d.Vstup.PocJed = 6;
+    uloha->d.Vstup.PocElit = 1;
+    return uloha;
+}
+
+// A sequence's own search: its runs, generations and early end, the delay
+// between generations and the display switches, drawn by nahodne(od, po).
+inline void NahodnyBeh(TUloha& u, const std::function<int(int, int)>& nahodne) {
+    auto& v = u.d.Vstup;
+    v.PocOpak = static_cast<std::uint8_t>(nahodne(1, 3));
+    v.PocCyklu = static_cast<std::uint16_t>(nahodne(1, 40));
+    v.PrerusitPo = static_cast<std::uint16_t>(nahodne(0, 6));
+    u.n.Prodleva = nahodne(0, 3) == 0 ? nahodne(0, 2) : 0;
+    u.n.PrubehReseni = nahodne(0, 1) == 1;
+    u.n.ZobrazitInfo = nahodne(0, 1) == 1;
+}
 
 // How many random sequences: TABULON_STRES_SEKVENCI, else vychozi.
 inline int PocetSekvenci(int vychozi) {
