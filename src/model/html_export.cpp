@@ -172,7 +172,8 @@ std::string StrankaHTML(const TRozvrhy& rozvrhy, std::string_view jmeno, bool fo
 
 bool ExportHTML(const TRozvrhy& rozvrhy, const std::string& jmeno, bool formatovana, const TNastaveni& n,
                 const TRozhrani& ui) {
-    return ui.Ohlas(ZapisSouboru(CestaZUtf8(SJednotnymiLomitky(jmeno)), StrankaHTML(rozvrhy, jmeno, formatovana, n), ui.Zapis));
+    return ui.Ohlas(
+        ZapisSouboru(CestaZUtf8(SJednotnymiLomitky(jmeno)), StrankaHTML(rozvrhy, jmeno, formatovana, n), ui.Zapis));
 }
 
 bool UlozHTML(const TRozvrhy& rozvrhy, std::string& jmeno, const TNastaveni& n, const TStavProgramu& stav,
