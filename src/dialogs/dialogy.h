@@ -10,7 +10,7 @@ class QWidget;
 namespace tabulon {
 
 // "&Seznam vyučujících...", "&Nastavení rozvrhů...", "&Třídy a předměty...",
-// "&Nastvení GA...": true when the dialog closed through OK (the data may
+// "&Nastavení GA...": true when the dialog closed through OK (the data may
 // have changed; VstupUlozen says whether they did).
 bool SpustUcitele(QWidget* rodic, TProstredi& p);
 bool SpustSkupiny(QWidget* rodic, TProstredi& p);

@@ -53,7 +53,7 @@ Zobrazit › Upozornit na chyby v zadání).</li>
 </ul>
 <p>Po skončení hledání se ukáže okno <i>Informace o řešení</i>: v kterém běhu a generaci bylo
 nejlepší řešení nalezeno, jak dlouho hledání trvalo a kolik má těžkých a lehkých konfliktů.
-Zaškrtnutím „Příště toto okno již nezobrazovat“ (nebo v nabídce Zobrazit) je vypnete.</p>
+Zaškrtnutím „Příště toto okno již nezobrazovat“ (nebo v nabídce Zobrazit) ho vypnete.</p>
 
 <h3>4. Úpravy rozvrhu</h3>
 <p>Buňku upravíte dvojklikem nebo psaním; Enter začne nový řádek, úpravu potvrdíte přechodem na
@@ -64,7 +64,7 @@ jinou buňku (Tab, myš), Esc ji zruší. Upravený text se uloží do souboru i
 <li><b>Soubor › Uložit rozvrhy jako…</b> (Ctrl+S) uloží obě tabulky do textového souboru <i>.txt</i>,
 <b>Uložit rozvrhy</b> (Ctrl+R) je uloží pod posledním jménem, <b>Otevřít rozvrhy…</b> (Ctrl+O) je načte.</li>
 <li><b>Export do HTML…</b> (Ctrl+E) vytvoří webovou stránku – formátovanou (barevnou) nebo neformátovanou pro tisk.</li>
-<li>Před akcemi, které by přišly o neuložená data, se program zeptá (Zobrazit › Dotaz na uložení…).</li>
+<li>Před akcemi, při kterých byste přišli o neuložená data, se program zeptá (Zobrazit › Dotaz na uložení…).</li>
 </ul>
 
 <h3>6. Nastavení zobrazení</h3>

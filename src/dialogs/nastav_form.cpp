@@ -23,14 +23,14 @@ struct TParametr {
 
 // Top to bottom as the dialog shows them; the order of Hodnoty() and Data().
 constexpr TParametr kParametry[] = {
-    {"PrerusitPo", "PrerusitPoSpin", "Přerušit při &stagnaci travající po:", "generací", 1},
+    {"PrerusitPo", "PrerusitPoSpin", "Přerušit při &stagnaci trvající po:", "generací", 1},
     {"PocOpak", "PocOpakSpin", "Počet nezávislých &běhů GA:", "", 1},
     {"PocCyklu", "PocGenSpin", "Počet &generací:", "", 10},
     {"PocJed", "PocJedSpin", "Počet &jedinců:", "", 10},
-    {"PocElit", "PocElitSpin", "Počet &eltiních jedinců:", "", 1},
+    {"PocElit", "PocElitSpin", "Počet &elitních jedinců:", "", 1},
     {"PrvdKriz", "PrvdKrizSpin", "Pravděpodobnost &křížení:", "%", 5},
-    {"PrvdMutHorni", "PrvdMutHorniSpin", "&Horní pravděp. \"opravné\" &mutace:", "%", 5},
-    {"PrvdMutDolni", "PrvdMutDolniSpin", "&Dolní pravděp. \"&opravné\" mutace:", "%", 5},
+    {"PrvdMutHorni", "PrvdMutHorniSpin", "&Horní pravděp. \"opravné\" mutace:", "%", 5},
+    {"PrvdMutDolni", "PrvdMutDolniSpin", "&Dolní pravděp. \"opravné\" mutace:", "%", 5},
     {"PrvdMutDef", "PrvdMutDefSpin", "&Pravděp. mut.- pevně def. předměty:", "%", 5},
     {"PrvdMutKlasik", "PrvdMutKlasikSpin", "Pravděp. \"&klasické\" mutace:", "%", 1},
 };

@@ -98,7 +98,7 @@ TPrForm::TPrForm(TProstredi& p, QWidget* rodic)
     horni->addWidget(naplanPanel_);
 
     auto hlavicka = [this](QGridLayout* m, bool pevne) {
-        const char* texty[] = {"Název před.", "Vyučující", "Délka", "Týdně", "Od vyuč. dne", "Od vyuč.hod."};
+        const char* texty[] = {"Název před.", "Vyučující", "Délka", "Týdně", "Od vyuč. dne", "Od vyuč. hod."};
         for (int i = 0; i < (pevne ? 6 : 4); ++i) m->addWidget(new QLabel(QString::fromUtf8(texty[i]), this), 0, i);
     };
     auto* bezne = new QHBoxLayout;
@@ -309,7 +309,7 @@ void TPrForm::PridejZalozku(const TTrida& tr) {
 
 void TPrForm::PridejBtnClick() {
     if (pocTr_ >= kMaxTrid) {
-        p_.Zpravy.Zobraz(TDruhZpravy::Chyba, "Maximalní počet tříd v této verzi programu je omezen na " +
+        p_.Zpravy.Zobraz(TDruhZpravy::Chyba, "Maximální počet tříd v této verzi programu je omezen na " +
                                                  std::to_string(kMaxTrid) + ".");
         return;
     }
@@ -321,7 +321,7 @@ void TPrForm::PridejBtnClick() {
 
 void TPrForm::KopirujBtnClick() {
     if (pocTr_ >= kMaxTrid) {
-        p_.Zpravy.Zobraz(TDruhZpravy::Chyba, "Maximalní počet tříd v této verzi programu je omezen na " +
+        p_.Zpravy.Zobraz(TDruhZpravy::Chyba, "Maximální počet tříd v této verzi programu je omezen na " +
                                                  std::to_string(kMaxTrid) + ".");
         return;
     }

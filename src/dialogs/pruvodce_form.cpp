@@ -38,7 +38,7 @@ TPruvodceForm::TPruvodceForm(TProstredi& p, QWidget* rodic, TVyberBarvy vyberBar
     setWindowTitle(QStringLiteral("Tabulon - průvodce rozvrhy"));
 
     auto* hlavni = new QVBoxLayout(this);
-    hlavni->addWidget(new QLabel(QStringLiteral("Sestavení školních rozvhů proběhne v následujícíh krocích"), this));
+    hlavni->addWidget(new QLabel(QStringLiteral("Sestavení školních rozvrhů proběhne v následujících krocích"), this));
     const char* texty[8] = {nullptr,
                             "1.   Nastavení rozvrhů pro jednotlivé skupiny tříd",
                             "2.   Zadání seznamu vyučujících",
@@ -63,7 +63,7 @@ TPruvodceForm::TPruvodceForm(TProstredi& p, QWidget* rodic, TVyberBarvy vyberBar
     poznamka->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     auto* pm = new QVBoxLayout(poznamka);
     pm->addWidget(new QLabel(QStringLiteral("Mezi dialogy lze přepínat tlačítky < ZPĚT a DALŠÍ >."), poznamka));
-    pm->addWidget(new QLabel(QStringLiteral("Tlačítkem STORNO můžete zadavání kdykoliv ukončit."), poznamka));
+    pm->addWidget(new QLabel(QStringLiteral("Tlačítkem STORNO můžete zadávání kdykoliv ukončit."), poznamka));
     hlavni->addWidget(poznamka);
 
     nactiVstupBox_ = new QCheckBox(QStringLiteral("Vyjít z existujícího rozvrhu"), this);
@@ -128,7 +128,7 @@ void TPruvodceForm::keyPressEvent(QKeyEvent* e) {
 void TPruvodceForm::NactiVstupBoxClick() {
     if (rozpracovana_ && !zamek_) {
         if (p_.Zpravy.Zobraz(TDruhZpravy::Potvrzeni,
-                             "Provedením tévo volby ztratíte všechna dosud zadaná data\r\nOpravdu chcete pokračovat?") !=
+                             "Provedením této volby ztratíte všechna dosud zadaná data.\r\nOpravdu chcete pokračovat?") !=
             TOdpoved::Ano) {
             zamek_ = true;
             nactiVstupBox_->setChecked(!nactiVstupBox_->isChecked());
@@ -250,7 +250,7 @@ void TPruvodceForm::OkBtnClick() {
 bool TPruvodceForm::FormCloseQuery() {
     if (rozpracovana_) {
         if (p_.Zpravy.Zobraz(TDruhZpravy::Potvrzeni,
-                             "Ukončením průvodce příjdete o všechna dosud zadaná data\r\nOpravdu chcete pokračovat?") !=
+                             "Ukončením průvodce přijdete o všechna dosud zadaná data.\r\nOpravdu chcete pokračovat?") !=
             TOdpoved::Ano)
             return false;
         VratPuvodniHodnoty();

@@ -108,7 +108,7 @@ TSkForm::TSkForm(TProstredi& p, QWidget* rodic)
     auto* stranka = new QGridLayout;
     stranka->addWidget(new QLabel(QStringLiteral("Název skupiny"), this), 0, 0);
     stranka->addWidget(skEdit_, 0, 1, 1, 3);
-    stranka->addWidget(new QLabel(QStringLiteral("Vyučovaní začíná dnem:"), this), 1, 0);
+    stranka->addWidget(new QLabel(QStringLiteral("Vyučování začíná dnem:"), this), 1, 0);
     stranka->addWidget(zacDen_, 1, 1);
     stranka->addWidget(new QLabel(QStringLiteral("Vyučování začíná hodinou:"), this), 1, 2);
     stranka->addWidget(zacHod_, 1, 3);
@@ -241,7 +241,7 @@ void TSkForm::PridejZalozku(const TSkupina& g) {
 
 void TSkForm::PridejBtnClick() {
     if (pocSk_ >= kMaxSkupin) {
-        p_.Zpravy.Zobraz(TDruhZpravy::Chyba, "Maximalní počet skupin v této verzi programu je omezen na " +
+        p_.Zpravy.Zobraz(TDruhZpravy::Chyba, "Maximální počet skupin v této verzi programu je omezen na " +
                                                  std::to_string(kMaxSkupin) + ".");
         return;
     }
@@ -253,7 +253,7 @@ void TSkForm::PridejBtnClick() {
 
 void TSkForm::KopirujBtnClick() {
     if (pocSk_ >= kMaxSkupin) {
-        p_.Zpravy.Zobraz(TDruhZpravy::Chyba, "Maximalní počet skupin v této verzi programu je omezen na " +
+        p_.Zpravy.Zobraz(TDruhZpravy::Chyba, "Maximální počet skupin v této verzi programu je omezen na " +
                                                  std::to_string(kMaxSkupin) + ".");
         return;
     }

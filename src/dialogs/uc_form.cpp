@@ -101,7 +101,7 @@ bool TUcForm::UlozZmeny() {
 
 void TUcForm::PridejBtnClick() {
     if (ucBox_->count() >= kMaxUcitelu) {
-        p_.Zpravy.Zobraz(TDruhZpravy::Chyba, "Maximalní počet vyučujících v této verzi programu je omezen na " +
+        p_.Zpravy.Zobraz(TDruhZpravy::Chyba, "Maximální počet vyučujících v této verzi programu je omezen na " +
                                                  std::to_string(kMaxUcitelu) + ".");
         ucEdit_->setFocus();
         return;

@@ -111,14 +111,14 @@ TVzhledForm::TVzhledForm(TProstredi& p, QWidget* rodic, TVyberBarvy vyberBarvy)
     vyskaSpin_ = new QSpinBox(bunkaSk);
     vyskaSpin_->setObjectName(QStringLiteral("BunkaVyskaSpin"));
     for (QSpinBox* s : {sirkaSpin_, vyskaSpin_}) s->setRange(10, 255);
-    bm->addWidget(new QLabel(QStringLiteral("Šírka buňky:"), bunkaSk), 0, 0);
+    bm->addWidget(new QLabel(QStringLiteral("Šířka buňky:"), bunkaSk), 0, 0);
     bm->addWidget(sirkaSpin_, 0, 1);
     bm->addWidget(new QLabel(QStringLiteral("Výška buňky:"), bunkaSk), 1, 0);
     bm->addWidget(vyskaSpin_, 1, 1);
 
     auto* casSk = new QGroupBox(QStringLiteral("Časové údaje v záhlaví"), this);
     auto* cm = new QVBoxLayout(casSk);
-    auto* casBtn = new QPushButton(QStringLiteral("&Nastavit čas v záhlaví.."), casSk);
+    auto* casBtn = new QPushButton(QStringLiteral("&Nastavit čas v záhlaví..."), casSk);
     casBtn->setObjectName(QStringLiteral("CasBtn"));
     casBtn->setToolTip(QStringLiteral("Změnit časové údaje v záhlaví"));
     casBtn->setAutoDefault(false);

@@ -10,7 +10,7 @@ namespace tabulon {
 
 namespace {
 constexpr const char* kOpustitPruvodce =
-    "Ukončením průvodce příjdete o všechna dosud zadaná data\r\nOpravdu chcete pokračovat?";
+    "Ukončením průvodce přijdete o všechna dosud zadaná data.\r\nOpravdu chcete pokračovat?";
 }  // namespace
 
 TRozhrani TProstredi::Rozhrani() const { return TRozhrani{&Zpravy, &Vyber, &Okno}; }

@@ -146,9 +146,9 @@ void THlavniForm::VytvorAkce() {
         connect(NovaAkce(jmeno, popis, napoveda, zkratka), &QAction::triggered, this,
                 [this, pole, poVzhledu] { OtevriDialog(volby_.Dialogy.*pole, poVzhledu); });
     };
-    dialog("MG_nastav", "&Nastvení GA...", "Změnit nastavení genetického algoritmu", Qt::Key_F5,
+    dialog("MG_nastav", "&Nastavení GA...", "Změnit nastavení genetického algoritmu", Qt::Key_F5,
            &TDialogyOkna::NastaveniGA);
-    dialog("MD_sezuc", "&Seznam vyučujících...", "Editovat seznamu vyučujících", Qt::Key_F7, &TDialogyOkna::Ucitele);
+    dialog("MD_sezuc", "&Seznam vyučujících...", "Editovat seznam vyučujících", Qt::Key_F7, &TDialogyOkna::Ucitele);
     dialog("MD_predmety", "&Třídy a předměty...", "Editovat vstupní data", Qt::Key_F8, &TDialogyOkna::Predmety);
     dialog("MD_nastav", "&Nastavení rozvrhů...", "Změnit nastavení rozvrhů", Qt::Key_F6, &TDialogyOkna::Skupiny);
     dialog("MZ_cas", "&Nastavení času...", "Změnit časové údaje v záhlaví", {}, &TDialogyOkna::Cas, true);
@@ -197,7 +197,7 @@ void THlavniForm::VytvorAkce() {
     } tlacitka[] = {
         {"NovyBtn", "Nový rozvrh|Spustit průvodce pro sestavení nových rozvrhů", TIkona::Novy,
          &THlavniForm::NovyBtnClick},
-        {"OtevriVstupBtn", "Načíst data|Načíst vstupní data pro vygenerovaní rozvrhu", TIkona::Otevrit,
+        {"OtevriVstupBtn", "Načíst data|Načíst vstupní data pro vygenerování rozvrhu", TIkona::Otevrit,
          &THlavniForm::OtevriVstupBtnClick},
         {"UlozVstupBtn", "Uložit data|Uložit vstupní data do souboru", TIkona::Ulozit,
          &THlavniForm::MS_ulozvstupjakoClick},

@@ -56,8 +56,8 @@ TInfoForm::TInfoForm(const TUdajeReseni& u, std::function<void(bool)> nezobrazov
         {"Běh GA:", "Label6", QString::number(u.NejBeh) + QLatin1Char('.')},
         {"Generace:", "Label7", QString::number(u.NejGen) + QLatin1Char('.')},
         {"Doba trvání:", "Label11", TextDoby(u.DobaReseni)},
-        {"Těžkých kofliktů:", "Label8", QString::number(u.Tezke / vaha)},
-        {"Lehkých kofliktů:", "Label9", u.Tezke == 0 ? QString::number(u.Lehke) : QStringLiteral("-")},
+        {"Těžkých konfliktů:", "Label8", QString::number(u.Tezke / vaha)},
+        {"Lehkých konfliktů:", "Label9", u.Tezke == 0 ? QString::number(u.Lehke) : QStringLiteral("-")},
     };
     int r = 0;
     for (const auto& radek : radky) {

@@ -15,7 +15,7 @@ namespace tabulon::testy {
 namespace {
 
 constexpr const char* kOtazkaKonce =
-    "Ukončením průvodce příjdete o všechna dosud zadaná data\r\nOpravdu chcete pokračovat?";
+    "Ukončením průvodce přijdete o všechna dosud zadaná data.\r\nOpravdu chcete pokračovat?";
 
 std::function<void(QWidget*)> Klikni(const char* jmeno) {
     return [jmeno](QWidget* w) { Klik(w, QString::fromLatin1(jmeno)); };
@@ -254,7 +254,7 @@ TEST_F(Pruvodce, SwitchingTheSourceWithUnfinishedDataAsks) {
     Spust();
     Obnoveno();
     EXPECT_EQ(Texty(t.Zpravy),
-              std::vector<std::string>(2, "Provedením tévo volby ztratíte všechna dosud zadaná data\r\n"
+              std::vector<std::string>(2, "Provedením této volby ztratíte všechna dosud zadaná data.\r\n"
                                           "Opravdu chcete pokračovat?"));
 }
 

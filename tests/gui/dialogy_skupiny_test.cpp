@@ -148,7 +148,7 @@ TEST_F(Skupiny, AddCopyAndTheLimit) {
     Klik(f.get(), "KopirujBtn");
     EXPECT_EQ(tab->count(), 7);
     EXPECT_EQ(Texty(t.Zpravy),
-              std::vector<std::string>(2, "Maximalní počet skupin v této verzi programu je omezen na 7."));
+              std::vector<std::string>(2, "Maximální počet skupin v této verzi programu je omezen na 7."));
     Klik(f.get(), "OkBtn");
     EXPECT_EQ(t.V().PocSk, 7);
     EXPECT_EQ(t.V().Skupina(3).Nazev.Str(), Cp("Ranní"));

@@ -19,7 +19,7 @@ namespace tabulon::testy {
 namespace {
 
 constexpr const char* kOtazkaPruvodce =
-    "Ukončením průvodce příjdete o všechna dosud zadaná data\r\nOpravdu chcete pokračovat?";
+    "Ukončením průvodce přijdete o všechna dosud zadaná data.\r\nOpravdu chcete pokračovat?";
 
 struct TDruhDialogu {
     const char* jmeno;

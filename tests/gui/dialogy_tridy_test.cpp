@@ -104,7 +104,7 @@ TEST_F(Tridy, AddCopyAndTheLimit) {
     Klik(f.get(), "PridejBtn");
     Klik(f.get(), "KopirujBtn");
     EXPECT_EQ(Texty(t.Zpravy),
-              std::vector<std::string>(2, "Maximalní počet tříd v této verzi programu je omezen na 25."));
+              std::vector<std::string>(2, "Maximální počet tříd v této verzi programu je omezen na 25."));
     Klik(f.get(), "OkBtn");
     EXPECT_EQ(t.V().PocTr, 25);
     EXPECT_EQ(t.V().Trida(4).Predmet(21).Uc, 1);

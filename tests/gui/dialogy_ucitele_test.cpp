@@ -132,7 +132,7 @@ TEST_F(Ucitele, AddingChecksDuplicatesWithoutCaseAndTheLimit) {
     Klik(f.get(), "PridejBtn");
     EXPECT_EQ(box->count(), 50);
     ASSERT_EQ(t.Zpravy.Zpravy.size(), 1u);
-    EXPECT_EQ(t.Zpravy.Zpravy[0].Text, "Maximalní počet vyučujících v této verzi programu je omezen na 50.");
+    EXPECT_EQ(t.Zpravy.Zpravy[0].Text, "Maximální počet vyučujících v této verzi programu je omezen na 50.");
     EXPECT_EQ(t.Zpravy.Zpravy[0].Druh, TDruhZpravy::Chyba);
 }
 
