@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "checks/kontrola_nazvu.h"
+
 namespace tabulon {
 
 TVysledekKontrol KontrolyStartu(const TData& d, const TNastaveni& n, TPriprava& p, IZpravy& zpravy) {
@@ -13,6 +15,10 @@ TVysledekKontrol KontrolyStartu(const TData& d, const TNastaveni& n, TPriprava& 
     }
     if (!n.UpozornitNaChyby) return TVysledekKontrol::VPoradku;
     bool varovano = false;
+    if (KontrolaNazvu(d, text)) {
+        varovano = true;
+        if (zpravy.Zobraz(TDruhZpravy::Potvrzeni, text) != TOdpoved::Ano) return TVysledekKontrol::Zruseno;
+    }
     // The second warning is not even computed once the first was refused.
     if (KontrolaUcitelu(d, p, text)) {
         varovano = true;

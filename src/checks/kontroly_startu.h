@@ -1,7 +1,7 @@
 #pragma once
 // What Start does before a run: the preparation, the class check and, when
-// UpozornitNaChyby is on, the two warnings, each shown through the message
-// interface (error box; Yes/No questions, teachers before fixed subjects).
+// UpozornitNaChyby is on, the warnings, each shown through the message
+// interface (error box; Yes/No questions: names, teachers, fixed subjects).
 // The window, tabulon-cli check and tabulon-cli solve all go through here.
 #include "checks/kontroly.h"
 #include "model/rozhrani.h"

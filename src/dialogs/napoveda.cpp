@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "ui/qt_rozhrani.h"
+#include "ui/titulek.h"
 
 namespace tabulon {
 
@@ -102,6 +103,7 @@ THelpForm::THelpForm(QWidget* hlavni) : QDialog(hlavni, Qt::Window) {
     svisle->addWidget(panel);
     connect(zavri, &QPushButton::clicked, this, &QWidget::close);
     resize(620, 520);
+    ZajistiSirkuTitulku(*this);
 }
 
 THelpForm* THelpForm::Zobraz(QWidget* hlavni) {

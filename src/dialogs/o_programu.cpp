@@ -9,6 +9,7 @@
 
 #include "dialogs/uvod.h"
 #include "ui/qt_rozhrani.h"
+#include "ui/titulek.h"
 
 namespace tabulon {
 namespace {
@@ -71,6 +72,7 @@ TAboutForm::TAboutForm(QWidget* hlavni) : QDialog(hlavni, Qt::Dialog | Qt::Frame
     svisle->addWidget(pata);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(zavrit, &QPushButton::clicked, this, &QDialog::reject);
+    ZajistiSirkuTitulku(*this);
 }
 
 void TAboutForm::showEvent(QShowEvent* e) {

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "dialogs/kontrola_pevnych.h"
+#include "checks/kontrola_nazvu.h"
 #include "dialogs/texty.h"
 
 namespace tabulon {
@@ -332,6 +333,20 @@ void TPrForm::KopirujBtnClick() {
 void TPrForm::OdstranBtnClick() {
     if (pocTr_ <= 1) return;
     const int k = zobrazena_;
+    Uloz(k);
+    const TTrida& tr = tridy_[static_cast<std::size_t>(k - 1)];
+    int predmetu = 0;
+    for (int s = 1; s <= kPosledniSlot; ++s)
+        if (tr.Predmet(s).Uc != 0 || !PrazdneJmeno(tr.Predmet(s).Nazev.Text())) ++predmetu;
+    std::string otazka = "Opravdu chcete odstranit třídu " + NazevTridy(k) + "?\r\n";
+    if (predmetu == 0)
+        otazka += "Třída nemá žádné předměty.";
+    else if (predmetu == 1)
+        otazka += "Spolu s ní se odstraní i její předmět.";
+    else
+        otazka += std::string("Spolu s ní se odstraní i ") + PodlePoctu(predmetu, "", "její ", "všech jejích ") +
+                  std::to_string(predmetu) + " " + PodlePoctu(predmetu, "", "předměty", "předmětů") + ".";
+    if (p_.Zpravy.Zobraz(TDruhZpravy::Potvrzeni, otazka) != TOdpoved::Ano) return;
     for (int t = k; t < pocTr_; ++t) tridy_[static_cast<std::size_t>(t - 1)] = tridy_[static_cast<std::size_t>(t)];
     NovaTrida(tridy_[static_cast<std::size_t>(pocTr_ - 1)], 0);
     --pocTr_;
@@ -356,9 +371,61 @@ bool TPrForm::ByloZmeneno() const {
     return false;
 }
 
+std::string TPrForm::NazevTridy(int t) const {
+    const TNazev& n = tridy_[static_cast<std::size_t>(t - 1)].Nazev;
+    return PrazdneJmeno(n.Text()) ? "č. " + std::to_string(t) : DoUtf8(ZNazvu(n));
+}
+
+void TPrForm::Ukaz(int t, QWidget* pole) {
+    if (t != zobrazena_) tabCtrl_->setCurrentIndex(t - 1);
+    pole->setFocus();
+}
+
+bool TPrForm::ZkontrolujNazvy() {
+    std::string bezUcitele;
+    int prvniT = 0, prvniS = 0;
+    for (int t = 1; t <= pocTr_; ++t) {
+        const TTrida& tr = tridy_[static_cast<std::size_t>(t - 1)];
+        if (PrazdneJmeno(tr.Nazev.Text())) {
+            p_.Zpravy.Zobraz(TDruhZpravy::Chyba, "Třída č. " + std::to_string(t) + " nemá název.");
+            Ukaz(t, trEdit_);
+            return false;
+        }
+        for (int s = 1; s <= kPosledniSlot; ++s) {
+            const TPredmet& p = tr.Predmet(s);
+            const bool bezJmena = PrazdneJmeno(p.Nazev.Text());
+            if (p.Uc != 0 && bezJmena) {
+                // Its lessons would stand in the timetables as empty cells.
+                const std::string radek = s >= kPrvniPevny
+                                              ? "Pevně def. předmět č. " + std::to_string(s - kPosledniBezny)
+                                              : "Předmět č. " + std::to_string(s);
+                p_.Zpravy.Zobraz(TDruhZpravy::Chyba,
+                                 radek + " třídy " + NazevTridy(t) + " má vyučujícího, ale nemá název.");
+                Ukaz(t, radky_[static_cast<std::size_t>(s)].Nazev);
+                return false;
+            }
+            if (p.Uc == 0 && !bezJmena) {
+                bezUcitele += "- Předmět " + DoUtf8(ZNazvu(p.Nazev)) + ", tř. " + NazevTridy(t) + "\r\n";
+                if (prvniT == 0) prvniT = t, prvniS = s;
+            }
+        }
+    }
+    // A subject without a teacher may be a placeholder the planner means to
+    // finish later, so it is only asked about.
+    if (!bezUcitele.empty() &&
+        p_.Zpravy.Zobraz(TDruhZpravy::Potvrzeni,
+                         "Tyto předměty nemají vyučujícího, do rozvrhu nebudou zařazeny:\r\n\r\n" + bezUcitele +
+                             "\r\nChcete přesto pokračovat?") != TOdpoved::Ano) {
+        Ukaz(prvniT, radky_[static_cast<std::size_t>(prvniS)].Uc);
+        return false;
+    }
+    return true;
+}
+
 bool TPrForm::UlozZmeny() {
     Uloz(zobrazena_);
     if (!ByloZmeneno()) return true;
+    if (!ZkontrolujNazvy()) return false;
     TVstupniData& v = p_.Data.Vstup;
     v.TridyRaw = tridy_;
     v.PocTr = static_cast<std::uint8_t>(pocTr_);

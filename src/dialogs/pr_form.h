@@ -3,6 +3,7 @@
 // twenty ordinary and five fixed subject slots; the weekly capacity of the
 // class's group against the hours planned so far; the fixed-subject check.
 #include <array>
+#include <string>
 
 #include "dialogs/zakladni_dialog.h"
 #include "model/vstupni_data.h"
@@ -51,6 +52,11 @@ private:
     void SpinEdit1Change();
     void PridejZalozku(const TTrida& tr);
     TRadek VytvorRadek(int s);
+    std::string NazevTridy(int t) const;
+    // Refuses a class or a taught subject without a name and asks about a
+    // named subject without a teacher; shows the first one found.
+    bool ZkontrolujNazvy();
+    void Ukaz(int t, QWidget* pole);
 
     std::array<TTrida, kMaxTrid> tridy_;
     int pocTr_;

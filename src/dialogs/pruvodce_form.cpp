@@ -19,6 +19,7 @@
 #include "model/cesty.h"
 #include "model/kontrola_vstupu.h"
 #include "model/toky_vstupu.h"
+#include "ui/titulek.h"
 
 namespace tabulon {
 
@@ -99,6 +100,7 @@ TPruvodceForm::TPruvodceForm(TProstredi& p, QWidget* rodic, TVyberBarvy vyberBar
     hlavni->addSpacing(8);
     hlavni->addLayout(tlacitka);
     hlavni->setSizeConstraint(QLayout::SetFixedSize);
+    ZajistiSirkuTitulku(*this);
 
     zapamatovane_ = jmSoubEdit_->text();
     p_.Okno.NastavTitulek(std::string(kTitulProgramu) + " - " + kNovyRozvrh +
@@ -128,7 +130,8 @@ void TPruvodceForm::keyPressEvent(QKeyEvent* e) {
 void TPruvodceForm::NactiVstupBoxClick() {
     if (rozpracovana_ && !zamek_) {
         if (p_.Zpravy.Zobraz(TDruhZpravy::Potvrzeni,
-                             "Provedením této volby ztratíte všechna dosud zadaná data.\r\nOpravdu chcete pokračovat?") !=
+                             "Provedením této volby ztratíte všechna dosud zadaná data.\r\n"
+                             "Opravdu chcete pokračovat?") !=
             TOdpoved::Ano) {
             zamek_ = true;
             nactiVstupBox_->setChecked(!nactiVstupBox_->isChecked());
@@ -250,7 +253,8 @@ void TPruvodceForm::OkBtnClick() {
 bool TPruvodceForm::FormCloseQuery() {
     if (rozpracovana_) {
         if (p_.Zpravy.Zobraz(TDruhZpravy::Potvrzeni,
-                             "Ukončením průvodce přijdete o všechna dosud zadaná data.\r\nOpravdu chcete pokračovat?") !=
+                             "Ukončením průvodce přijdete o všechna dosud zadaná data.\r\n"
+                             "Opravdu chcete pokračovat?") !=
             TOdpoved::Ano)
             return false;
         VratPuvodniHodnoty();

@@ -265,6 +265,25 @@ void TSkForm::OdstranBtnClick() {
     if (pocSk_ <= 1) return;
     const int k = zobrazena_;
     const int pocTr = std::min<int>(p_.Data.Vstup.PocTr, kMaxTrid);
+    std::string tridy;
+    int pouzivaji = 0;
+    for (int t = 1; t <= pocTr; ++t) {
+        if (skTrid_[static_cast<std::size_t>(t - 1)] != k) continue;
+        tridy += (pouzivaji++ == 0 ? "" : ", ") + DoUtf8(ZNazvu(p_.Data.Vstup.Trida(t).Nazev));
+    }
+    if (pouzivaji > 0) {
+        // The classes move to what becomes group 1.
+        const std::string nova = DoUtf8(ZNazvu(skupiny_[k == 1 ? 1 : 0].Nazev));
+        const std::string otazka =
+            "Skupinu „" + DoUtf8(skEdit_->text()) + "“ " +
+            (pouzivaji == 1 ? std::string("používá třída ")
+                            : PodlePoctu(pouzivaji, "", "používají ", "používá ") + std::to_string(pouzivaji) + " " +
+                                  PodlePoctu(pouzivaji, "", "třídy: ", "tříd: ")) +
+            tridy + ".\r\nPo odstranění skupiny " +
+            (pouzivaji == 1 ? "bude tato třída zařazena" : "budou tyto třídy zařazeny") + " do skupiny „" + nova +
+            "“.\r\nOpravdu chcete skupinu odstranit?";
+        if (p_.Zpravy.Zobraz(TDruhZpravy::Potvrzeni, otazka) != TOdpoved::Ano) return;
+    }
     for (int t = 0; t < pocTr; ++t) {
         std::uint8_t& sk = skTrid_[static_cast<std::size_t>(t)];
         if (sk == k)

@@ -33,4 +33,10 @@ void OmezJmeno(QLineEdit& edit, int maxDelka);
 QString ZUtf8(const std::string& s);
 std::string DoUtf8(const QString& s);
 
+// The Czech form for a count: 1 -> jeden, 2..4 -> dva, 0 and 5.. -> pet
+// ("1 třída", "3 třídy", "7 tříd").
+inline const char* PodlePoctu(int n, const char* jeden, const char* dva, const char* pet) {
+    return n == 1 ? jeden : (n >= 2 && n <= 4 ? dva : pet);
+}
+
 }  // namespace tabulon

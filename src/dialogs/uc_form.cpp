@@ -17,6 +17,7 @@ namespace {
 constexpr int kMaxDelkaJmena = 20;
 constexpr const char* kPrazdnySeznam = "Seznam neobsahuje žádné vyučující.";
 constexpr const char* kNicVybrano = "Není vybrán žádný vyučující.";
+constexpr const char* kBezJmena = "Jméno vyučujícího nesmí být prázdné.";
 }  // namespace
 
 TUcForm::TUcForm(TProstredi& p, QWidget* rodic)
@@ -106,7 +107,14 @@ void TUcForm::PridejBtnClick() {
         ucEdit_->setFocus();
         return;
     }
-    const QString text = ucEdit_->text();
+    // Spaces around a name are dropped; a name of spaces alone would head a
+    // teacher's timetable with nothing.
+    const QString text = ucEdit_->text().trimmed();
+    if (text.isEmpty() && !ucEdit_->text().isEmpty()) {
+        p_.Zpravy.Zobraz(TDruhZpravy::Chyba, kBezJmena);
+        ucEdit_->setFocus();
+        return;
+    }
     if (!text.isEmpty()) {
         for (int i = 0; i < ucBox_->count(); ++i) {
             if (ucBox_->item(i)->text().compare(text, Qt::CaseInsensitive) != 0) continue;
@@ -140,7 +148,13 @@ QListWidgetItem* TUcForm::VybranyUcitel() {
 void TUcForm::PrejmenBtnClick() {
     QListWidgetItem* it = VybranyUcitel();
     if (it == nullptr) return;
-    it->setText(ucEdit_->text());
+    const QString text = ucEdit_->text().trimmed();
+    if (text.isEmpty()) {
+        p_.Zpravy.Zobraz(TDruhZpravy::Chyba, kBezJmena);
+        ucEdit_->setFocus();
+        return;
+    }
+    it->setText(text);
 }
 
 void TUcForm::OdstranBtnClick() {

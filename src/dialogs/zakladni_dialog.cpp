@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "model/toky_vstupu.h"
+#include "ui/titulek.h"
 
 namespace tabulon {
 
@@ -74,6 +75,16 @@ bool TZakladniDialog::FormCloseQuery() {
 
 void TZakladniDialog::reject() {
     if (FormCloseQuery()) QDialog::reject();
+}
+
+void TZakladniDialog::setVisible(bool visible) {
+    // The subclass builds its layout after this constructor: the first show
+    // is the first moment the layout is there.
+    if (visible && !sirkaTitulku_) {
+        sirkaTitulku_ = true;
+        ZajistiSirkuTitulku(*this);
+    }
+    QDialog::setVisible(visible);
 }
 
 void TZakladniDialog::showEvent(QShowEvent* e) {

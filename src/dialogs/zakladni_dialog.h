@@ -28,6 +28,7 @@ public:
     virtual bool UlozZmeny() = 0;
 
     void reject() override;  // Storno, Esc and the close box all come here
+    void setVisible(bool visible) override;
 
 protected:
     // Sections Uložit writes outside the wizard ([POCTY] always); a dialog
@@ -61,6 +62,7 @@ private:
     bool vPruvodci_;
     bool potvrzeno_ = false;
     bool umisten_ = false;
+    bool sirkaTitulku_ = false;
     QPushButton* okBtn_ = nullptr;
     QPushButton* stornoBtn_ = nullptr;
     QPushButton* ulozBtn_ = nullptr;

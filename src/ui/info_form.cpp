@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "ui/qt_rozhrani.h"
+#include "ui/titulek.h"
 
 namespace tabulon {
 
@@ -108,6 +109,7 @@ TInfoForm::TInfoForm(const TUdajeReseni& u, std::function<void(bool)> nezobrazov
 
     setMinimumWidth(230);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    ZajistiSirkuTitulku(*this);
 }
 
 void TInfoForm::showEvent(QShowEvent* e) {

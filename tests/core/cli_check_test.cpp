@@ -142,5 +142,30 @@ TEST_F(CliCheck, IniInputByItsExtension) {
     EXPECT_NE(v.vystup.find("- Tř. 1.A má v rozvrhu 42 hodin (max. 40 hod)."), std::string::npos) << v.vystup;
 }
 
+TEST_F(CliCheck, MissingNamesAndTeachersWarn) {
+    // A teacher of spaces, a subject whose teacher was never chosen and a
+    // subject without a name, as a planner might leave them in a file.
+    const std::string ini = UlozText("jmena.ini",
+                                     "[POCTY]\r\nVerze=3.1\r\nPocSk=1\r\nPocUc=2\r\nPocTr=1\r\n"
+                                     "[SKUPINA1]\r\nNazev=A\r\nZacVyucDen=1\r\nZacVyucHod=1\r\n"
+                                     "KonVyucDen=5\r\nKonVyucHod=8\r\n"
+                                     "[UCITELE]\r\nUc1=Černý\r\nUc2=   \r\n"
+                                     "[TRIDA1]\r\nNazev=1.A\r\nSk=1\r\nPr1=Mat|1|1|4\r\nPr2=Fyzika|0|1|2\r\n"
+                                     "Pr3=|2|1|3\r\n");
+    const Vysledek v = Spust({"check", ini});
+    EXPECT_EQ(v.kod, 1);
+    EXPECT_EQ(v.vystup,
+              "Tito vyučující nemají jméno:\n\n- Vyučující č. 2\n"
+              " ____________________\n\n"
+              "Tyto předměty nemají název, v rozvrhu budou jako hodiny bez názvu:\n\n"
+              "- Předmět č. 3, tř. 1.A\n"
+              " ____________________\n\n"
+              "Tyto předměty nemají vyučujícího, do rozvrhu nebudou zařazeny:\n\n- Předmět Fyzika, tř. 1.A\n"
+              " ____________________\n\n"
+              "Chcete přesto pokračovat?\n");
+    const std::string vypnuto = UlozText("off.ini", "[VZHLED]\r\nUpozornitNaChyby=0\r\n");
+    EXPECT_EQ(Spust({"check", ini, "--config", vypnuto}).kod, 0);
+}
+
 }  // namespace
 }  // namespace tabulon::testy

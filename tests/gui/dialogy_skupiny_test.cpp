@@ -99,6 +99,7 @@ TEST_F(Skupiny, RemovingGroupOneRenumbersClasses) {
     t.V().Skupina(3).Nazev.Nastav("C");
     t.V().Trida(3).Sk = 3;
     Otevri();
+    t.Zpravy.Odpovedi = {TOdpoved::Ano};
     Klik(f.get(), "OdstranBtn");
     EXPECT_EQ(tab->count(), 2);
     EXPECT_EQ(tab->currentIndex(), 0);
@@ -110,20 +111,73 @@ TEST_F(Skupiny, RemovingGroupOneRenumbersClasses) {
     EXPECT_EQ(t.V().Trida(3).Sk, 2);
     EXPECT_EQ(t.V().Skupina(2).Nazev.Str(), "C");
     EXPECT_EQ(t.V().Skupina(3).Nazev.Str(), "");
-    EXPECT_TRUE(t.Zpravy.Zpravy.empty());
+    EXPECT_EQ(Texty(t.Zpravy), std::vector<std::string>{"Skupinu „A“ používá třída 1.A.\r\n"
+                                                        "Po odstranění skupiny bude tato třída zařazena do skupiny „B“."
+                                                        "\r\nOpravdu chcete skupinu odstranit?"});
 }
 
 TEST_F(Skupiny, RemovalDropsTheShownGroupsEditsWithoutValidation) {
     tab->setCurrentIndex(1);
     Box("ZacVyucDenBox")->setCurrentIndex(6);  // invalid, but removed with its group
+    t.Zpravy.Odpovedi = {TOdpoved::Ano};
     Klik(f.get(), "OdstranBtn");
     EXPECT_EQ(tab->currentIndex(), 0);
     EXPECT_EQ(Najdi<QLineEdit>(f.get(), "SkEdit")->text(), QStringLiteral("A"));
     Klik(f.get(), "OkBtn");
-    EXPECT_TRUE(t.Zpravy.Zpravy.empty());
+    EXPECT_EQ(t.Zpravy.Zpravy.size(), 1u);  // the question only
     EXPECT_EQ(t.V().PocSk, 1);
     EXPECT_EQ(t.V().Trida(2).Sk, 1);
     EXPECT_EQ(t.V().Trida(3).Sk, 1);
+}
+
+TEST_F(Skupiny, RemovingAGroupInUseAsksAndNoKeepsIt) {
+    // Group B holds classes 2.A and 3.A; six more classes make seven.
+    t.V().PocTr = 8;
+    for (int tr = 4; tr <= 8; ++tr) {
+        t.V().Trida(tr) = t.V().Trida(2);
+        t.V().Trida(tr).Nazev.Nastav(std::to_string(tr) + ".B");
+    }
+    t.V().PocSk = 3;
+    t.V().Skupina(3) = t.V().Skupina(2);
+    t.V().Skupina(3).Nazev.Nastav(Cp("Odpolední"));
+    t.V().Trida(4).Sk = 3;
+    t.V().Trida(5).Sk = 3;
+    pred = t.V();
+    struct Pripad {
+        int zalozka;
+        const char* otazka;  // nullptr: removed without a question
+    };
+    const Pripad pripady[] = {
+        {1, "Skupinu „B“ používá 5 tříd: 2.A, 3.A, 6.B, 7.B, 8.B.\r\n"
+            "Po odstranění skupiny budou tyto třídy zařazeny do skupiny „A“.\r\nOpravdu chcete skupinu odstranit?"},
+        {2, "Skupinu „Odpolední“ používají 2 třídy: 4.B, 5.B.\r\n"
+            "Po odstranění skupiny budou tyto třídy zařazeny do skupiny „A“.\r\nOpravdu chcete skupinu odstranit?"},
+        {0, "Skupinu „A“ používá třída 1.A.\r\n"
+            "Po odstranění skupiny bude tato třída zařazena do skupiny „B“.\r\nOpravdu chcete skupinu odstranit?"},
+    };
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(c.zalozka);
+        Otevri();
+        t.Zpravy.Zpravy.clear();
+        tab->setCurrentIndex(c.zalozka);
+        t.Zpravy.Odpovedi = {TOdpoved::Ne};
+        Klik(f.get(), "OdstranBtn");
+        EXPECT_EQ(Texty(t.Zpravy), std::vector<std::string>{c.otazka});
+        EXPECT_EQ(t.Zpravy.Zpravy[0].Druh, TDruhZpravy::Potvrzeni);
+        EXPECT_EQ(tab->count(), 3);
+        EXPECT_EQ(tab->currentIndex(), c.zalozka);
+        EXPECT_FALSE(f->ByloZmeneno());
+    }
+
+    // A group no class uses goes without a question.
+    Otevri();
+    t.Zpravy.Zpravy.clear();
+    Klik(f.get(), "PridejBtn");
+    Klik(f.get(), "OdstranBtn");
+    EXPECT_TRUE(t.Zpravy.Zpravy.empty());
+    EXPECT_EQ(tab->count(), 3);
+    Klik(f.get(), "OkBtn");
+    EXPECT_TRUE(StejnyZaznam(pred, t.V()));
 }
 
 TEST_F(Skupiny, RemovingTheOnlyGroupDoesNothing) {

@@ -82,7 +82,10 @@ TEST_F(Tridy, RemovalDoesNotWriteTheShownEditsIntoTheNextClass) {
     tab->setCurrentIndex(1);
     Najdi<QLineEdit>(f.get(), "TrEdit")->setText(QStringLiteral("zmizí"));
     Najdi<QLineEdit>(f.get(), "PrNazev1")->setText(QStringLiteral("X"));
+    t.Zpravy.Odpovedi = {TOdpoved::Ano};
     Klik(f.get(), "OdstranBtn");
+    EXPECT_EQ(Texty(t.Zpravy), std::vector<std::string>{"Opravdu chcete odstranit třídu zmizí?\r\n"
+                                                        "Spolu s ní se odstraní i její 2 předměty."});
     EXPECT_EQ(tab->count(), 2);
     EXPECT_EQ(tab->currentIndex(), 0);
     EXPECT_EQ(tab->tabText(1), QStringLiteral("3.A"));
@@ -128,6 +131,102 @@ TEST_F(Tridy, CheckButtonSeesTheShownEdits) {
     EXPECT_EQ(t.Zpravy.Zpravy[0].Text,
               "Tyto pevně definované předměty jsou naplánovány mimo rozvrh:\r\n\r\n"
               "- Předmět Tv, tř. 1.A, pondělí od 8. hodiny\r\n");
+}
+
+TEST_F(Tridy, RemovingAClassAsksAndSaysItsSubjectsGoWithIt) {
+    // Class 4 gets six subjects, class 5 none.
+    Klik(f.get(), "KopirujBtn");
+    for (int s = 3; s <= 5; ++s) {
+        Najdi<QLineEdit>(f.get(), QStringLiteral("PrNazev%1").arg(s))->setText(QStringLiteral("P%1").arg(s));
+        Combo(QStringLiteral("PrUc%1").arg(s))->setCurrentIndex(1);
+    }
+    Klik(f.get(), "PridejBtn");
+    struct Pripad {
+        int zalozka;
+        const char* otazka;
+    };
+    const Pripad pripady[] = {
+        {0, "Opravdu chcete odstranit třídu 1.A?\r\nSpolu s ní se odstraní i její 3 předměty."},
+        {2, "Opravdu chcete odstranit třídu 3.A?\r\nSpolu s ní se odstraní i její předmět."},
+        {3, "Opravdu chcete odstranit třídu 1.A?\r\nSpolu s ní se odstraní i všech jejích 6 předmětů."},
+        {4, "Opravdu chcete odstranit třídu Třída 5?\r\nTřída nemá žádné předměty."},
+    };
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(c.zalozka);
+        tab->setCurrentIndex(c.zalozka);
+        t.Zpravy.Zpravy.clear();
+        t.Zpravy.Odpovedi = {TOdpoved::Ne};
+        Klik(f.get(), "OdstranBtn");
+        EXPECT_EQ(Texty(t.Zpravy), std::vector<std::string>{c.otazka});
+        EXPECT_EQ(t.Zpravy.Zpravy[0].Druh, TDruhZpravy::Potvrzeni);
+        EXPECT_EQ(tab->count(), 5);
+        EXPECT_EQ(tab->currentIndex(), c.zalozka);
+    }
+
+    tab->setCurrentIndex(2);
+    t.Zpravy.Odpovedi = {TOdpoved::Ano};
+    Klik(f.get(), "OdstranBtn");
+    EXPECT_EQ(tab->count(), 4);
+    Klik(f.get(), "OkBtn");
+    EXPECT_EQ(t.V().PocTr, 4);
+    EXPECT_EQ(t.V().Trida(3).Predmet(5).Nazev.Str(), "P5");
+    EXPECT_EQ(t.V().Trida(4).Nazev.Str(), Cp("Třída 5"));
+}
+
+TEST_F(Tridy, AClassOrTaughtSubjectWithoutANameIsRefused) {
+    struct Pripad {
+        const char* nazev;
+        int zalozka;
+        const char* pole;
+        const char* text;
+        int ukazana;  // the tab shown after the refusal
+        const char* chyba;
+    };
+    const Pripad pripady[] = {
+        {"empty class name", 1, "TrEdit", "", 1, "Třída č. 2 nemá název."},
+        {"class name of spaces", 2, "TrEdit", "   ", 2, "Třída č. 3 nemá název."},
+        {"taught subject of spaces", 2, "PrNazev1", "  ", 2, "Předmět č. 1 třídy 3.A má vyučujícího, ale nemá název."},
+        {"taught fixed subject without a name", 0, "PrNazev21", "", 0,
+         "Pevně def. předmět č. 1 třídy 1.A má vyučujícího, ale nemá název."},
+    };
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        Otevri();
+        t.Zpravy.Zpravy.clear();
+        tab->setCurrentIndex(c.zalozka);
+        Najdi<QLineEdit>(f.get(), c.pole)->setText(QString::fromUtf8(c.text));
+        tab->setCurrentIndex(c.zalozka == 0 ? 1 : 0);  // stored into the working copy, then away
+        Klik(f.get(), "OkBtn");
+        EXPECT_EQ(Texty(t.Zpravy), std::vector<std::string>{c.chyba});
+        EXPECT_EQ(t.Zpravy.Zpravy[0].Druh, TDruhZpravy::Chyba);
+        EXPECT_FALSE(f->Potvrzeno());
+        EXPECT_EQ(tab->currentIndex(), c.ukazana);
+        EXPECT_EQ(Najdi<QLineEdit>(f.get(), c.pole)->text(), QString::fromUtf8(c.text));
+        Klik(f.get(), "UlozBtn");
+        EXPECT_TRUE(StejnyZaznam(pred, t.V()));
+        EXPECT_TRUE(t.Data.VstupUlozen);
+    }
+}
+
+TEST_F(Tridy, ANamedSubjectWithoutATeacherIsAskedAbout) {
+    Najdi<QLineEdit>(f.get(), "PrNazev4")->setText(QStringLiteral("Fy"));
+    tab->setCurrentIndex(2);
+    Combo("PrUc1")->setCurrentIndex(0);  // Aj keeps its name, loses its teacher
+    const std::string otazka =
+        "Tyto předměty nemají vyučujícího, do rozvrhu nebudou zařazeny:\r\n\r\n"
+        "- Předmět Fy, tř. 1.A\r\n- Předmět Aj, tř. 3.A\r\n\r\nChcete přesto pokračovat?";
+    t.Zpravy.Odpovedi = {TOdpoved::Ne};
+    Klik(f.get(), "OkBtn");
+    EXPECT_EQ(Texty(t.Zpravy), std::vector<std::string>{otazka});
+    EXPECT_FALSE(f->Potvrzeno());
+    EXPECT_EQ(tab->currentIndex(), 0);  // the first one is shown
+    EXPECT_TRUE(StejnyZaznam(pred, t.V()));
+
+    t.Zpravy.Odpovedi = {TOdpoved::Ano};
+    Klik(f.get(), "OkBtn");
+    EXPECT_TRUE(f->Potvrzeno());
+    EXPECT_EQ(t.V().Trida(1).Predmet(4).Nazev.Str(), "Fy");
+    EXPECT_EQ(t.V().Trida(3).Predmet(1).Uc, 0);
 }
 
 // The four lists of the check, built on the working copy.

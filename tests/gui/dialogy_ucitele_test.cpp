@@ -136,13 +136,41 @@ TEST_F(Ucitele, AddingChecksDuplicatesWithoutCaseAndTheLimit) {
     EXPECT_EQ(t.Zpravy.Zpravy[0].Druh, TDruhZpravy::Chyba);
 }
 
-TEST_F(Ucitele, RenameKeepsThePositionAndTakesAnEmptyName) {
+TEST_F(Ucitele, BlankNamesAreRefusedAndSpacesAroundANameDropped) {
+    struct Pripad {
+        const char* tlacitko;
+        const char* text;
+        bool hlaseni;  // refused with the error; otherwise silently nothing
+    };
+    const Pripad pripady[] = {
+        {"PridejBtn", "", false}, {"PridejBtn", "   ", true}, {"PrejmenBtn", "", true}, {"PrejmenBtn", "  ", true}};
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(std::string(c.tlacitko) + " '" + c.text + "'");
+        t.Zpravy.Zpravy.clear();
+        Vyber(1);
+        edit->setText(QString::fromUtf8(c.text));
+        Klik(f.get(), c.tlacitko);
+        EXPECT_EQ(box->count(), 5);
+        EXPECT_EQ(box->item(1)->text(), QStringLiteral("Dvořák"));
+        if (c.hlaseni) {
+            ASSERT_EQ(Texty(t.Zpravy), std::vector<std::string>{"Jméno vyučujícího nesmí být prázdné."});
+            EXPECT_EQ(t.Zpravy.Zpravy[0].Druh, TDruhZpravy::Chyba);
+        } else {
+            EXPECT_TRUE(t.Zpravy.Zpravy.empty());
+        }
+    }
+    EXPECT_FALSE(f->ByloZmeneno());
+
+    // A rename keeps the position, so every class keeps its teacher.
     Vyber(1);
-    edit->clear();
+    edit->setText(QStringLiteral("  Nová  "));
     Klik(f.get(), "PrejmenBtn");
+    edit->setText(QStringLiteral(" Malý"));
+    Klik(f.get(), "PridejBtn");
     Klik(f.get(), "OkBtn");
-    EXPECT_EQ(t.V().PocUc, 5);
-    EXPECT_EQ(t.V().Ucitel(2).Str(), "");
+    EXPECT_EQ(t.V().PocUc, 6);
+    EXPECT_EQ(t.V().Ucitel(2).Str(), Cp("Nová"));
+    EXPECT_EQ(t.V().Ucitel(6).Str(), Cp("Malý"));
     EXPECT_EQ(Uc(3, 1), 2);
     EXPECT_FALSE(t.Data.VstupUlozen);
 }

@@ -1,0 +1,74 @@
+#include "checks/kontrola_nazvu.h"
+
+#include <algorithm>
+
+#include "model/cp1250.h"
+
+namespace tabulon {
+
+namespace {
+
+constexpr const char* kCara = " ____________________\r\n\r\n";
+
+std::string Jmeno(const TNazev& n) { return Cp1250NaUtf8(n.Text()); }
+
+// A class is named by its name, or by its number when it has none.
+std::string Trida(const TData& d, int t) {
+    const TNazev& n = d.Vstup.Trida(t).Nazev;
+    return PrazdneJmeno(n.Text()) ? "č. " + std::to_string(t) : Jmeno(n);
+}
+
+// The slot as the classes dialog shows it: ordinary rows 1..20, fixed rows 1..5.
+std::string Predmet(int s) {
+    return s >= kPrvniPevny ? "Pevně def. předmět č. " + std::to_string(s - kPosledniBezny)
+                            : "Předmět č. " + std::to_string(s);
+}
+
+}  // namespace
+
+bool PrazdneJmeno(std::string_view cp) {
+    // 0xA0 is the no-break space of cp1250.
+    return std::all_of(cp.begin(), cp.end(), [](char c) { return c == ' ' || c == '\t' || c == '\xA0'; });
+}
+
+bool KontrolaNazvu(const TData& d, std::string& text) {
+    const TRozmery r = d.Rozmery();
+    std::string ucitele, tridy, bezNazvu, bezUcitele;
+    for (int u = 1; u <= r.PocUc; ++u)
+        if (PrazdneJmeno(d.Vstup.Ucitel(u).Text())) ucitele += "- Vyučující č. " + std::to_string(u) + "\r\n";
+    for (int t = 1; t <= r.PocTr; ++t) {
+        const TTrida& tr = d.Vstup.Trida(t);
+        if (PrazdneJmeno(tr.Nazev.Text())) tridy += "- Třída č. " + std::to_string(t) + "\r\n";
+        for (int s = 1; s <= kPosledniSlot; ++s) {
+            const TPredmet& p = tr.Predmet(s);
+            const bool bezJmena = PrazdneJmeno(p.Nazev.Text());
+            if (p.Uc != 0 && bezJmena) {
+                std::string uc;
+                if (p.Uc <= r.PocUc && !PrazdneJmeno(d.Vstup.Ucitel(p.Uc).Text()))
+                    uc = " (učí " + Jmeno(d.Vstup.Ucitel(p.Uc)) + ")";
+                bezNazvu += "- " + Predmet(s) + ", tř. " + Trida(d, t) + uc + "\r\n";
+            } else if (p.Uc == 0 && !bezJmena) {
+                bezUcitele += "- Předmět " + Jmeno(p.Nazev) + ", tř. " + Trida(d, t) + "\r\n";
+            }
+        }
+    }
+    const std::pair<const char*, const std::string&> seznamy[] = {
+        {"Tito vyučující nemají jméno:\r\n\r\n", ucitele},
+        {"Tyto třídy nemají název:\r\n\r\n", tridy},
+        {"Tyto předměty nemají název, v rozvrhu budou jako hodiny bez názvu:\r\n\r\n", bezNazvu},
+        {"Tyto předměty nemají vyučujícího, do rozvrhu nebudou zařazeny:\r\n\r\n", bezUcitele},
+    };
+    text.clear();
+    for (const auto& [hlavicka, radky] : seznamy) {
+        if (radky.empty()) continue;
+        if (!text.empty()) text += kCara;
+        text += hlavicka;
+        text += radky;
+    }
+    if (text.empty()) return false;
+    text += kCara;
+    text += "Chcete přesto pokračovat?";
+    return true;
+}
+
+}  // namespace tabulon
