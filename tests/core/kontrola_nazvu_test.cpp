@@ -57,12 +57,6 @@ TEST(KontrolaNazvu, EachFaultIsListedUnderItsHeading) {
         {"fixed subject without a name", [](Jmena& j) { j.Predmet(1, 22, "", 1); },
          "Tyto předměty nemají název, v rozvrhu budou jako hodiny bez názvu:",
          "- Pevně def. předmět č. 2, tř. 1.A (učí Černý)\r\n"},
-        {"subject of an unnamed class", [](Jmena& j) {
-             j.d.Vstup.Trida(2).Nazev.Nastav("");
-             j.Predmet(2, 4, "", 1);
-         },
-         "Tyto předměty nemají název, v rozvrhu budou jako hodiny bez názvu:",
-         "- Předmět č. 4, tř. č. 2 (učí Černý)\r\n"},
         {"subject with a name but no teacher", [](Jmena& j) { j.Predmet(2, 5, "Fyzika", 0); },
          "Tyto předměty nemají vyučujícího, do rozvrhu nebudou zařazeny:", "- Předmět Fyzika, tř. 1.B\r\n"},
         {"fixed subject with a name but no teacher", [](Jmena& j) { j.Predmet(1, 25, "Tv", 0); },

@@ -34,6 +34,7 @@ struct Start {
             d.Vstup.Trida(2) = tr;
             d.Vstup.Trida(2).Predmet(1).Uc = 1;
             d.Vstup.Trida(2).Predmet(1).Tydne = 30;
+            d.Vstup.Trida(2).Predmet(1).Nazev.Nastav("Aj");
             d.Vstup.Trida(2).Nazev.Nastav("1.B");
             bezny(2, 1, 20);
         }
