@@ -16,8 +16,10 @@ int SirkaTitulku(const QWidget& okno) {
     QFont pismo = QApplication::font("QMdiSubWindowTitleBar");
     pismo.setBold(true);
     const int text = QFontMetrics(pismo).horizontalAdvance(okno.windowTitle());
+    // Common frames centre the title between the window icon and up to three
+    // buttons: the same room on either side of it.
     const int tlacitko = std::max(okno.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &okno), 24);
-    return text + 4 * tlacitko + 16;
+    return text + 2 * 3 * tlacitko + 16;
 }
 
 void ZajistiSirkuTitulku(QWidget& okno) {

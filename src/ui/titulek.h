@@ -6,7 +6,7 @@ class QWidget;
 namespace tabulon {
 
 // The width the window's title needs in a title bar: the text in a bold
-// title font, and room for the window icon and three frame buttons.
+// title font, centred between the window icon and three frame buttons.
 int SirkaTitulku(const QWidget& okno);
 
 // Makes the window at least SirkaTitulku wide. Call it once the window has

@@ -181,9 +181,11 @@ TEST_F(Skupiny, RemovingAGroupInUseAsksAndNoKeepsIt) {
 }
 
 TEST_F(Skupiny, RemovingTheOnlyGroupDoesNothing) {
+    t.Zpravy.Odpovedi = {TOdpoved::Ano, TOdpoved::Ano};
     Klik(f.get(), "OdstranBtn");
     Klik(f.get(), "OdstranBtn");
     EXPECT_EQ(tab->count(), 1);
+    EXPECT_EQ(t.Zpravy.Zpravy.size(), 1u);  // the last group is not even asked about
 }
 
 TEST_F(Skupiny, AddCopyAndTheLimit) {
