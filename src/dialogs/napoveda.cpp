@@ -34,7 +34,8 @@ vyučující, délka jedné hodiny, počet hodin týdně) a až 5 předměty pev
 <h3>2. Hledání rozvrhů</h3>
 <ul>
 <li><b>Start</b> (F2) nejprve zkontroluje zadání: třída, jejíž hodiny se nevejdou do týdne, hledání
-nedovolí; přetížené vyučující a sporné pevné předměty ohlásí dotazem (lze vypnout v nabídce
+nedovolí; vyučující, třídy a předměty bez jména či názvu, předměty bez vyučujícího, přetížené
+vyučující a sporné pevné předměty ohlásí dotazem (lze vypnout v nabídce
 Zobrazit › Upozornit na chyby v zadání).</li>
 <li><b>Pauza</b> (F3) hledání pozastaví a ukáže nejlepší rozvrh aktuálního běhu; <b>Start</b> pokračuje.</li>
 <li><b>Stop</b> (F4) hledání ukončí a ukáže nejlepší nalezené řešení.</li>
