@@ -188,7 +188,7 @@ void THlavniForm::OtevriVstupBtnClick() {
     OtevriVstup(*data_, nastaveni_.JmSoubVstup, Rozhrani());
 }
 
-void THlavniForm::MS_ulozvstupClick() { UlozVstup(*data_, nastaveni_.JmSoubVstup, TOddily::Vse(), Rozhrani()); }
+void THlavniForm::MS_ulozvstupClick() { UlozVstupNaMiste(*data_, nastaveni_, TOddily::Vse(), Rozhrani()); }
 
 void THlavniForm::MS_ulozvstupjakoClick() { UlozVstupJako(*data_, nastaveni_.JmSoubVstup, Rozhrani()); }
 
