@@ -43,7 +43,12 @@ std::filesystem::path CestaKonfigu(const TNastaveni& n) {
 }
 
 void NactiKonfig(TNastaveni& n, TStavProgramu& stav) { NactiKonfig(n, stav, CestaKonfigu(n)); }
-void UlozKonfig(const TNastaveni& n) { UlozKonfig(n, CestaKonfigu(n)); }
+void UlozKonfig(const TNastaveni& n) {
+    // The user's configuration folder may not exist yet at the first end;
+    // the program's own folder is never made.
+    if (!n.SouborKonfigu.empty()) (void)ZajistiSlozku(n.SouborKonfigu.parent_path());
+    UlozKonfig(n, CestaKonfigu(n));
+}
 
 TIniSoubor::Stav NactiKonfig(TNastaveni& n, TStavProgramu& stav, const std::filesystem::path& soubor) {
     TIniSoubor ini;
@@ -97,8 +102,6 @@ void UlozKonfig(const TNastaveni& n, const std::filesystem::path& soubor, TFunkc
     // read leaves the content empty).
     (void)ini.Nacti(soubor);
     ZapisKonfig(n, ini);
-    // The user's configuration folder may not exist yet at the first end.
-    if (soubor.has_parent_path()) (void)ZajistiSlozku(soubor.parent_path());
     (void)ini.Uloz(soubor, zapis);  // a read-only folder or a full disk: no message
 }
 

@@ -38,9 +38,14 @@ std::string NavrhUlozeni(const std::string& jmeno, const TNastaveni& n) {
         (void)ZajistiSlozku(uzivatele);
         return Utf8ZCesty(uzivatele / CestaZUtf8(jmeno).filename());
     }
+    PripravSlozku(jmeno, n);
+    return jmeno;
+}
+
+void PripravSlozku(const std::string& jmeno, const TNastaveni& n) {
+    const auto uzivatele = n.SlozkaDatUzivatele();
     const auto slozka = CestaZUtf8(jmeno).parent_path();
     if (!slozka.empty() && StejnaSlozka(slozka, uzivatele)) (void)ZajistiSlozku(uzivatele);
-    return jmeno;
 }
 
 std::string NavrhOtevreni(const std::string& jmeno, const TNastaveni& n) {

@@ -15,6 +15,10 @@ namespace tabulon {
 // go elsewhere (the program's folder cannot be written).
 bool VeSlozceProgramu(const std::string& jmeno, const TNastaveni& n);
 
+// A save into the user's folder makes the folder first (it does not exist
+// before the first save); any other name is left alone.
+void PripravSlozku(const std::string& jmeno, const TNastaveni& n);
+
 // A save dialog's initial name: a name in the program's folder moves to the
 // user's folder under the same file name; the user's folder is created when
 // the name lies in it. Any other name stays.

@@ -84,7 +84,10 @@ bool UlozVstup(TData& d, const std::string& jmeno, TOddily oddily, const TRozhra
 }
 
 bool UlozVstupNaMiste(TData& d, TNastaveni& n, TOddily oddily, const TRozhrani& ui) {
-    if (!VeSlozceProgramu(n.JmSoubVstup, n)) return UlozVstup(d, n.JmSoubVstup, oddily, ui);
+    if (!VeSlozceProgramu(n.JmSoubVstup, n)) {
+        PripravSlozku(n.JmSoubVstup, n);
+        return UlozVstup(d, n.JmSoubVstup, oddily, ui);
+    }
     // The program's folder cannot be written: the user picks a place of their own.
     std::string jmeno = NavrhUlozeni(n.JmSoubVstup, n);
     const std::string navrh = jmeno;

@@ -204,6 +204,7 @@ void THlavniForm::MS_ulozvystupClick() {
         Rozhrani().Z().Zobraz(TDruhZpravy::Varovani, kZpravaNejprveVygenerovat);
         return;
     }
+    PripravSlozku(nastaveni_.JmSoubVystup, nastaveni_);
     ZapisVystup(rozvrhy_, nastaveni_.JmSoubVystup, *data_, Rozhrani());
 }
 

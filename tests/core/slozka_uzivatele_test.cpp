@@ -96,6 +96,23 @@ TEST_F(SlozkaUzivatele, SavingTheInstalledSampleAsksForAPlaceInTheUsersFolder) {
     EXPECT_TRUE(ui.Zpravy.Zpravy.empty());
 }
 
+// Nothing readable at start: the new problem is named in the user's folder,
+// which a plain save then makes.
+TEST_F(SlozkaUzivatele, APlainSaveOfANewProblemMakesTheUsersFolder) {
+    fs::remove(program / "data/vzor.dat");
+    n.JmSoubVstup = V(program / "data/vzor.dat");
+    TData d;
+    NactiPriStartu(d, n, ui.Ui());
+    EXPECT_EQ(n.JmSoubVstup, V(dokumenty / "novy_rozvrh.dat"));
+    EXPECT_EQ(ui.Okno.StavText, "") << "the sample missing is no news";
+    EXPECT_FALSE(fs::exists(dokumenty));
+    EXPECT_TRUE(UlozVstupNaMiste(d, n, TOddily::Vse(), ui.Ui()));
+    EXPECT_TRUE(ui.Vyber.Volani.empty());
+    EXPECT_TRUE(fs::is_regular_file(dokumenty / "novy_rozvrh.dat"));
+    PripravSlozku(V(tmp.Cesta() / "jinde/x.txt"), n);
+    EXPECT_FALSE(fs::exists(tmp.Cesta() / "jinde")) << "only the user's folder is made";
+}
+
 TEST_F(SlozkaUzivatele, TheSettingsLiveInTheUsersConfigFolderAndNameTheUsersFiles) {
     TStavProgramu stav;
     NactiKonfig(n, stav);
@@ -142,7 +159,9 @@ TEST_F(SlozkaUzivatele, ALastProblemThatCannotBeOpenedIsNamedAndKept) {
         const std::string zacatek = " Poslední vstupní data " + V(c.posledni) + " se nepodařilo otevřít: ";
         EXPECT_EQ(u.Okno.StavText.substr(0, zacatek.size()), zacatek) << u.Okno.StavText;
         EXPECT_GT(u.Okno.StavText.size(), zacatek.size()) << c.posledni;
-        if (*c.duvod) EXPECT_EQ(u.Okno.StavText.substr(zacatek.size()), c.duvod);
+        if (*c.duvod) {
+            EXPECT_EQ(u.Okno.StavText.substr(zacatek.size()), c.duvod);
+        }
         EXPECT_EQ(u.Okno.StavText.find('\r'), std::string::npos);
         EXPECT_NE(n.JmSoubVstup, V(c.posledni)) << "a save goes to the stand-in, never over that file";
 

@@ -172,6 +172,31 @@ TEST_F(OknoTest, StoredBoundsBeyondTheScreenAreClampedToIt) {
     }
 }
 
+// Installed read-only: the sample opens from the program's folder, and every
+// save of it asks for a place that starts in the user's folder.
+TEST_F(OknoTest, TheInstalledSampleIsSavedIntoTheUsersFolder) {
+    KopirujVzor();
+    slozkaDat = Cesta("home/Documents/Tabulon");
+    auto& w = Otevri();
+    EXPECT_EQ(w.windowTitle(), "Tabulon 3.1 - vzor.dat");
+    EXPECT_EQ(w.Nastaveni().JmSoubVystup, (slozkaDat / "rozvrhy.txt").string());
+    for (const char* prikaz : {"MS_ulozvstup", "MS_ulozvstupjako", "UlozVstupBtn"}) {
+        vyber.Volani.clear();
+        vyber.Volba.reset();  // cancelled: nothing written anywhere
+        A(prikaz).trigger();
+        ASSERT_EQ(vyber.Volani.size(), 1u) << prikaz;
+        EXPECT_FALSE(vyber.Posledni().Otevrit);
+        EXPECT_EQ(vyber.Posledni().Jmeno, (slozkaDat / "vzor").string()) << prikaz;
+        EXPECT_TRUE(zpravy.Zpravy.empty()) << prikaz << ": no failed save";
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(slozkaDat));
+    vyber.Volba = TVybranySoubor{(slozkaDat / "skola").string(), 1};
+    A("MS_ulozvstup").trigger();
+    EXPECT_TRUE(std::filesystem::is_regular_file(slozkaDat / "skola.dat"));
+    EXPECT_EQ(w.windowTitle(), "Tabulon 3.1 - skola.dat");
+    EXPECT_TRUE(zpravy.Zpravy.empty());
+}
+
 // A last problem that cannot be read was replaced silently and forgotten.
 TEST_F(OknoTest, AnUnreadableLastProblemIsNamedInTheStatusBarAndKept) {
     KopirujVzor();
