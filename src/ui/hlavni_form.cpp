@@ -353,11 +353,15 @@ void THlavniForm::NastavUlozeneMeze() {
     if (!obrazovka) obrazovka = screen();
     if (obrazovka) {
         // In 64 bits: a position near INT_MAX plus a width overflows an int (and a QRect).
+        // The position is the frame's and the size the inside's: the frame must fit too.
         const QRect volno = obrazovka->availableGeometry();
-        sirka = std::min(sirka, volno.width());
-        vyska = std::min(vyska, volno.height());
-        x = static_cast<int>(std::clamp<std::int64_t>(x, volno.left(), std::int64_t{volno.left()} + volno.width() - sirka));
-        y = static_cast<int>(std::clamp<std::int64_t>(y, volno.top(), std::int64_t{volno.top()} + volno.height() - vyska));
+        const QSize ram = frameGeometry().size() - geometry().size();
+        sirka = std::max(0, std::min(sirka, volno.width() - ram.width()));
+        vyska = std::max(0, std::min(vyska, volno.height() - ram.height()));
+        x = static_cast<int>(std::clamp<std::int64_t>(x, volno.left(),
+                                                      std::max<std::int64_t>(volno.left(), std::int64_t{volno.left()} + volno.width() - sirka - ram.width())));
+        y = static_cast<int>(std::clamp<std::int64_t>(y, volno.top(),
+                                                      std::max<std::int64_t>(volno.top(), std::int64_t{volno.top()} + volno.height() - vyska - ram.height())));
     }
     move(x, y);
     resize(sirka, vyska);

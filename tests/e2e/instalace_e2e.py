@@ -84,6 +84,11 @@ def prepare_and_run(a):
                        check=True)
         user = pwd.getpwnam(a.user)
 
+    # Xvfb run by the user needs the shared socket folder as a system has it.
+    if not os.path.isdir("/tmp/.X11-unix"):
+        os.mkdir("/tmp/.X11-unix")
+        os.chmod("/tmp/.X11-unix", 0o1777)
+
     scratch = tempfile.mkdtemp(prefix="tabulon-instalace-")
     os.chmod(scratch, 0o755)
     root = os.path.join(scratch, "koren")

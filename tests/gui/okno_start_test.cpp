@@ -106,7 +106,7 @@ TEST_F(OknoTest, NapovedaTlacitkaJdeDoPanelu0) {
 }
 
 TEST_F(OknoTest, StavOknaZNastaveni) {
-    // Bounds that fit the offscreen screen (800 x 600), so that none is clamped.
+    // Bounds that fit the offscreen screen (800 x 800), so that none is clamped.
     Konfig("[VZHLED]\r\nOknoMax=0\r\nOknoPozX=100\r\nOknoPozY=100\r\nOknoSirka=600\r\nOknoVyska=400\r\n");
     {
         auto& w = Otevri();
@@ -114,12 +114,12 @@ TEST_F(OknoTest, StavOknaZNastaveni) {
         EXPECT_EQ(w.size(), QSize(600, 400));
         EXPECT_EQ(w.pos(), QPoint(100, 100));
         w.move(120, 130);
-        w.resize(700, 500);
+        w.resize(500, 350);
     }
     // Ended in the normal state: the bounds are kept for the next start.
     auto& w = Znovu();
     EXPECT_EQ(w.pos(), QPoint(120, 130));
-    EXPECT_EQ(w.size(), QSize(700, 500));
+    EXPECT_EQ(w.size(), QSize(500, 350));
     EXPECT_EQ(w.Nastaveni().OknoMax, false);
 
     // Maximised: restoring goes back to the stored bounds; ending maximised keeps them.
@@ -158,10 +158,12 @@ TEST_F(OknoTest, StoredBoundsBeyondTheScreenAreClampedToIt) {
                "\r\nOknoSirka=" + std::to_string(c.sirka) + "\r\nOknoVyska=" + std::to_string(c.vyska) + "\r\n");
         auto& w = Otevri();
         const QRect volno = w.screen()->availableGeometry();
-        EXPECT_TRUE(volno.contains(w.geometry())) << c.jak << ": " << w.geometry().x() << "," << w.geometry().y()
+        EXPECT_TRUE(volno.contains(w.frameGeometry())) << c.jak << ": " << w.geometry().x() << "," << w.geometry().y()
                                                   << " " << w.width() << "x" << w.height();
         EXPECT_LE(w.width(), volno.width()) << c.jak;
-        if (c.sirka <= volno.width()) EXPECT_EQ(w.width(), c.sirka) << c.jak << ": a size that fits stays";
+        if (c.sirka + w.frameGeometry().width() - w.width() <= volno.width()) {
+            EXPECT_EQ(w.width(), c.sirka) << c.jak << ": a size that fits stays";
+        }
         okno.reset();
         TIniSoubor ini;
         ASSERT_EQ(ini.Nacti(Cesta("config.ini")), TIniSoubor::Stav::Ok);
