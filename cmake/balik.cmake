@@ -11,9 +11,9 @@ set(CPACK_PACKAGE_NAME tabulon)
 set(CPACK_PACKAGE_VENDOR Tabulon)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Rozvrhy hodin celé školy genetickým algoritmem")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Tabulon builds the weekly timetables of a whole school at once with a genetic algorithm.\n"
-    "Czech user interface; a desktop program and the command-line tool tabulon-cli.")
+# One quoted argument: two would make a CMake list, whose ";" lands in the text.
+set(CPACK_PACKAGE_DESCRIPTION "Tabulon builds the weekly timetables of a whole school at once with a genetic algorithm.
+Czech user interface. A desktop program and the command-line tool tabulon-cli.")
 set(CPACK_PACKAGE_CONTACT "Tabulon <tabulon@tabulon.example.org>")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -5,6 +5,8 @@ BALICKY="build-essential cmake libgtest-dev libgmock-dev libbenchmark-dev qt6-ba
 BALICKY="$BALICKY qt6-translations-l10n xvfb xauth dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 xdotool imagemagick"
 # The fuzz targets: clang with its libFuzzer runtime.
 BALICKY="$BALICKY clang libclang-rt-14-dev"
+# The package step: CPack needs `file`; the desktop entry is checked with desktop-file-validate.
+BALICKY="$BALICKY file desktop-file-utils"
 
 chybi_balicky() {
     local chybi=()

@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "model/cesty.h"
+#include "model/umisteni.h"
 #include "ui/dialogy_okna.h"
 #include "ui/hlavni_form.h"
 #include "ui/ikony.h"
@@ -17,6 +18,9 @@ int main(int argc, char** argv) {
 
     tabulon::TVolbyOkna volby;
     volby.SlozkaProgramu = tabulon::SlozkaSpustitelneho();
+    const tabulon::TUmisteni umisteni = tabulon::UrciUmisteni(volby.SlozkaProgramu);
+    volby.SouborKonfigu = umisteni.SouborKonfigu;
+    volby.SlozkaDat = umisteni.SlozkaDat;
     volby.Dialogy = tabulon::DialogyProgramu();
     tabulon::THlavniForm okno(std::move(volby));
     okno.show();

@@ -5,6 +5,7 @@
 
 #include "model/cesty.h"
 #include "model/konfig.h"
+#include "model/umisteni.h"
 
 namespace tabulon::cli {
 namespace {
@@ -67,8 +68,13 @@ TOdpoved TKonzoleZpravy::Zobraz(TDruhZpravy druh, const std::string& text) {
 
 bool NactiNastaveni(const std::optional<std::string>& config, TNastaveni& n, std::ostream& err) {
     n.SlozkaProgramu = SlozkaSpustitelneho();
+    const TUmisteni umisteni = UrciUmisteni(n.SlozkaProgramu);
+    n.SouborKonfigu = umisteni.SouborKonfigu;
+    n.SlozkaDat = umisteni.SlozkaDat;
     if (!config) {
-        RozdelZahlavi(n);
+        // The window's config.ini, where the window keeps it; missing, the defaults.
+        TStavProgramu stav;
+        (void)NactiKonfig(n, stav);
         return true;
     }
     // The settings reader takes a missing file for defaults; a file named on

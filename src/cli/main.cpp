@@ -37,13 +37,13 @@ const TPrikaz kPrikazy[] = {
     {"check", tabulon::cli::PrikazCheck,
      "Použití: tabulon-cli check IN [--config SOUBOR]\n"
      "Spočítá přípravu a provede kontroly, které spouští Start.\n"
-     "  --config SOUBOR   nastavení programu (config.ini), jinak výchozí\n"
+     "  --config SOUBOR   nastavení programu, jinak config.ini okna (viz README)\n"
      "Kódy ukončení: 0 bez hlášení, 1 jen varování, 3 kontrola tříd zadání odmítá,\n"
      "2 vstup nejde přečíst nebo chybné volby.\n"},
     {"solve", tabulon::cli::PrikazSolve,
      "Použití: tabulon-cli solve IN [volby]\n"
      "Sestaví rozvrhy; poslední řádek výstupu je výsledný stav.\n"
-     "  --config SOUBOR      nastavení programu (config.ini), jinak výchozí\n"
+     "  --config SOUBOR      nastavení programu, jinak config.ini okna (viz README)\n"
      "  --seed N             semínko náhodného generátoru (stejné semínko, stejný výsledek)\n"
      "  --runs N             počet nezávislých běhů (1 až 255)\n"
      "  --generations N      počet generací jednoho běhu (1 až 10000)\n"

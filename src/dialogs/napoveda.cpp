@@ -76,7 +76,15 @@ jinou buňku (Tab, myš), Esc ji zruší. Upravený text se uloží do souboru i
 <li><b>Nastavení času…</b>: názvy dnů a časy hodin v záhlaví tabulek.</li>
 <li><b>Možnosti zobrazení…</b> (F9): velikost buněk, barvy záhlaví, tabulek a zvýraznění, prodleva kreslení.</li>
 </ul>
-<p>Nastavení programu se ukládá do souboru <i>config.ini</i> vedle programu při jeho ukončení.</p>
+<h3>7. Kde program ukládá</h3>
+<p>Nastavení programu se ukládá při jeho ukončení do souboru <i>config.ini</i> vedle programu,
+pokud do složky programu smíte zapisovat (program spuštěný ze své složky nebo z flash disku).
+Nainstalovaný program (složka <i>/usr/lib/tabulon</i>) ho ukládá do vaší složky nastavení
+<i>~/.config/tabulon/</i> (nebo <i>$XDG_CONFIG_HOME/tabulon/</i>) a odtud ho také čte.</p>
+<p>Zadání, rozvrhy, webové stránky a zprávy o bězích se pak nabízejí ve složce <i>Tabulon</i>
+ve vašich dokumentech (<i>~/Documents/Tabulon</i>, nebo podle <i>XDG_DOCUMENTS_DIR</i>);
+složka vznikne při prvním ukládání. Ukázkové zadání se otevírá z instalace a uložit ho
+lze jen jinam: program se zeptá kam.</p>
 )");
 }
 

@@ -17,7 +17,7 @@ constexpr const char* kOpustitPruvodce =
 TRozhrani TProstredi::Rozhrani() const { return TRozhrani{&Zpravy, &Vyber, &Okno}; }
 
 bool UlozVstupSoubor(TProstredi& p, TOddily oddily) {
-    return UlozVstup(p.Data, p.Nastaveni.JmSoubVstup, oddily, p.Rozhrani());
+    return UlozVstupNaMiste(p.Data, p.Nastaveni, oddily, p.Rozhrani());
 }
 
 TZakladniDialog::TZakladniDialog(TProstredi& p, const QString& titulek, QWidget* rodic, bool vPruvodci)

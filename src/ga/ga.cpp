@@ -264,7 +264,7 @@ void TGA::Hledej() {
     fitNejlepsiho_ = vstup_.Nastaveni.StartFit;
 
     if (test_ && vstup_.Nastaveni.Testovat)
-        test_->ZapisSouhrn(vstup_.Nastaveni.SlozkaProgramu, vstup_.Data, vstup_.Priprava);
+        test_->ZapisSouhrn(vstup_.Nastaveni.SlozkaDatUzivatele(), vstup_.Data, vstup_.Priprava);
 
     genZlepseni_ = 1;
     int beh = 1;
@@ -312,7 +312,7 @@ void TGA::Hledej() {
             nejGen_ = genZlepseni_;
             dobaReseni_ = std::chrono::duration_cast<std::chrono::milliseconds>(Hodiny::now() - casStart_);
         }
-        if (test_ && vstup_.Nastaveni.Testovat) test_->ZapisBeh(vstup_.Nastaveni.SlozkaProgramu, beh, prvni.Fit);
+        if (test_ && vstup_.Nastaveni.Testovat) test_->ZapisBeh(vstup_.Nastaveni.SlozkaDatUzivatele(), beh, prvni.Fit);
 
         if (fitNejlepsiho_ == 0 || bezKolizi || ukoncit_.load()) break;
         if (!Restart.load()) ++beh;

@@ -7,6 +7,7 @@
 #include "checks/rozmery.h"
 #include "model/cp1250.h"
 #include "model/soubory.h"
+#include "model/umisteni.h"
 
 namespace tabulon {
 
@@ -41,7 +42,7 @@ std::int64_t ZaokrouhliPodil(std::int64_t citatel, std::int64_t jmenovatel) {
 }
 
 std::filesystem::path SouborTestu(const std::filesystem::path& slozka, int cislo) {
-    return slozka / "data" / ("_test" + std::to_string(cislo) + ".txt");
+    return slozka / ("_test" + std::to_string(cislo) + ".txt");
 }
 
 void TTest::ZacniBeh() { Prumery[0] = 0; }
@@ -112,6 +113,8 @@ bool TTest::ZapisSouhrn(const std::filesystem::path& slozka, const TData& d, con
         (o << "Zaplnění rozvrhu: " << ZaokrouhliPodil(100 * (hodin + rezerva), r.PocPoli) << " %").Konec();
         o.Radek("");
     }
+    // The user's folder appears at the first save into it.
+    (void)ZajistiSlozku(slozka);
     return ZapisBezpecne(SouborTestu(slozka, 0), o.Text(), Zapis);
 }
 
@@ -121,6 +124,7 @@ bool TTest::ZapisBeh(const std::filesystem::path& slozka, int beh, std::uint16_t
     for (int g = 1; g <= pocet; ++g) (o << std::int64_t{Prumery[static_cast<std::size_t>(g)]}).Konec();
     o.Radek("----");
     (o << std::int64_t{fit}).Konec();
+    (void)ZajistiSlozku(slozka);
     return ZapisBezpecne(SouborTestu(slozka, beh), o.Text(), Zapis);
 }
 

@@ -18,7 +18,8 @@ inline constexpr int kMaxPrumeru = 1001;
 // neighbour; 0 when the divisor is 0.
 std::int64_t ZaokrouhliPodil(std::int64_t citatel, std::int64_t jmenovatel);
 
-// "<slozka>/data/_test<cislo>.txt"
+// "<slozka>/_test<cislo>.txt": slozka is the folder of the user's files
+// (TNastaveni::SlozkaDatUzivatele), data/ beside the program when it can be written.
 std::filesystem::path SouborTestu(const std::filesystem::path& slozka, int cislo);
 
 struct TTest {
@@ -42,7 +43,8 @@ struct TTest {
 
     // File 0, when a search starts (after the preparation p). Refreshes
     // HodinyUcitele, RezervaUcitele, HodinCelkem and HodinPevnych first.
-    // False when the file could not be written; callers ignore it.
+    // The folder is created when missing. False when the file could not be
+    // written; callers ignore it.
     bool ZapisSouhrn(const std::filesystem::path& slozka, const TData& d, const TPriprava& p);
     // File `beh`, after that run: the recorded averages, "----", then `fit`
     // (the Fit of Populace[1]).

@@ -7,6 +7,7 @@
 #include "model/cesty.h"
 #include "model/ini_soubor.h"
 #include "model/nazvy.h"
+#include "model/umisteni.h"
 
 namespace tabulon {
 namespace {
@@ -37,10 +38,17 @@ void Rozdel(std::string_view text, std::array<std::string, N>& popisky) {
 
 }  // namespace
 
-std::filesystem::path CestaKonfigu(const TNastaveni& n) { return n.SlozkaProgramu / "config.ini"; }
+std::filesystem::path CestaKonfigu(const TNastaveni& n) {
+    return n.SouborKonfigu.empty() ? n.SlozkaProgramu / "config.ini" : n.SouborKonfigu;
+}
 
 void NactiKonfig(TNastaveni& n, TStavProgramu& stav) { NactiKonfig(n, stav, CestaKonfigu(n)); }
-void UlozKonfig(const TNastaveni& n) { UlozKonfig(n, CestaKonfigu(n)); }
+void UlozKonfig(const TNastaveni& n) {
+    // The user's configuration folder may not exist yet at the first end;
+    // the program's own folder is never made.
+    if (!n.SouborKonfigu.empty()) (void)ZajistiSlozku(n.SouborKonfigu.parent_path());
+    UlozKonfig(n, CestaKonfigu(n));
+}
 
 TIniSoubor::Stav NactiKonfig(TNastaveni& n, TStavProgramu& stav, const std::filesystem::path& soubor) {
     TIniSoubor ini;
@@ -57,9 +65,15 @@ void CtiKonfig(TNastaveni& n, TStavProgramu& stav, const TIniSoubor& ini) {
     for (const auto& p : PoleNastaveni()) {
         switch (p.Druh) {
             case TDruhPole::Soubor: {
-                // "data\vzor.dat" (or with '/') means the file in the program's folder.
+                // "data\vzor.dat" (or with '/') means the sample in the program's
+                // folder; the other two defaults name files of the user's folder.
                 const auto h = SJednotnymiLomitky(ini.CtiText(p.Sekce, p.Klic, p.VychoziText));
-                n.*p.Text = h == p.VychoziText ? Utf8ZCesty(n.SlozkaProgramu / p.VychoziText) : h;
+                if (h != p.VychoziText)
+                    n.*p.Text = h;
+                else if (p.Text == &TNastaveni::JmSoubVstup)
+                    n.*p.Text = Utf8ZCesty(n.SlozkaProgramu / p.VychoziText);
+                else
+                    n.*p.Text = Utf8ZCesty(n.SlozkaDatUzivatele() / JmenoBezSlozky(p.VychoziText));
                 break;
             }
             case TDruhPole::Text:
@@ -94,7 +108,12 @@ void UlozKonfig(const TNastaveni& n, const std::filesystem::path& soubor, TFunkc
 void ZapisKonfig(const TNastaveni& n, TIniSoubor& ini) {
     for (const auto& p : PoleNastaveni()) {
         switch (p.Druh) {
-            case TDruhPole::Soubor:
+            case TDruhPole::Soubor: {
+                const bool nahradni = p.Text == &TNastaveni::JmSoubVstup && !n.NeotevrenyVstup.empty() &&
+                                      n.JmSoubVstup == n.NahradniVstup;
+                ini.ZapisText(p.Sekce, p.Klic, nahradni ? n.NeotevrenyVstup : n.*p.Text);
+                break;
+            }
             case TDruhPole::Text: ini.ZapisText(p.Sekce, p.Klic, n.*p.Text); break;
             case TDruhPole::Bool: ini.ZapisBool(p.Sekce, p.Klic, p.Cti(n) != 0); break;
             case TDruhPole::Cislo: ini.ZapisCislo(p.Sekce, p.Klic, p.Cti(n)); break;

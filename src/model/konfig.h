@@ -7,7 +7,7 @@
 
 namespace tabulon {
 
-// config.ini in n.SlozkaProgramu.
+// n.SouborKonfigu, or config.ini in n.SlozkaProgramu when it is not set.
 std::filesystem::path CestaKonfigu(const TNastaveni& n);
 
 // Resets the window's run-state flags, then reads every key (a missing file
@@ -19,7 +19,9 @@ void NactiKonfig(TNastaveni& n, TStavProgramu& stav);
 // The same from a file already read.
 void CtiKonfig(TNastaveni& n, TStavProgramu& stav, const TIniSoubor& ini);
 
-// Writes every key, keeping the file's other lines. Errors are ignored.
+// Writes every key, keeping the file's other lines. Errors are ignored. The
+// one without a file name writes CestaKonfigu(n), making a missing folder of
+// n.SouborKonfigu (the user's configuration folder) first.
 void UlozKonfig(const TNastaveni& n, const std::filesystem::path& soubor, TFunkceZapisu zapis = nullptr);
 void UlozKonfig(const TNastaveni& n);
 // Sets every key in ini, keeping its other lines.

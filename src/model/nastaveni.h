@@ -25,8 +25,18 @@ inline constexpr const char* kVychoziZahlHod =
 struct TNastaveni {
     TNastaveni();
 
-    // The program's own folder: config.ini, data/vzor.* and relative defaults live there.
+    // The program's own folder: the sample data/vzor.* lives there.
     std::filesystem::path SlozkaProgramu;
+    // Where config.ini is read and written, and the default folder of the
+    // user's problems, timetables, pages and run reports (model/umisteni.h).
+    // Empty: beside the program, config.ini and data/.
+    std::filesystem::path SouborKonfigu;
+    std::filesystem::path SlozkaDat;
+    // The last problem that could not be opened at start-up, and the name
+    // used instead: while the user stays on that stand-in, config.ini keeps
+    // naming the problem that could not be opened.
+    std::string NeotevrenyVstup;
+    std::string NahradniVstup;
 
     // [CONFIG]
     std::string JmSoubVstup;
@@ -76,6 +86,10 @@ struct TNastaveni {
     // The hard-conflict weight as the figures divide by it: a 0 from a
     // hand-edited config.ini would divide by zero.
     std::uint8_t VahaTezkych() const { return VahaPenal1 == 0 ? 1 : VahaPenal1; }
+    // SlozkaDat, or data/ beside the program when it is not set.
+    std::filesystem::path SlozkaDatUzivatele() const {
+        return SlozkaDat.empty() ? SlozkaProgramu / "data" : SlozkaDat;
+    }
 };
 
 // The keys of config.ini, in the order they are written: section, key,

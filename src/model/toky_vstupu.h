@@ -19,15 +19,22 @@ inline constexpr const char* kFiltryVstupu =
 std::string Titulek(const std::string& jmeno);
 
 // Start-up: reads n.JmSoubVstup, else data/vzor.dat, else data/vzor.ini in
-// n.SlozkaProgramu, else starts a new problem (no message either way); sets
-// the caption, both saved-state flags, and leaves the name used in
-// n.JmSoubVstup so that a later plain save writes there.
+// n.SlozkaProgramu, else starts a new problem (named in the user's folder);
+// sets the caption, both saved-state flags, and leaves the name used in
+// n.JmSoubVstup so that a later plain save writes there. A last problem
+// (other than the sample) that cannot be read is named in the status bar
+// with the reason, and kept in n.NeotevrenyVstup for config.ini.
 void NactiPriStartu(TData& d, TNastaveni& n, const TRozhrani& ui);
 
 // Stamps the version and writes by the extension rule (the sections apply to
 // an .ini only); the caption follows the name; "Soubor se nepodařilo
 // uložit." on failure. VstupUlozen is set on success.
 bool UlozVstup(TData& d, const std::string& jmeno, TOddily oddily, const TRozhrani& ui);
+
+// The plain save (Ctrl+U, a dialog's Uložit) of n.JmSoubVstup; a file in the
+// program's folder that the user cannot write (the installed sample) goes
+// through UlozVstupJako, starting in the user's folder, instead.
+bool UlozVstupNaMiste(TData& d, TNastaveni& n, TOddily oddily, const TRozhrani& ui);
 
 // The open command: the file dialog (preselected by jmeno's extension), the
 // read by the chosen filter, the version message (or the file's own fault)

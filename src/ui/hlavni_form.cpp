@@ -4,11 +4,13 @@
 #include "model/toky_vstupu.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTabWidget>
@@ -37,6 +39,8 @@ THlavniForm::THlavniForm(TVolbyOkna volby, QWidget* rodic) : QMainWindow(rodic),
 
     qtZpravy_ = std::make_unique<TQtZpravy>(this);
     qtVyber_ = std::make_unique<TQtVyberSouboru>(this);
+    // File dialogs start in the user's folder when the program's cannot be written.
+    vyber_ = std::make_unique<TVyberVeSlozceUzivatele>(volby_.Vyber ? *volby_.Vyber : *qtVyber_, nastaveni_);
     VytvorAkce();
     VytvorMenu();
     VytvorPanely();
@@ -44,6 +48,8 @@ THlavniForm::THlavniForm(TVolbyOkna volby, QWidget* rodic) : QMainWindow(rodic),
     okno_ = std::make_unique<TQtOkno>(this, banner_, panel1_);
 
     nastaveni_.SlozkaProgramu = volby_.SlozkaProgramu;
+    nastaveni_.SouborKonfigu = volby_.SouborKonfigu;
+    nastaveni_.SlozkaDat = volby_.SlozkaDat;
     NactiKonfig(nastaveni_, stav_);
     setWindowTitle(QString::fromUtf8(kTitulProgramu));
     banner_->setText(QString::fromUtf8(kBannerProgramu));
@@ -72,8 +78,7 @@ THlavniForm::~THlavniForm() {
 }
 
 TRozhrani THlavniForm::Rozhrani() {
-    return TRozhrani{volby_.Zpravy ? volby_.Zpravy : qtZpravy_.get(),
-                     volby_.Vyber ? volby_.Vyber : qtVyber_.get(), okno_.get()};
+    return TRozhrani{volby_.Zpravy ? volby_.Zpravy : qtZpravy_.get(), vyber_.get(), okno_.get()};
 }
 
 QAction* THlavniForm::Akce(const char* jmeno) const {
@@ -334,9 +339,32 @@ void THlavniForm::showEvent(QShowEvent* e) {
         setWindowState(windowState() | Qt::WindowMaximized);
     } else {
         setWindowState(windowState() & ~Qt::WindowMaximized);
-        move(nastaveni_.OknoPozX, nastaveni_.OknoPozY);
-        resize(nastaveni_.OknoSirka, nastaveni_.OknoVyska);
+        NastavUlozeneMeze();
     }
+}
+
+void THlavniForm::NastavUlozeneMeze() {
+    // A size or position from config.ini that does not fit the screen (edited
+    // by hand, or saved on a larger monitor) is brought onto it: 65535 x 65535
+    // as it stands costs gigabytes, and a window beyond the edge cannot be reached.
+    int x = nastaveni_.OknoPozX, y = nastaveni_.OknoPozY;
+    int sirka = nastaveni_.OknoSirka, vyska = nastaveni_.OknoVyska;
+    const QScreen* obrazovka = QGuiApplication::screenAt(QPoint(x, y));
+    if (!obrazovka) obrazovka = screen();
+    if (obrazovka) {
+        // In 64 bits: a position near INT_MAX plus a width overflows an int (and a QRect).
+        // The position is the frame's and the size the inside's: the frame must fit too.
+        const QRect volno = obrazovka->availableGeometry();
+        const QSize ram = frameGeometry().size() - geometry().size();
+        sirka = std::max(0, std::min(sirka, volno.width() - ram.width()));
+        vyska = std::max(0, std::min(vyska, volno.height() - ram.height()));
+        x = static_cast<int>(std::clamp<std::int64_t>(x, volno.left(),
+                                                      std::max<std::int64_t>(volno.left(), std::int64_t{volno.left()} + volno.width() - sirka - ram.width())));
+        y = static_cast<int>(std::clamp<std::int64_t>(y, volno.top(),
+                                                      std::max<std::int64_t>(volno.top(), std::int64_t{volno.top()} + volno.height() - vyska - ram.height())));
+    }
+    move(x, y);
+    resize(sirka, vyska);
 }
 
 void THlavniForm::changeEvent(QEvent* e) {
@@ -346,8 +374,7 @@ void THlavniForm::changeEvent(QEvent* e) {
     const bool bylMax = static_cast<QWindowStateChangeEvent*>(e)->oldState() & Qt::WindowMaximized;
     if (nastaveni_.OknoMax && bylMax && !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))) {
         nastaveni_.OknoMax = false;
-        move(nastaveni_.OknoPozX, nastaveni_.OknoPozY);
-        resize(nastaveni_.OknoSirka, nastaveni_.OknoVyska);
+        NastavUlozeneMeze();
     }
 }
 

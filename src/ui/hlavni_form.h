@@ -11,6 +11,7 @@
 
 #include "ga/pozorovatel.h"
 #include "model/data.h"
+#include "model/navrh_ulozeni.h"
 #include "model/nastaveni.h"
 #include "model/rozvrhy.h"
 #include "ui/dialogy_okna.h"
@@ -28,7 +29,11 @@ namespace tabulon {
 class TTabulkaRozvrhu;
 
 struct TVolbyOkna {
-    std::filesystem::path SlozkaProgramu;  // config.ini and data/ live here
+    std::filesystem::path SlozkaProgramu;  // the sample data/vzor.* lives here
+    // config.ini and the default folder of the user's files (model/umisteni.h);
+    // empty: beside the program.
+    std::filesystem::path SouborKonfigu;
+    std::filesystem::path SlozkaDat;
     IZpravy* Zpravy = nullptr;             // null: Qt message boxes
     IVyberSouboru* Vyber = nullptr;        // null: Qt file dialogs
     bool Uvod = true;                      // the splash window at start
@@ -108,6 +113,8 @@ private:
     bool DotazVstup();
     bool DotazVystup();
     void UlozParametryOkna();
+    // The stored bounds, kept on the available screen.
+    void NastavUlozeneMeze();
 
     TVolbyOkna volby_;
     TNastaveni nastaveni_;
@@ -115,6 +122,7 @@ private:
     TRozvrhy rozvrhy_;
     std::unique_ptr<TQtZpravy> qtZpravy_;
     std::unique_ptr<TQtVyberSouboru> qtVyber_;
+    std::unique_ptr<TVyberVeSlozceUzivatele> vyber_;
     std::unique_ptr<TQtOkno> okno_;
     std::unique_ptr<TData> data_;
     TRizeniBehu* rizeni_ = nullptr;

@@ -188,7 +188,7 @@ void THlavniForm::OtevriVstupBtnClick() {
     OtevriVstup(*data_, nastaveni_.JmSoubVstup, Rozhrani());
 }
 
-void THlavniForm::MS_ulozvstupClick() { UlozVstup(*data_, nastaveni_.JmSoubVstup, TOddily::Vse(), Rozhrani()); }
+void THlavniForm::MS_ulozvstupClick() { UlozVstupNaMiste(*data_, nastaveni_, TOddily::Vse(), Rozhrani()); }
 
 void THlavniForm::MS_ulozvstupjakoClick() { UlozVstupJako(*data_, nastaveni_.JmSoubVstup, Rozhrani()); }
 
@@ -204,6 +204,7 @@ void THlavniForm::MS_ulozvystupClick() {
         Rozhrani().Z().Zobraz(TDruhZpravy::Varovani, kZpravaNejprveVygenerovat);
         return;
     }
+    PripravSlozku(nastaveni_.JmSoubVystup, nastaveni_);
     ZapisVystup(rozvrhy_, nastaveni_.JmSoubVystup, *data_, Rozhrani());
 }
 

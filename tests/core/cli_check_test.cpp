@@ -120,6 +120,23 @@ TEST_F(CliCheck, ConfigSwitchesWarningsAndNamesTheDays) {
     EXPECT_EQ(Spust({"check", dat, "--config", vypnuto}).kod, 0);
 }
 
+// Without --config the tool reads the config.ini the window keeps: here a
+// copy of the program in a folder it can write, so beside it.
+TEST_F(CliCheck, WithoutConfigTheWindowsSettingsAreRead) {
+    Pevny(21, 4, 2);
+    Pevny(22, 4, 2);
+    const std::string dat = UlozDat();
+    fs::create_directories(slozka / "program");
+    const fs::path kopie = slozka / "program" / "tabulon-cli";
+    fs::copy_file(kCli, kopie);
+    EXPECT_EQ(SpustProgram(kopie.string(), {"check", dat}).Kod, 1) << "no config.ini: the defaults warn";
+    UlozText("program/config.ini", "[VZHLED]\r\nUpozornitNaChyby=0\r\n");
+    const TBehCli v = SpustProgram(kopie.string(), {"check", dat});
+    EXPECT_EQ(v.Kod, 0) << v.Out << v.Err;
+    EXPECT_EQ(Precti(slozka / "program/config.ini"), Utf8NaCp1250("[VZHLED]\r\nUpozornitNaChyby=0\r\n"))
+        << "the tool never writes the settings";
+}
+
 TEST_F(CliCheck, UnreadableInputAndBadArguments) {
     EXPECT_EQ(Spust({"check", (slozka / "chybi.dat").string()}).kod, 2);
     EXPECT_EQ(Spust({"check", UlozText("spatna.ini", "[POCTY]\r\nVerze=2.1\r\n")}).kod, 2);

@@ -304,12 +304,12 @@ TEST_F(BehGA, WithTestovatTheSummaryAndEveryRunsReportAreWritten) {
         if (beh == 2 && g == 2) motor.Zlepsi(p, s, 321, 0);
     });
     Spust().CekejNaKonec();
-    EXPECT_TRUE(std::filesystem::exists(SouborTestu(slozka, 0)));
-    std::ifstream f(SouborTestu(slozka, 2), std::ios::binary);
+    EXPECT_TRUE(std::filesystem::exists(SouborTestu(slozka / "data", 0)));
+    std::ifstream f(SouborTestu(slozka / "data", 2), std::ios::binary);
     const std::string obsah((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
     EXPECT_EQ(obsah, "100\r\n100\r\n100\r\n----\r\n321\r\n");
-    EXPECT_TRUE(std::filesystem::exists(SouborTestu(slozka, 1)));
-    EXPECT_FALSE(std::filesystem::exists(SouborTestu(slozka, 3)));
+    EXPECT_TRUE(std::filesystem::exists(SouborTestu(slozka / "data", 1)));
+    EXPECT_FALSE(std::filesystem::exists(SouborTestu(slozka / "data", 3)));
     std::filesystem::remove_all(slozka);
 }
 

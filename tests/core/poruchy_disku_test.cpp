@@ -105,15 +105,15 @@ TEST_F(PoruchyDisku, TheRunReport) {
         Zapis(data / "_test0.txt", kStary);
         Zapis(data / "_test2.txt", kStary);
         const auto pred = Soubory(data);
-        EXPECT_FALSE(test.ZapisSouhrn(tmp.Cesta(), d, p));
-        EXPECT_FALSE(test.ZapisBeh(tmp.Cesta(), 2, 7));
+        EXPECT_FALSE(test.ZapisSouhrn(data, d, p));
+        EXPECT_FALSE(test.ZapisBeh(data, 2, 7));
         EXPECT_EQ(Soubory(data), pred) << "nothing half-written is left";
         EXPECT_EQ(Precti(data / "_test0.txt"), kStary);
         EXPECT_EQ(Precti(data / "_test2.txt"), kStary);
     }
     TTest test;
-    EXPECT_TRUE(test.ZapisSouhrn(tmp.Cesta(), d, p));
-    EXPECT_TRUE(test.ZapisBeh(tmp.Cesta(), 2, 7));
+    EXPECT_TRUE(test.ZapisSouhrn(data, d, p));
+    EXPECT_TRUE(test.ZapisBeh(data, 2, 7));
     EXPECT_NE(Precti(data / "_test2.txt"), kStary);
 }
 

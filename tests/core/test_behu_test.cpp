@@ -28,7 +28,7 @@ protected:
     void TearDown() override { fs::remove_all(slozka); }
 
     std::string Precti(int cislo) const {
-        std::ifstream f(SouborTestu(slozka, cislo), std::ios::binary);
+        std::ifstream f(SouborTestu(slozka / "data", cislo), std::ios::binary);
         std::ostringstream s;
         s << f.rdbuf();
         return s.str();
@@ -82,7 +82,7 @@ TEST_F(SlozkaProgramu, SummaryFile) {
     SpoctiHodinyTrid(d, p);
 
     TTest test;
-    ASSERT_TRUE(test.ZapisSouhrn(slozka, d, p));
+    ASSERT_TRUE(test.ZapisSouhrn(slozka / "data", d, p));
     EXPECT_EQ(test.HodinCelkem, 11);
     EXPECT_EQ(test.HodinPevnych, 1);
     EXPECT_EQ(test.HodinyUcitele[2], 5);
@@ -138,7 +138,7 @@ TEST_F(SlozkaProgramu, SummaryPercentagesWithZeroDivisorsAreZero) {
     TPriprava p;
     SpoctiHodinyTrid(d, p);
     TTest test;
-    ASSERT_TRUE(test.ZapisSouhrn(slozka, d, p));
+    ASSERT_TRUE(test.ZapisSouhrn(slozka / "data", d, p));
     const std::string text = Precti(0);
     for (const char* radek : {"Z toho pevně def. př.: 0 hod (0 %)\r\n", "Zaplnění rozvrhů vyučujících: 0 %\r\n",
                               "Hodin týdně: 0 hod\r\nOdučeno týdně: 0 + 0 hod\r\nZaplnění rozvrhu: 0 %\r\n"})
@@ -155,7 +155,7 @@ TEST_F(SlozkaProgramu, RunFileKeepsAtMostTheRecordedGenerations) {
     EXPECT_EQ(test.Prumery[2], 6);     // 5.5 -> 6
     EXPECT_EQ(test.Prumery[3], 8);     // 8.0
     EXPECT_EQ(test.Prumery[4], 10);    // 10.5 -> 10
-    ASSERT_TRUE(test.ZapisBeh(slozka, 3, 42));
+    ASSERT_TRUE(test.ZapisBeh(slozka / "data", 3, 42));
     const std::string text = Precti(3);
     EXPECT_EQ(text.substr(0, 13), "3\r\n6\r\n8\r\n10\r\n");
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), kMaxPrumeru + 2);
@@ -165,19 +165,26 @@ TEST_F(SlozkaProgramu, RunFileKeepsAtMostTheRecordedGenerations) {
     test.ZacniBeh();
     test.ZapisPrumer(1, 1000, 10);
     test.ZapisPrumer(0, 5, 1);  // outside the table: ignored
-    ASSERT_TRUE(test.ZapisBeh(slozka, 3, 7));
+    ASSERT_TRUE(test.ZapisBeh(slozka / "data", 3, 7));
     EXPECT_EQ(Precti(3), "100\r\n----\r\n7\r\n");
 }
 
-TEST_F(SlozkaProgramu, MissingFolderIsSkippedQuietly) {
-    fs::remove_all(slozka / "data");
+// Installed for a normal user, the reports go to a folder of the user's
+// documents that does not exist before the first report.
+TEST_F(SlozkaProgramu, AMissingFolderIsCreatedAndOneThatCannotBeIsSkippedQuietly) {
     TTest test;
-    EXPECT_FALSE(test.ZapisBeh(slozka, 1, 0));
-    TNastaveni n;
     TData d;
     TPriprava p;
-    EXPECT_FALSE(test.ZapisSouhrn(slozka, d, p));
-    EXPECT_FALSE(fs::exists(slozka / "data"));
+    const auto nova = slozka / "Dokumenty" / "Tabulon";
+    EXPECT_TRUE(test.ZapisSouhrn(nova, d, p));
+    EXPECT_TRUE(test.ZapisBeh(nova, 1, 0));
+    EXPECT_TRUE(fs::exists(SouborTestu(nova, 0)));
+    EXPECT_TRUE(fs::exists(SouborTestu(nova, 1)));
+
+    // A file where the folder should be: nothing can be written, nothing fails loudly.
+    std::ofstream(slozka / "soubor") << "x";
+    EXPECT_FALSE(test.ZapisBeh(slozka / "soubor" / "Tabulon", 1, 0));
+    EXPECT_FALSE(test.ZapisSouhrn(slozka / "soubor" / "Tabulon", d, p));
 }
 
 // The report wrote the fixed temporary name "_test0.txt.tmp" and followed a
@@ -190,9 +197,9 @@ TEST_F(SlozkaProgramu, ALinkPlacedAtTheOldTemporaryNameIsLeftAlone) {
     TTest test;
     TData d;
     TPriprava p;
-    ASSERT_TRUE(test.ZapisSouhrn(slozka, d, p));
+    ASSERT_TRUE(test.ZapisSouhrn(slozka / "data", d, p));
     test.ZacniBeh();
-    ASSERT_TRUE(test.ZapisBeh(slozka, 1, 5));
+    ASSERT_TRUE(test.ZapisBeh(slozka / "data", 1, 5));
     std::ifstream f(obet);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), "cizí soubor");
     EXPECT_TRUE(fs::is_symlink(slozka / "data" / "_test0.txt.tmp"));

@@ -24,6 +24,8 @@ protected:
     TFalesneZpravy zpravy;
     TFalesnyVyber vyber;
     std::unique_ptr<THlavniForm> okno;
+    // The user's folder, as for a program installed read-only; empty: data/ beside it.
+    std::filesystem::path slozkaDat;
 
     std::filesystem::path Cesta(const std::string& jmeno) const {
         return slozka.Cesta() / jmeno;
@@ -39,6 +41,7 @@ protected:
     THlavniForm& Otevri(bool zobrazit = true, TDialogyOkna dialogy = {}) {
         TVolbyOkna v;
         v.SlozkaProgramu = slozka.Cesta();
+        v.SlozkaDat = slozkaDat;
         v.Zpravy = &zpravy;
         v.Vyber = &vyber;
         v.Uvod = false;

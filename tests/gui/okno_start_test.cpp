@@ -3,11 +3,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QScreen>
 #include <QStatusTipEvent>
 #include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
 
+#include "model/ini_soubor.h"
 #include "model/vystup.h"
 #include "okno_fixture.h"
 
@@ -104,37 +106,116 @@ TEST_F(OknoTest, NapovedaTlacitkaJdeDoPanelu0) {
 }
 
 TEST_F(OknoTest, StavOknaZNastaveni) {
-    Konfig("[VZHLED]\r\nOknoMax=0\r\nOknoPozX=100\r\nOknoPozY=100\r\nOknoSirka=800\r\nOknoVyska=600\r\n");
+    // Bounds that fit the offscreen screen (800 x 800), so that none is clamped.
+    Konfig("[VZHLED]\r\nOknoMax=0\r\nOknoPozX=100\r\nOknoPozY=100\r\nOknoSirka=600\r\nOknoVyska=400\r\n");
     {
         auto& w = Otevri();
         EXPECT_FALSE(w.isMaximized());
-        EXPECT_EQ(w.size(), QSize(800, 600));
+        EXPECT_EQ(w.size(), QSize(600, 400));
         EXPECT_EQ(w.pos(), QPoint(100, 100));
         w.move(120, 130);
-        w.resize(700, 500);
+        w.resize(500, 350);
     }
     // Ended in the normal state: the bounds are kept for the next start.
     auto& w = Znovu();
     EXPECT_EQ(w.pos(), QPoint(120, 130));
-    EXPECT_EQ(w.size(), QSize(700, 500));
+    EXPECT_EQ(w.size(), QSize(500, 350));
     EXPECT_EQ(w.Nastaveni().OknoMax, false);
 
     // Maximised: restoring goes back to the stored bounds; ending maximised keeps them.
     okno.reset();
-    Konfig("[VZHLED]\r\nOknoMax=1\r\nOknoPozX=100\r\nOknoPozY=100\r\nOknoSirka=800\r\nOknoVyska=600\r\n");
+    Konfig("[VZHLED]\r\nOknoMax=1\r\nOknoPozX=100\r\nOknoPozY=100\r\nOknoSirka=600\r\nOknoVyska=400\r\n");
     auto& m = Otevri();
     ASSERT_TRUE(QTest::qWaitFor([&] { return m.isMaximized(); }, 3000));
     m.showNormal();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !m.isMaximized(); }, 3000));
     EXPECT_FALSE(m.Nastaveni().OknoMax);
     EXPECT_EQ(m.pos(), QPoint(100, 100));
-    EXPECT_EQ(m.size(), QSize(800, 600));
+    EXPECT_EQ(m.size(), QSize(600, 400));
     m.showMaximized();
     ASSERT_TRUE(QTest::qWaitFor([&] { return m.isMaximized(); }, 3000));
     okno.reset();
     const std::string k = Obsah("config.ini");
     EXPECT_NE(k.find("OknoMax=1"), std::string::npos) << k;
-    EXPECT_NE(k.find("OknoSirka=800"), std::string::npos) << k;
+    EXPECT_NE(k.find("OknoSirka=600"), std::string::npos) << k;
+}
+
+// A hand-edited or foreign config.ini: the window is kept on the available
+// screen, and what is saved back is what was shown.
+TEST_F(OknoTest, StoredBoundsBeyondTheScreenAreClampedToIt) {
+    const struct {
+        const char* jak;
+        int x, y, sirka, vyska;
+    } pripady[] = {
+        {"the largest size the fields hold", 0, 0, 65535, 65535},
+        {"beyond the right and bottom edges", 100000, 100000, 300, 200},
+        {"partly beyond the edges", 700, 500, 300, 200},
+        {"huge at a huge position", 2147483647, 2147483647, 65535, 65535},
+    };
+    for (const auto& c : pripady) {
+        okno.reset();
+        Konfig("[VZHLED]\r\nOknoMax=0\r\nOknoPozX=" + std::to_string(c.x) + "\r\nOknoPozY=" + std::to_string(c.y) +
+               "\r\nOknoSirka=" + std::to_string(c.sirka) + "\r\nOknoVyska=" + std::to_string(c.vyska) + "\r\n");
+        auto& w = Otevri();
+        const QRect volno = w.screen()->availableGeometry();
+        EXPECT_TRUE(volno.contains(w.frameGeometry())) << c.jak << ": " << w.geometry().x() << "," << w.geometry().y()
+                                                  << " " << w.width() << "x" << w.height();
+        EXPECT_LE(w.width(), volno.width()) << c.jak;
+        if (c.sirka + w.frameGeometry().width() - w.width() <= volno.width()) {
+            EXPECT_EQ(w.width(), c.sirka) << c.jak << ": a size that fits stays";
+        }
+        okno.reset();
+        TIniSoubor ini;
+        ASSERT_EQ(ini.Nacti(Cesta("config.ini")), TIniSoubor::Stav::Ok);
+        EXPECT_LE(std::stoi(ini.Cti("VZHLED", "OknoSirka", "0")), volno.width()) << c.jak;
+        EXPECT_LE(std::stoi(ini.Cti("VZHLED", "OknoVyska", "0")), volno.height()) << c.jak;
+        EXPECT_LE(std::stoi(ini.Cti("VZHLED", "OknoPozX", "0")), volno.right()) << c.jak;
+        EXPECT_LE(std::stoi(ini.Cti("VZHLED", "OknoPozY", "0")), volno.bottom()) << c.jak;
+    }
+}
+
+// Installed read-only: the sample opens from the program's folder, and every
+// save of it asks for a place that starts in the user's folder.
+TEST_F(OknoTest, TheInstalledSampleIsSavedIntoTheUsersFolder) {
+    KopirujVzor();
+    slozkaDat = Cesta("home/Documents/Tabulon");
+    auto& w = Otevri();
+    EXPECT_EQ(w.windowTitle(), "Tabulon 3.1 - vzor.dat");
+    EXPECT_EQ(w.Nastaveni().JmSoubVystup, (slozkaDat / "rozvrhy.txt").string());
+    for (const char* prikaz : {"MS_ulozvstup", "MS_ulozvstupjako", "UlozVstupBtn"}) {
+        vyber.Volani.clear();
+        vyber.Volba.reset();  // cancelled: nothing written anywhere
+        A(prikaz).trigger();
+        ASSERT_EQ(vyber.Volani.size(), 1u) << prikaz;
+        EXPECT_FALSE(vyber.Posledni().Otevrit);
+        EXPECT_EQ(vyber.Posledni().Jmeno, (slozkaDat / "vzor").string()) << prikaz;
+        EXPECT_TRUE(zpravy.Zpravy.empty()) << prikaz << ": no failed save";
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(slozkaDat));
+    vyber.Volba = TVybranySoubor{(slozkaDat / "skola").string(), 1};
+    A("MS_ulozvstup").trigger();
+    EXPECT_TRUE(std::filesystem::is_regular_file(slozkaDat / "skola.dat"));
+    EXPECT_EQ(w.windowTitle(), "Tabulon 3.1 - skola.dat");
+    EXPECT_TRUE(zpravy.Zpravy.empty());
+}
+
+// A last problem that cannot be read was replaced silently and forgotten.
+TEST_F(OknoTest, AnUnreadableLastProblemIsNamedInTheStatusBarAndKept) {
+    KopirujVzor();
+    const std::string rozbity = Cesta("rozbity.dat").string();
+    Zapis(rozbity, "kratky");
+    Konfig("[CONFIG]\r\nJmSoubVstup=" + rozbity + "\r\n");
+    auto& w = Otevri();
+    const QString stav = w.TextPanelu(1);
+    EXPECT_TRUE(stav.startsWith(QString::fromUtf8(" Poslední vstupní data ") + QString::fromStdString(rozbity) +
+                                QString::fromUtf8(" se nepodařilo otevřít: ")))
+        << stav.toStdString();
+    EXPECT_TRUE(zpravy.Zpravy.empty());
+    EXPECT_EQ(Precti(rozbity), "kratky");
+    okno.reset();
+    TIniSoubor ini;
+    ASSERT_EQ(ini.Nacti(Cesta("config.ini")), TIniSoubor::Stav::Ok);
+    EXPECT_EQ(ini.CtiText("CONFIG", "JmSoubVstup", ""), rozbity);
 }
 
 TEST_F(OknoTest, PrepinaceZobrazeniMeniNastaveniAZapisujiSe) {
