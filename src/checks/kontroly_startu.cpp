@@ -2,12 +2,19 @@
 
 #include <string>
 
+#include "checks/kontrola_sestaveni.h"
+
 namespace tabulon {
 
 TVysledekKontrol KontrolyStartu(const TData& d, const TNastaveni& n, TPriprava& p, IZpravy& zpravy) {
     SpoctiHodinyTrid(d, p);
     std::string text;
     if (KontrolaTrid(d, p, text)) {
+        zpravy.Zobraz(TDruhZpravy::Chyba, text);
+        return TVysledekKontrol::Odmitnuto;
+    }
+    // What the construction would refuse, whatever UpozornitNaChyby says.
+    if (KontrolaPokusu(d, n, text) || KontrolaDelkyLekci(d, p, text)) {
         zpravy.Zobraz(TDruhZpravy::Chyba, text);
         return TVysledekKontrol::Odmitnuto;
     }
