@@ -122,7 +122,7 @@ TEST_F(CliCheck, RefusesWhatSolveCannotBuildAsSolveDoes) {
         std::string text;
     } pripady[] = {
         {{dlouha}, "- Předmět Mat, tř. 1.A: hodina trvá 9 hod, nejdelší volný úsek dne má 8 hod.\n"},
-        {{dobra, "--config", bezPokusu}, "(PocPokusuTr=0 v souboru config.ini)\n"},
+        {{dobra, "--config", bezPokusu}, "(PocPokusuTr=0 v souboru config.ini).\n\nRozvrh nelze sestavit!\n"},
     };
     for (const auto& p : pripady) {
         std::vector<std::string> check = {"check"};

@@ -140,7 +140,7 @@ TEST(CliOdolnost, ArgumentsEchoedInMessagesHaveControlsCleaned) {
         std::string ocekavano;  // in stderr
     } pripady[] = {
         {{"x" + esc + "y"}, "Neznámý příkaz: x [2Jy"},
-        {{"solve", vzor, "--bogus" + esc}, "Neznámá volba: --bogus [2J"},
+        {{"solve", vzor, "--bogus" + esc}, "Volbě --bogus [2J chybí hodnota."},
         {{"solve", vzor, "--bell\a", "1"}, "Neznámá volba: --bell "},
         {{"solve", vzor, "extra\t" + c1}, "Nadbytečný argument: extra  31m"},
         {{"solve", vzor, "--seed", "1" + esc}, "ne \"1 [2J\"."},
@@ -150,7 +150,7 @@ TEST(CliOdolnost, ArgumentsEchoedInMessagesHaveControlsCleaned) {
         {{"solve", vzor, "--config", tmp / ("c" + esc + ".ini")}, "c [2J.ini: "},
         {{"check", tmp / ("chybi" + esc + ".dat")}, "chybi [2J.dat: "},
         {{"show", tmp / ("chybi\n" + c1 + ".ini")}, "chybi  31m.ini: "},
-        {{"convert", vzor, tmp / ("neni" + esc) / "x.ini"}, "neni [2J/x.ini: "},
+        {{"convert", vzor, (tmp / ("neni" + esc)) + "/x.ini"}, "neni [2J/x.ini: "},
         {{"export", "a.txt", "b.html", "--x" + esc}, "Neznámá volba: --x [2J"},
     };
     for (const auto& p : pripady) {

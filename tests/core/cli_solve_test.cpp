@@ -123,7 +123,7 @@ TEST(CliSolve, OneTeacherForEveryClassReportsEveryClashAndExitsOne) {
     EXPECT_EQ(r.kod, 1) << r.err;
     EXPECT_EQ(r.out, " Nejlepší nalezené řešení   >>   Těžkých konfliktů: 16384\n");
     // The timetable file carries the same status line.
-    EXPECT_THAT(Precti(txt), HasSubstr(": 16384"));
+    EXPECT_TRUE(Precti(txt).ends_with(": 16384\r\n"));
 }
 
 TEST(CliSolve, ARefusedClassCheckExitsThree) {
