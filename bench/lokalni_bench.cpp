@@ -338,8 +338,8 @@ void Souhrn(const std::vector<TVysledek>& v, double& msMedian, std::string& lehk
 void VychoziNastaveni() {
     std::printf("\nThe planted schools with the default GA settings (PocOpak 5, PocCyklu 250, PrerusitPo 40), seeds 1..%d:\n", kSeminek);
     std::printf("\n| problem | through the run driver: final soft, median (min..max) | clash-free | median ms | "
-                "the search alone, one run's budget: final soft | median ms | soft: driver - alone (median) |\n");
-    std::printf("|---|---|---|---|---|---|---|\n");
+                "the search alone, one run's budget: final soft | median ms | soft: driver - alone (median) | ms: driver / alone |\n");
+    std::printf("|---|---|---|---|---|---|---|---|\n");
     for (std::size_t i = 0; i < ZasazeneTvary().size(); ++i) {
         std::vector<TVysledek> beh, sam;
         std::vector<double> rozdil;
@@ -353,8 +353,8 @@ void VychoziNastaveni() {
         int okBeh = 0, okSam = 0;
         Souhrn(beh, msBeh, lhBeh, okBeh);
         Souhrn(sam, msSam, lhSam, okSam);
-        std::printf("| %s | %s | %d/%d | %.0f | %s | %.0f | %+.1f |\n", ZasazeneTvary()[i].nazev, lhBeh.c_str(), okBeh,
-                    kSeminek, msBeh, lhSam.c_str(), msSam, Median(rozdil));
+        std::printf("| %s | %s | %d/%d | %.0f | %s | %.0f | %+.1f | %.2f |\n", ZasazeneTvary()[i].nazev, lhBeh.c_str(),
+                    okBeh, kSeminek, msBeh, lhSam.c_str(), msSam, Median(rozdil), msSam > 0 ? msBeh / msSam : 0.0);
         std::fflush(stdout);
     }
 }
