@@ -82,10 +82,11 @@ TEST_F(BehTest, StartWithoutAThreadShowsTheReasonAndStaysIdle) {
     EXPECT_FALSE(okno->StavProgramu().GAExistuje);
     EXPECT_EQ(Ovladani(), klid);
     EXPECT_EQ(std::memcmp(&vstup, &okno->Data().Vstup, sizeof vstup), 0);
-    // With threads again, Start starts.
+    // With threads again, Start starts (a search this short may be over already).
     A("StartBtn").trigger();
-    EXPECT_EQ(okno->Rizeni().Stav(), TStavBehu::Bezi);
+    EXPECT_NE(okno->Rizeni().Stav(), TStavBehu::Klid);
     ASSERT_TRUE(CekejNaKonec());
+    EXPECT_EQ(zpravy.Zpravy.size(), 1u);
 }
 
 TEST_F(BehTest, TridaKteraSeNevejdeStartOdmitne) {
