@@ -15,9 +15,11 @@ namespace tabulon {
 // (PocPokusuTr 0 in config.ini) while the problem has classes.
 bool KontrolaPokusu(const TData& d, const TNastaveni& n, std::string& text);
 
-// A lesson longer than every run of free hours of its class's days (the
-// teaching hours, less the lunch hour and fixed lessons): the construction
-// never splits a lesson, so it can place it nowhere. After SpoctiHodinyTrid.
+// Lessons that fit nowhere: one longer than every run of free hours of its
+// class's days (the teaching hours, less the lunch hour and fixed lessons),
+// or more lessons of some length or longer than the runs can hold (a run of
+// n hours holds n / L lessons of L hours or more). The construction never
+// splits a lesson, so it can never build such a class. After SpoctiHodinyTrid.
 bool KontrolaDelkyLekci(const TData& d, const TPriprava& p, std::string& text);
 
 }  // namespace tabulon

@@ -136,9 +136,19 @@ TEST(CliSolve, ARefusedClassCheckExitsThree) {
 
 TEST(CliSolve, APopulationThatCannotBeBuiltExitsFour) {
     TDocasnaSlozka tmp;
-    // Two double lessons in a day that the lunch hour cuts into one hour and
-    // three: each fits, both never do, which no check before the run sees.
-    const auto r = Spust({Uloha(tmp, "d.dat", 1, 4, 5, 2, true)});
+    // Two days of 4 hours filled by two lessons of 3 hours and one of 2:
+    // every count of long lessons fits the days, the tiling never does, and
+    // no check before the run sees that.
+    TUloha u;
+    u.Ucitele(1);
+    u.Skupina(1, 1, 2, 1, 4);
+    TTrida& tr = u.Trida(1, 1, "T1");
+    TUloha::Predmet(tr, 1, 1, 3, 2);
+    TUloha::Predmet(tr, 2, 1, 2, 1);
+    u.d.Vstup.Verze.Nastav("3.1");
+    u.d.Normalizuj();
+    ASSERT_TRUE(u.d.UlozDat(tmp / "d.dat").Ok());
+    const auto r = Spust({tmp / "d.dat"});
     EXPECT_EQ(r.kod, 4);
     EXPECT_THAT(r.err, HasSubstr("Chyba! Pro tř. T1 se nepodařilo sestavit rozvrh!\n"));
     ASSERT_FALSE(r.Radky().empty());

@@ -75,6 +75,28 @@ TEST(KontrolaSestaveni, RefusesExactlyWhatNoConstructionBuilds) {
              return u;
          },
          true, "nejdelší volný úsek dne má 1 hod."},
+        {"two doubles in days cut into one hour and three",
+         [] {
+             auto u = Trida(5, 2);
+             TUloha::Predmet(u->d.Vstup.Trida(1), 1, 1, 2, 3);
+             return u;
+         },
+         true, "- Tř. 1.A: vyučovacích hodin dlouhých aspoň 2 hod má 3, volné úseky dnů jich pojmou nejvýše 2.\r\n"},
+        {"as many doubles as the days hold",
+         [] {
+             auto u = Trida(5, 2);
+             TUloha::Predmet(u->d.Vstup.Trida(1), 1, 1, 2, 2);
+             TUloha::Predmet(u->d.Vstup.Trida(1), 2, 1, 1, 4);
+             return u;
+         },
+         false, ""},
+        {"three triples in two days of 5 hours",
+         [] {
+             auto u = Trida(5);
+             TUloha::Predmet(u->d.Vstup.Trida(1), 1, 1, 3, 3);
+             return u;
+         },
+         true, "aspoň 3 hod má 3, volné úseky dnů jich pojmou nejvýše 2."},
         {"no attempt allowed",
          [] {
              auto u = Trida(4);
@@ -130,8 +152,8 @@ TEST(KontrolaSestaveni, ListsEveryLessonThatFitsNowhereInOrder) {
     std::string text;
     ASSERT_TRUE(KontrolaDelkyLekci(u->d, u->p, text));
     EXPECT_EQ(text,
-              "Chyba! Tyto předměty se nevejdou do žádného dne třídy\r\n"
-              "(vyučovací hodina se nedělí, přestávka a pevné předměty ji přeruší):\r\n\r\n"
+              "Chyba! Vyučovací hodiny těchto tříd se nevejdou do jejich dnů\r\n"
+              "(hodina se nedělí, přestávka a pevné předměty den přeruší):\r\n\r\n"
               "- Předmět P2, tř. 1.A: hodina trvá 6 hod, nejdelší volný úsek dne má 4 hod.\r\n"
               "- Předmět P3, tř. 1.B: hodina trvá 5 hod, nejdelší volný úsek dne má 4 hod.\r\n"
               "\r\nRozvrh nelze sestavit!");
