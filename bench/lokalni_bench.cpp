@@ -8,6 +8,13 @@
 // - then the whole `tabulon-cli solve --until-clash-free` process (start,
 //   read, search, write) is timed on each problem, for both methods.
 //
+// - then the planted schools through the run driver with the problem file's
+//   default GA settings (5 runs of 250 generations, a run stopped after 40
+//   generations without improvement), against the local search on its own
+//   with the same budget of moves, in the same run; and
+//   `tabulon-cli solve --method local --time-limit 1` on them, with --cli-ref
+//   FILE the same command of another build of the tool beside it.
+//
 // --skip-ga leaves the genetic algorithm out of the table; --skip-cli the
 // process timings; --shape N (0-based) keeps one problem shape in both; --soft-seconds S gives the annealing a time budget per
 // problem in the table instead of the driver's move budget.
@@ -22,6 +29,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -29,6 +37,7 @@
 #include "ga/hodnoceni.h"
 #include "ga/konstrukce.h"
 #include "ga/lokalni_hledani.h"
+#include "model/pole_vstupu.h"
 #include "skoly.h"
 
 extern char** environ;
@@ -259,6 +268,163 @@ void Srovnani(bool bezGA, double sekundMekke) {
     std::printf("\n");
 }
 
+// ------------------------------------------- the default settings
+
+// The planted schools: a clash-free timetable without soft penalty exists.
+// The last one is at the program's limits of days and hours.
+const std::vector<TTvar>& ZasazeneTvary() {
+    static const std::vector<TTvar> t = {
+        Tvary()[4],
+        Tvary()[5],
+        {"planted 25 cl/40 t, 7x12", {.Trid = 25, .Ucitelu = 40, .Dnu = 7, .Hodin = 12, .Zaplneni = 90, .MaxZatizeni = 100, .Dvojhodiny = 15, .Pevnych = 2, .Prestavky = true, .Zasadit = true}},
+    };
+    return t;
+}
+
+TSkola& ZasazenaSkola(std::size_t tvar, int seminko) {
+    static std::vector<std::vector<TSkola>> skoly = [] {
+        std::vector<std::vector<TSkola>> s(ZasazeneTvary().size());
+        for (std::size_t i = 0; i < ZasazeneTvary().size(); ++i)
+            for (int x = 1; x <= kSeminek; ++x) {
+                s[i].push_back(GenerujSkolu(ZasazeneTvary()[i].tvar, static_cast<std::uint64_t>(x)));
+                TVstupniData& v = s[i].back().Uloha->d.Vstup;
+                NastavVychozi(std::span<const TPoleVstupu>(kPoleVolbyGa), v);
+            }
+        return s;
+    }();
+    return skoly[tvar][static_cast<std::size_t>(seminko - 1)];
+}
+
+// The local search through the run driver, as Start runs it.
+TVysledek LokalniPresBeh(TSkola& s, int seminko) {
+    testy::TUloha& u = *s.Uloha;
+    TNastaveni n = u.n;
+    n.LokalniHledani = true;
+    n.PrubehReseni = true;
+    n.ZobrazitInfo = false;
+    TTichyPozorovatel o;
+    TVysledek v;
+    const auto zac = Hodiny::now();
+    {
+        TGA ga(u.d, n, u.p, o, nullptr, TVolbyHledani{static_cast<std::uint64_t>(seminko), true});
+        ga.CekejNaKonec();
+        v.msCelkem = Ms(Hodiny::now() - zac);
+        v.vyreseno = ga.Nejlepsi().Tezke == 0;
+        v.lehke = v.vyreseno ? static_cast<int>(ga.Nejlepsi().Lehke) : -1;
+        v.kolize = static_cast<int>(ga.Nejlepsi().Tezke / n.VahaTezkych());
+    }
+    v.msDoBezKolizi = o.bezKolizi ? Ms(o.cas - zac) : v.msCelkem;
+    return v;
+}
+
+void Souhrn(const std::vector<TVysledek>& v, double& msMedian, std::string& lehke, int& vyreseno) {
+    std::vector<double> ms, lh;
+    vyreseno = 0;
+    for (const auto& x : v) {
+        ms.push_back(x.msCelkem);
+        if (x.vyreseno) {
+            ++vyreseno;
+            lh.push_back(x.lehke);
+        }
+    }
+    msMedian = Median(ms);
+    char b[64] = "-";
+    if (!lh.empty())
+        std::snprintf(b, sizeof b, "%.1f (%.0f..%.0f)", Median(lh), *std::min_element(lh.begin(), lh.end()),
+                      *std::max_element(lh.begin(), lh.end()));
+    lehke = b;
+}
+
+void VychoziNastaveni() {
+    std::printf("\nThe planted schools with the default GA settings (PocOpak 5, PocCyklu 250, PrerusitPo 40), seeds 1..%d:\n", kSeminek);
+    std::printf("\n| problem | through the run driver: final soft, median (min..max) | clash-free | median ms | "
+                "the search alone, one run's budget: final soft | median ms | soft: driver - alone (median) | ms: driver / alone |\n");
+    std::printf("|---|---|---|---|---|---|---|---|\n");
+    for (std::size_t i = 0; i < ZasazeneTvary().size(); ++i) {
+        std::vector<TVysledek> beh, sam;
+        std::vector<double> rozdil;
+        for (int x = 1; x <= kSeminek; ++x) {
+            beh.push_back(LokalniPresBeh(ZasazenaSkola(i, x), x));
+            sam.push_back(Lokalni(ZasazenaSkola(i, x), x, 0));
+            if (beh.back().vyreseno && sam.back().vyreseno) rozdil.push_back(beh.back().lehke - sam.back().lehke);
+        }
+        double msBeh = 0, msSam = 0;
+        std::string lhBeh, lhSam;
+        int okBeh = 0, okSam = 0;
+        Souhrn(beh, msBeh, lhBeh, okBeh);
+        Souhrn(sam, msSam, lhSam, okSam);
+        std::printf("| %s | %s | %d/%d | %.0f | %s | %.0f | %+.1f | %.2f |\n", ZasazeneTvary()[i].nazev, lhBeh.c_str(),
+                    okBeh, kSeminek, msBeh, lhSam.c_str(), msSam, Median(rozdil), msSam > 0 ? msBeh / msSam : 0.0);
+        std::fflush(stdout);
+    }
+}
+
+// Runs `cli argv...` with stdout into `vystup`; its exit code, -1 if it did not exit.
+int SpustProces(const std::string& cli, const std::vector<std::string>& argumenty, const std::string& vystup) {
+    std::vector<std::string> slova{cli};
+    slova.insert(slova.end(), argumenty.begin(), argumenty.end());
+    std::vector<char*> argv;
+    for (auto& s : slova) argv.push_back(s.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t akce;
+    posix_spawn_file_actions_init(&akce);
+    posix_spawn_file_actions_addopen(&akce, 1, vystup.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&akce, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    int stav = 0;
+    const bool ok = posix_spawn(&pid, cli.c_str(), &akce, nullptr, argv.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&akce);
+    if (!ok) return -1;
+    waitpid(pid, &stav, 0);
+    return WIFEXITED(stav) ? WEXITSTATUS(stav) : -1;
+}
+
+// The soft figure of the final status line, -1 when it has none.
+int LehkeZVystupu(const std::string& soubor) {
+    std::FILE* f = std::fopen(soubor.c_str(), "rb");
+    if (!f) return -1;
+    std::string s;
+    char b[4096];
+    for (std::size_t n; (n = std::fread(b, 1, sizeof b, f)) > 0;) s.append(b, n);
+    std::fclose(f);
+    const std::string klic = "Lehkých konfliktů: ";
+    const auto i = s.rfind(klic);
+    return i == std::string::npos ? -1 : std::atoi(s.c_str() + i + klic.size());
+}
+
+// `tabulon-cli solve --method local --time-limit 1` on the planted schools,
+// with the default settings: the final soft penalty and the time, for this
+// build's tool and, with --cli-ref, another build's beside it.
+void ProcesVychozi(const std::string& cli, const std::string& cliRef) {
+    const auto slozka = std::filesystem::temp_directory_path() / ("tabulon_bench_v_" + std::to_string(getpid()));
+    std::filesystem::create_directories(slozka);
+    const auto txt = (slozka / "out.txt").string();
+    std::printf("\n| problem | tool | `solve --method local --time-limit 1`: final soft, median (min..max) | median ms |\n|---|---|---|---|\n");
+    for (std::size_t i = 0; i < ZasazeneTvary().size(); ++i) {
+        for (const std::string& c : {cli, cliRef}) {
+            if (c.empty()) continue;
+            std::vector<double> lh, ms;
+            for (int x = 1; x <= kSeminek; ++x) {
+                const auto vstup = (slozka / ("z" + std::to_string(i) + "_" + std::to_string(x) + ".dat")).string();
+                if (!std::filesystem::exists(vstup) && !ZasazenaSkola(i, x).Uloha->d.UlozDat(vstup)) continue;
+                const auto zac = Hodiny::now();
+                SpustProces(c, {"solve", vstup, "--seed", std::to_string(x), "--method", "local", "--time-limit", "1", "--quiet"}, txt);
+                ms.push_back(Ms(Hodiny::now() - zac));
+                const int l = LehkeZVystupu(txt);
+                if (l >= 0) lh.push_back(l);
+            }
+            char b[64] = "-";
+            if (!lh.empty())
+                std::snprintf(b, sizeof b, "%.1f (%.0f..%.0f), %zu clash-free", Median(lh),
+                              *std::min_element(lh.begin(), lh.end()), *std::max_element(lh.begin(), lh.end()), lh.size());
+            std::printf("| %s | %s | %s | %.0f |\n", ZasazeneTvary()[i].nazev, c == cli ? "this build" : "reference", b,
+                        Median(ms));
+            std::fflush(stdout);
+        }
+    }
+    std::filesystem::remove_all(slozka);
+}
+
 // The whole tabulon-cli process on each problem, written as .dat first.
 void Proces(const std::string& cli, bool bezGA) {
     const auto slozka = std::filesystem::temp_directory_path() / ("tabulon_bench_" + std::to_string(getpid()));
@@ -309,7 +475,8 @@ void Proces(const std::string& cli, bool bezGA) {
 }  // namespace tabulon
 
 int main(int argc, char** argv) {
-    bool bezGA = false, bezCli = false;
+    bool bezGA = false, bezCli = false, bezSrovnani = false;
+    std::string cliRef;
     double sekundMekke = 0;
     std::vector<char*> zbytek;
     for (int i = 0; i < argc; ++i) {
@@ -317,17 +484,21 @@ int main(int argc, char** argv) {
         else if (std::strcmp(argv[i], "--skip-cli") == 0) bezCli = true;
         else if (std::strcmp(argv[i], "--soft-seconds") == 0 && i + 1 < argc) sekundMekke = std::atof(argv[++i]);
         else if (std::strcmp(argv[i], "--shape") == 0 && i + 1 < argc) tabulon::jedinyTvar = std::atoi(argv[++i]);
+        else if (std::strcmp(argv[i], "--cli-ref") == 0 && i + 1 < argc) cliRef = argv[++i];
+        else if (std::strcmp(argv[i], "--defaults-only") == 0) bezSrovnani = true;
         else zbytek.push_back(argv[i]);
     }
     int n = static_cast<int>(zbytek.size());
     benchmark::Initialize(&n, zbytek.data());
     if (benchmark::ReportUnrecognizedArguments(n, zbytek.data())) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    tabulon::Srovnani(bezGA, sekundMekke);
-    if (!bezCli) {
-        const auto cli = std::filesystem::path(argv[0]).parent_path() / "tabulon-cli";
-        tabulon::Proces(cli.string(), bezGA);
+    const auto cli = (std::filesystem::path(argv[0]).parent_path() / "tabulon-cli").string();
+    if (!bezSrovnani) {
+        benchmark::RunSpecifiedBenchmarks();
+        tabulon::Srovnani(bezGA, sekundMekke);
+        if (!bezCli) tabulon::Proces(cli, bezGA);
     }
+    tabulon::VychoziNastaveni();
+    if (!bezCli) tabulon::ProcesVychozi(cli, cliRef);
     benchmark::Shutdown();
     return 0;
 }

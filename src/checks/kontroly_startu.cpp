@@ -3,6 +3,7 @@
 #include <string>
 
 #include "checks/kontrola_nazvu.h"
+#include "checks/kontrola_sestaveni.h"
 
 namespace tabulon {
 
@@ -10,6 +11,11 @@ TVysledekKontrol KontrolyStartu(const TData& d, const TNastaveni& n, TPriprava& 
     SpoctiHodinyTrid(d, p);
     std::string text;
     if (KontrolaTrid(d, p, text)) {
+        zpravy.Zobraz(TDruhZpravy::Chyba, text);
+        return TVysledekKontrol::Odmitnuto;
+    }
+    // What the construction would refuse, whatever UpozornitNaChyby says.
+    if (KontrolaPokusu(d, n, text) || KontrolaDelkyLekci(d, p, text)) {
         zpravy.Zobraz(TDruhZpravy::Chyba, text);
         return TVysledekKontrol::Odmitnuto;
     }

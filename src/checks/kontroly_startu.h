@@ -1,5 +1,6 @@
 #pragma once
-// What Start does before a run: the preparation, the class check and, when
+// What Start does before a run: the preparation, the class check, the checks
+// of what the construction would refuse (kontrola_sestaveni.h) and, when
 // UpozornitNaChyby is on, the warnings, each shown through the message
 // interface (error box; Yes/No questions: names, teachers, fixed subjects).
 // The window, tabulon-cli check and tabulon-cli solve all go through here.

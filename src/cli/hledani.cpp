@@ -10,6 +10,7 @@
 #include "ga/ga.h"
 #include "ga/stavove_texty.h"
 #include "ga/test_behu.h"
+#include "model/chromozom.h"
 #include "model/pole_vstupu.h"
 
 namespace tabulon::cli {
@@ -27,7 +28,7 @@ bool CisloVRozsahu(const std::string& volba, const std::string& s, const TPoleVs
     int n = 0;
     if (!CeleCislo(s, n) || !pole.VRozsahu(n)) {
         chyba = "Volba " + volba + " čeká celé číslo " + std::to_string(pole.Nejmene) + " až " +
-                std::to_string(pole.Nejvice) + ", ne \"" + s + "\".";
+                std::to_string(pole.Nejvice) + ", ne \"" + CistyArgument(s) + "\".";
         return false;
     }
     cil = n;
@@ -110,7 +111,7 @@ bool RozeberVolbySolve(const TArgumenty& a, TVolbySolve& v, std::string& chyba) 
         }
         if (x.starts_with("--")) {
             if (i + 1 >= a.size()) {
-                chyba = "Volbě " + x + " chybí hodnota.";
+                chyba = "Volbě " + CistyArgument(x) + " chybí hodnota.";
                 return false;
             }
             const std::string& h = a[++i];
@@ -119,7 +120,7 @@ bool RozeberVolbySolve(const TArgumenty& a, TVolbySolve& v, std::string& chyba) 
             } else if (x == "--seed") {
                 std::uint64_t s = 0;
                 if (!CeleCislo(h, s)) {
-                    chyba = "Volba --seed čeká nezáporné celé číslo, ne \"" + h + "\".";
+                    chyba = "Volba --seed čeká nezáporné celé číslo, ne \"" + CistyArgument(h) + "\".";
                     return false;
                 }
                 v.Seminko = s;
@@ -131,7 +132,7 @@ bool RozeberVolbySolve(const TArgumenty& a, TVolbySolve& v, std::string& chyba) 
                 if (!CisloVRozsahu(x, h, PoleVolbyGa("PocJed"), v.Jedincu, chyba)) return false;
             } else if (x == "--method") {
                 if (h != "ga" && h != "local") {
-                    chyba = "Volba --method čeká ga nebo local, ne \"" + h + "\".";
+                    chyba = "Volba --method čeká ga nebo local, ne \"" + CistyArgument(h) + "\".";
                     return false;
                 }
                 v.Lokalni = h == "local";
@@ -144,18 +145,18 @@ bool RozeberVolbySolve(const TArgumenty& a, TVolbySolve& v, std::string& chyba) 
                 const auto r = std::from_chars(h.data(), h.data() + h.size(), s);
                 if (h.empty() || r.ec != std::errc() || r.ptr != h.data() + h.size() || !std::isfinite(s) ||
                     s < 0 || s > 1e9) {
-                    chyba = "Volba --time-limit čeká počet sekund, ne \"" + h + "\".";
+                    chyba = "Volba --time-limit čeká počet sekund, ne \"" + CistyArgument(h) + "\".";
                     return false;
                 }
                 v.LimitSekund = s;
             } else {
-                chyba = "Neznámá volba: " + x;
+                chyba = "Neznámá volba: " + CistyArgument(x);
                 return false;
             }
             continue;
         }
         if (maVstup) {
-            chyba = "Nadbytečný argument: " + x;
+            chyba = "Nadbytečný argument: " + CistyArgument(x);
             return false;
         }
         v.Vstup = x;
@@ -195,6 +196,11 @@ TVysledekHledani Hledej(const TVolbySolve& v, const TData& d, const TNastaveni& 
     TVysledekHledani vysledek;
     {
         TGA ga(d, nastaveni, p, konzole, &test, TVolbyHledani{v.Seminko, true, v.KonecBezKolizi});
+        if (!ga.Spusteno()) {
+            err << ProKonzoli(ga.Chyba()) << '\n';
+            vysledek.Kod = kNelzeSestavit;
+            return vysledek;
+        }
         if (v.LimitSekund) {
             const auto limit = std::chrono::duration_cast<std::chrono::milliseconds>(
                 std::chrono::duration<double>(*v.LimitSekund));
@@ -210,7 +216,13 @@ TVysledekHledani Hledej(const TVolbySolve& v, const TData& d, const TNastaveni& 
         vysledek.Nejlepsi = ga.Nejlepsi();
     }
     out << TextVysledku(vysledek.Nejlepsi, nastaveni.VahaTezkych()) << '\n';
-    vysledek.Kod = vysledek.Nejlepsi.Tezke == 0 ? kBezTezkych : kSTezkymi;
+    // From the cells, not from a figure: a script must never take a
+    // timetable with a clash for a usable one.
+    TZnacky znacky{};
+    OznacKonflikty(vysledek.Nejlepsi.Rozvrh, znacky, d);
+    const bool kolize = std::any_of(znacky.begin(), znacky.end(),
+                                    [](const auto& r) { return std::find(r.begin(), r.end(), true) != r.end(); });
+    vysledek.Kod = kolize ? kSTezkymi : kBezTezkych;
     return vysledek;
 }
 

@@ -45,7 +45,8 @@ struct TVysledekHledani {
 
 // Runs the search as Start does, on a prepared and checked problem, printing
 // the status texts to `out` (one updating line when `terminal`) and the
-// construction failure to `err`; the final status text ends `out`.
+// construction failure to `err`; the final status text ends `out`. A search
+// the system gives no thread for prints only its message, on `err`.
 TVysledekHledani Hledej(const TVolbySolve& v, const TData& d, const TNastaveni& n, const TPriprava& p,
                         std::ostream& out, std::ostream& err, bool terminal);
 

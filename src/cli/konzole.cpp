@@ -47,6 +47,24 @@ std::string Tisknutelne(std::string_view utf8) {
     return r;
 }
 
+std::string CistyArgument(std::string_view argument) {
+    std::string r;
+    r.reserve(argument.size());
+    for (std::size_t i = 0; i < argument.size(); ++i) {
+        const auto b = static_cast<unsigned char>(argument[i]);
+        if (b < 0x20 || b == 0x7F) {
+            r += ' ';
+        } else if (b == 0xC2 && i + 1 < argument.size() && static_cast<unsigned char>(argument[i + 1]) >= 0x80 &&
+                   static_cast<unsigned char>(argument[i + 1]) <= 0x9F) {
+            r += ' ';
+            ++i;
+        } else {
+            r += argument[i];
+        }
+    }
+    return r;
+}
+
 std::string NaJedenRadek(const std::string& text) { return Tisknutelne(BezCrLf(text, " ")); }
 
 std::string ProKonzoli(const std::string& text) {
@@ -71,19 +89,16 @@ bool NactiNastaveni(const std::optional<std::string>& config, TNastaveni& n, std
     const TUmisteni umisteni = UrciUmisteni(n.SlozkaProgramu);
     n.SouborKonfigu = umisteni.SouborKonfigu;
     n.SlozkaDat = umisteni.SlozkaDat;
-    if (!config) {
-        // The window's config.ini, where the window keeps it; missing, the defaults.
-        TStavProgramu stav;
-        (void)NactiKonfig(n, stav);
-        return true;
-    }
+    // Without --config the defaults, not the window's config.ini: a script
+    // gets the same result whatever the window was last set to.
+    if (!config) return true;
     // The settings reader takes a missing file for defaults; a file named on
     // the command line must be there and be read, by the same policy as
     // every outside file (a pipe or a device is refused without waiting).
     TStavProgramu stav;
     const auto precteno = NactiKonfig(n, stav, CestaZUtf8(*config));
     if (precteno == TIniSoubor::Stav::Ok) return true;
-    err << *config << ": "
+    err << CistyArgument(*config) << ": "
         << (precteno == TIniSoubor::Stav::Chybi || precteno == TIniSoubor::Stav::NelzeCist
                 ? std::string(kZpravaNelzeOtevrit)
                 : TIniSoubor::PopisStavu(precteno))
@@ -93,7 +108,7 @@ bool NactiNastaveni(const std::optional<std::string>& config, TNastaveni& n, std
 
 bool NactiVstupniSoubor(TData& data, const std::string& jmeno, std::ostream& err) {
     const TVysledek v = data.NactiVstup(jmeno);
-    if (!v) err << jmeno << ": " << NaJedenRadek(v.Zprava()) << '\n';
+    if (!v) err << CistyArgument(jmeno) << ": " << NaJedenRadek(v.Zprava()) << '\n';
     return v.Ok();
 }
 

@@ -17,6 +17,12 @@ namespace tabulon::cli {
 // sequence of a hostile name reaches the terminal.
 std::string Tisknutelne(std::string_view utf8);
 
+// An argument echoed in a message (an option, a value, a file name): control
+// characters become blanks, as they do in names (model/nazvy.h), and so do
+// the C1 controls of UTF-8, so that nothing an argument holds can move the
+// cursor or start an escape sequence.
+std::string CistyArgument(std::string_view argument);
+
 // A box text on one line: "\r\n" becomes a blank; controls escaped.
 std::string NaJedenRadek(const std::string& text);
 // A box text for the console: "\r\n" becomes "\n", so that a text of several

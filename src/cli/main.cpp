@@ -3,6 +3,7 @@
 #include <iostream>
 #include <string>
 
+#include "cli/konzole.h"
 #include "cli/prikazy.h"
 
 namespace {
@@ -37,13 +38,13 @@ const TPrikaz kPrikazy[] = {
     {"check", tabulon::cli::PrikazCheck,
      "Použití: tabulon-cli check IN [--config SOUBOR]\n"
      "Spočítá přípravu a provede kontroly, které spouští Start.\n"
-     "  --config SOUBOR   nastavení programu, jinak config.ini okna (viz README)\n"
-     "Kódy ukončení: 0 bez hlášení, 1 jen varování, 3 kontrola tříd zadání odmítá,\n"
-     "2 vstup nejde přečíst nebo chybné volby.\n"},
+     "  --config SOUBOR   nastavení programu (config.ini), jinak výchozí\n"
+     "Kódy ukončení: 0 bez hlášení, 1 jen varování, 3 kontroly zadání odmítají\n"
+     "(rozvrh z něj nelze sestavit), 2 vstup nejde přečíst nebo chybné volby.\n"},
     {"solve", tabulon::cli::PrikazSolve,
      "Použití: tabulon-cli solve IN [volby]\n"
      "Sestaví rozvrhy; poslední řádek výstupu je výsledný stav.\n"
-     "  --config SOUBOR      nastavení programu, jinak config.ini okna (viz README)\n"
+     "  --config SOUBOR      nastavení programu (config.ini), jinak výchozí\n"
      "  --seed N             semínko náhodného generátoru (stejné semínko, stejný výsledek)\n"
      "  --runs N             počet nezávislých běhů (1 až 255)\n"
      "  --generations N      počet generací jednoho běhu (1 až 10000)\n"
@@ -55,9 +56,13 @@ const TPrikaz kPrikazy[] = {
      "  --txt SOUBOR         uloží nejlepší řešení jako soubor rozvrhů\n"
      "  --html SOUBOR        exportuje nejlepší řešení jako webovou stránku\n"
      "  --plain              stránka pro tisk (k volbě --html)\n"
-     "Kódy ukončení: 0 bez těžkých konfliktů, 1 s těžkými konflikty, 2 vstup nejde\n"
-     "přečíst nebo chybné volby, 3 kontrola tříd zadání odmítá, 4 první populaci\n"
-     "nejde sestavit.\n"},
+     "Kódy ukončení:\n"
+     "  0  rozvrh bez těžkých konfliktů\n"
+     "  1  v rozvrhu zůstaly těžké konflikty (vyučující ve dvou třídách najednou)\n"
+     "  2  vstup nejde přečíst, chybné volby, nebo rozvrh nejde uložit (--txt, --html)\n"
+     "  3  kontroly zadání odmítají: rozvrh z něj nelze sestavit\n"
+     "  4  první populaci nejde sestavit, nebo hledání nelze spustit (systém\n"
+     "     nedovolil vytvořit vlákno)\n"},
     {"export", tabulon::cli::PrikazExport,
      "Použití: tabulon-cli export ROZVRH.txt OUT.html [--plain]\n"
      "Exportuje soubor rozvrhů (i ručně upravený) jako webovou stránku.\n"
@@ -95,6 +100,6 @@ int main(int argc, char** argv) {
         std::cout << "tabulon-cli " << TABULON_VERZE << "\n";
         return kBezTezkych;
     }
-    std::cerr << "Neznámý příkaz: " << prikaz << "\n" << kPouziti;
+    std::cerr << "Neznámý příkaz: " << tabulon::cli::CistyArgument(prikaz) << "\n" << kPouziti;
     return kSpatnyVstup;
 }

@@ -20,7 +20,7 @@ int PrikazExport(const TArgumenty& a) {
         if (arg == "--plain")
             tisk = true;
         else if (arg.starts_with("--")) {
-            std::cerr << "Neznámá volba: " << arg << "\n" << kPouzitiExport;
+            std::cerr << "Neznámá volba: " << CistyArgument(arg) << "\n" << kPouzitiExport;
             return kSpatnyVstup;
         } else
             soubory.push_back(arg);
@@ -33,7 +33,7 @@ int PrikazExport(const TArgumenty& a) {
     const TNastaveni nastaveni;
     TNactenyVystup nacteny;
     if (const TVysledek v = NactiVystup(soubory[0], nastaveni, nacteny); !v) {
-        std::cerr << v.Zprava() << "\n";
+        std::cerr << NaJedenRadek(v.Zprava()) << "\n";
         return kSpatnyVstup;
     }
     TKonzoleZpravy chyby(std::cerr);

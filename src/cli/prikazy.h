@@ -13,7 +13,7 @@ inline constexpr int kBezTezkych = 0;      // solve: no hard conflict; check: no
 inline constexpr int kSTezkymi = 1;        // solve: some hard conflicts; check: warnings only
 inline constexpr int kSpatnyVstup = 2;     // unreadable input, a failed write or bad options
 inline constexpr int kTridyOdmitnuty = 3;  // the class check refuses the problem
-inline constexpr int kNelzeSestavit = 4;   // solve: the first population cannot be built
+inline constexpr int kNelzeSestavit = 4;   // solve: the first population cannot be built, or no thread for the search
 
 int PrikazConvert(const TArgumenty& a);
 int PrikazShow(const TArgumenty& a);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <new>
+#include <system_error>
 
 #include "ga/stavove_texty.h"
 
@@ -49,7 +50,22 @@ TGA::TGA(const TData& d, const TNastaveni& n, const TPriprava& p, const TVyrobaM
       zobrazitInfo_(vstup_.Nastaveni.ZobrazitInfo),
       tabulkyPrazdne_(tabulkyPrazdne) {
     stav_.reserve(256);  // the status texts fit: no allocation while the runs report
-    vlakno_ = std::thread([this] { Telo(); });
+    try {
+        vlakno_ = std::thread([this] { Telo(); });
+        spusteno_ = true;
+    } catch (const std::system_error&) {
+        Odmitni(kChybaVlakna);
+    } catch (const std::bad_alloc&) {
+        Odmitni(kChybaPametiHledani);
+    }
+}
+
+// A search without a worker: ended before it began, the observer never called.
+void TGA::Odmitni(const char* text) {
+    chyba_ = text;
+    dokonceno_.store(true);
+    std::lock_guard z(zamek_);
+    skonceno_ = true;
 }
 
 TGA::~TGA() {
@@ -301,7 +317,9 @@ void TGA::Hledej() {
                 pozorovatel_.UkazStav(stav_);
             }
             if (konecBezKolizi_ && prvni.Tezke == 0) bezKolizi = true;
-            if (prvni.Fit == 0 || bezKolizi || ukoncit_.load() || Restart.load() || stagnace == prerusitPo) break;
+            if (prvni.Fit == 0 || bezKolizi || ukoncit_.load() || Restart.load() || motor_->BehSkoncen() ||
+                (motor_->KonciStagnaci() && stagnace == prerusitPo))
+                break;
         }
 
         if (prvni.Fit < fitNejlepsiho_) {

@@ -29,6 +29,11 @@
 // back to idle (NastavKlid), the observer's UkazChybu shows the message,
 // Chyba() holds it, and the search is ended and done as after a failed
 // construction. An observer that throws again while being told is ignored.
+//
+// No thread. When the system gives no thread for the worker, the search is
+// refused: the constructor returns a search that has ended without a call
+// to the observer, Spusteno() is false and Chyba() says why; the caller
+// shows that. The program and its data go on as before.
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -67,6 +72,8 @@ struct TVstupHledani {
 // The texts of a search that ended by a fault of its own.
 inline constexpr const char* kChybaPametiHledani = "Pro hledání rozvrhu není dost paměti. Hledání bylo ukončeno.";
 inline constexpr const char* kChybaHledani = "Při hledání rozvrhu došlo k chybě. Hledání bylo ukončeno.";
+inline constexpr const char* kChybaVlakna =
+    "Hledání rozvrhu nelze spustit: systém nedovolil vytvořit vlákno. Zavřete některé programy a zkuste to znovu.";
 
 // How many constructions individual 1 of a later run gets before the run
 // falls back to the previous run's best (a search must not hang on them).
@@ -125,6 +132,8 @@ public:
     void NastavZobrazeni(bool prubehReseni, std::int32_t prodleva, bool zobrazitInfo);
     void NastavTabulkyPrazdne(bool prazdne);
 
+    // False when no thread could be had for the worker (see above).
+    bool Spusteno() const { return spusteno_; }
     // Read only while the worker is parked or has ended.
     bool Dokonceno() const { return dokonceno_.load(); }
     const TJedinec& Prvni() const { return populace_->Populace[1]; }
@@ -148,6 +157,7 @@ private:
         IPozorovatelBehu& pozorovatel, TTest* test, bool tabulkyPrazdne, bool konecBezKolizi);
 
     void Telo();
+    void Odmitni(const char* text);
     void Selhani(const char* text) noexcept;
     void Hledej();
     void VytvorPopulaci();
@@ -166,7 +176,7 @@ private:
 
     std::unique_ptr<TPopulace> populace_;
     TJedinec nejlepsi_;
-    std::uint16_t fitNejlepsiho_ = 0;  // StartFit until a run's best is taken
+    TSkore fitNejlepsiho_ = 0;  // StartFit until a run's best is taken
     TChromozom zaloha_{};              // the previous run's best, for a failed rebuild
     bool populaceUzByla_ = false;  // a population was built in this search
     bool prvniPlatny_ = false;     // Populace[1] holds an evaluated candidate
@@ -181,6 +191,7 @@ private:
     std::string stav_;
     std::string chyba_;
     bool klidHlasen_ = false;  // NastavKlid was called (worker only)
+    bool spusteno_ = false;    // the worker's thread was created
 
     std::atomic<bool> prubehReseni_;
     std::atomic<std::int32_t> prodleva_;

@@ -13,9 +13,7 @@ namespace tabulon {
 
 namespace {
 
-using u16 = std::uint16_t;
-
-inline u16 Pricti(u16 a, int b) { return static_cast<u16>(a + b); }
+inline TSkore Pricti(TSkore a, int b) { return a + static_cast<TSkore>(b); }
 
 // The pairwise rule for one cell, counted per teacher as the problem numbers
 // them: only needed for a cell holding a lesson without a teacher (teacher
@@ -121,19 +119,18 @@ void TezkeDne(TJedinec& j, int den, const TKodyBunek* kody, const TKontextGA& k)
             for (std::uint32_t m = pevne; m != 0; m &= m - 1) par[static_cast<std::size_t>(std::countr_zero(m))] += o;
         }
     }
-    // Adding the weight once per pair, modulo 2^16, is one product.
+    // Adding the weight once per pair is one product.
     for (int t = 1; t <= T; ++t)
         j.Konflikty[static_cast<std::size_t>(t)][static_cast<std::size_t>(den)] =
-            static_cast<u16>(k.VahaPenal1 * par[static_cast<std::size_t>(t - 1)]);
+            static_cast<TSkore>(k.VahaPenal1) * static_cast<TSkore>(par[static_cast<std::size_t>(t - 1)]);
 }
 
 // Tezke from the hard weights in Konflikty.
 bool SectiTezke(TJedinec& j, const TKontextGA& k) {
-    u16 soucet = 0;
+    TSkore soucet = 0;
     for (int t = 1; t <= k.PocTr; ++t)
-        for (int d = 1; d <= k.PocDnu; ++d)
-            soucet = Pricti(soucet, j.Konflikty[static_cast<std::size_t>(t)][static_cast<std::size_t>(d)]);
-    j.Tezke = static_cast<u16>(soucet / 2);
+        for (int d = 1; d <= k.PocDnu; ++d) soucet += j.Konflikty[static_cast<std::size_t>(t)][static_cast<std::size_t>(d)];
+    j.Tezke = soucet / 2;
     return j.Tezke != 0;
 }
 
@@ -180,10 +177,10 @@ void MaskyRadku(const TRadek& radek, unsigned __int128& obsazene, unsigned __int
 
 // The five penalties of one class day, read from bit masks of the row's cells
 // that are not free and that hold lessons, and from 5-bit counters per slot
-// filled without a branch on the (random) cell values. The charges are sums
-// modulo 2^16, so their order does not matter.
+// filled without a branch on the (random) cell values. The charges are sums,
+// so their order does not matter.
 void SpoctiLehke(TJedinec& j, const TKontextGA& k) {
-    u16 lehke = 0;
+    TSkore lehke = 0;
     using u128 = unsigned __int128;
     // Bit 4 of every 5-bit lane.
     u128 znamenka = 0;
@@ -282,7 +279,7 @@ void Ohodnot(TJedinec& j, const TKontextGA& k) {
     } else {
         SpoctiLehke(j, k);
     }
-    j.Fit = static_cast<u16>(j.Tezke + j.Lehke);
+    j.Fit = j.Tezke + j.Lehke;
 }
 
 // With a hard conflict the soft step was skipped, so Konflikty holds exactly
@@ -308,7 +305,7 @@ void OhodnotDny(TJedinec& j, std::uint32_t dny, const TKontextGA& k) {
     } else {
         SpoctiLehke(j, k);
     }
-    j.Fit = static_cast<u16>(j.Tezke + j.Lehke);
+    j.Fit = j.Tezke + j.Lehke;
 }
 
 }  // namespace tabulon

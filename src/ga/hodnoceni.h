@@ -1,7 +1,7 @@
 #pragma once
 // Evaluation: hard conflicts (one teacher in two classes at one hour), the
-// soft penalties of each class day, and the fitness the GA minimises. All
-// figures are unsigned 16-bit and wrap around.
+// soft penalties of each class day, and the fitness the GA minimises. The
+// figures are TSkore: no problem within the limits makes them wrap.
 #include <cstdint>
 
 #include "ga/jedinec.h"

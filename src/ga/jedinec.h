@@ -8,12 +8,18 @@
 
 namespace tabulon {
 
+// Conflict weights and fitness. 32 bits: one teacher in all 25 classes of a
+// full week with the heaviest hard weight gives 255 x 300 x 98 = 7 497 000,
+// far past 16 bits, where such a total failure would wrap round to a small
+// count, even to 0.
+using TSkore = std::uint32_t;
+
 struct TJedinec {
     TChromozom Rozvrh{};
-    std::array<std::array<std::uint16_t, kMaxDnu + 1>, kMaxTrid + 1> Konflikty{};
-    std::uint16_t Tezke = 0;
-    std::uint16_t Lehke = 0;
-    std::uint16_t Fit = 0;
+    std::array<std::array<TSkore, kMaxDnu + 1>, kMaxTrid + 1> Konflikty{};
+    TSkore Tezke = 0;
+    TSkore Lehke = 0;
+    TSkore Fit = 0;
     std::string Chyba;  // empty, or why the construction failed (UTF-8)
 };
 

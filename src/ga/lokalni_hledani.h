@@ -114,6 +114,10 @@ public:
     void Ohodnot(TJedinec& j) override;
     void Generace(TPopulace& p, TStavGenerace& s, int g) override;
     int Jedincu(int) const override { return 1; }
+    // A run ends with its budget of moves or at the optimum, never on a
+    // stretch without improvement.
+    bool KonciStagnaci() const override { return false; }
+    bool BehSkoncen() const override { return hledani_->Faze() == FazeLokalni::Hotovo; }
 
     const TLokalniHledani& Hledani() const { return *hledani_; }
 

@@ -24,6 +24,13 @@ public:
     virtual void Generace(TPopulace& p, TStavGenerace& s, int g) = 0;
     // The individuals a run builds, of the problem's PocJed.
     virtual int Jedincu(int pocJed) const { return pocJed; }
+    // Whether a run ends after PrerusitPo generations without improvement.
+    // An engine with a schedule of its own (the local search, whose
+    // annealing improves nothing for long stretches while it is hot) ends
+    // its runs itself instead, through BehSkoncen.
+    virtual bool KonciStagnaci() const { return true; }
+    // The current run has nothing left to do.
+    virtual bool BehSkoncen() const { return false; }
 };
 
 // The engine of one search: its own random generator, seeded once.

@@ -12,7 +12,7 @@ namespace {
 
 bool DenVOkne(const TOkno& o, int d) { return !o.Prazdne() && d >= o.ZacDen && d <= o.KonDen; }
 
-std::uint16_t Vaha(const TJedinec& x, int c, int d) {
+TSkore Vaha(const TJedinec& x, int c, int d) {
     return x.Konflikty[static_cast<std::size_t>(c)][static_cast<std::size_t>(d)];
 }
 
@@ -32,8 +32,8 @@ bool Nejhorsi(const TJedinec& x, int& c, int& d, const TKontextGA& k, Filtr filt
     if (!nalezeno) return false;
     auto navstiv = [&](int t, int e) {
         if (!filtr(t, e)) return;
-        const std::uint16_t v = Vaha(x, t, e);
-        const std::uint16_t nej = Vaha(x, c, d);
+        const TSkore v = Vaha(x, t, e);
+        const TSkore nej = Vaha(x, c, d);
         if (v > nej || (v == nej && k.Nahoda.Realne() > 0.5)) { c = t; d = e; }
     };
     if (k.Nahoda.Realne() > 0.5) {

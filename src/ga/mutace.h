@@ -16,7 +16,7 @@ enum class TDruhMutace { DvaDny, Den, Klasicka };
 struct TStavGenerace {
     std::uint8_t PrvdOpravne = 100;
     bool Zlepseno = false;      // Populace[1] improved during this generation
-    std::int32_t Soucet = 0;    // sum of Fit of the non-elite after the classic pass
+    std::int64_t Soucet = 0;    // sum of Fit of the non-elite after the classic pass
     // Evaluations made in this generation (the crossover's children and the
     // individuals the mutation passes changed); the benchmark reports them.
     std::int32_t Hodnoceni = 0;

@@ -47,7 +47,7 @@ std::filesystem::path SouborTestu(const std::filesystem::path& slozka, int cislo
 
 void TTest::ZacniBeh() { Prumery[0] = 0; }
 
-void TTest::ZapisPrumer(int g, std::int32_t soucet, int pocJed) {
+void TTest::ZapisPrumer(int g, std::int64_t soucet, int pocJed) {
     Soucet = soucet;
     if (g < 1 || g > kMaxPrumeru) return;
     const std::int64_t prumer = ZaokrouhliPodil(soucet, pocJed);
@@ -118,12 +118,12 @@ bool TTest::ZapisSouhrn(const std::filesystem::path& slozka, const TData& d, con
     return ZapisBezpecne(SouborTestu(slozka, 0), o.Text(), Zapis);
 }
 
-bool TTest::ZapisBeh(const std::filesystem::path& slozka, int beh, std::uint16_t fit) const {
+bool TTest::ZapisBeh(const std::filesystem::path& slozka, int beh, TSkore fit) const {
     TRadky o;
     const int pocet = std::min<int>(Prumery[0], kMaxPrumeru);
     for (int g = 1; g <= pocet; ++g) (o << std::int64_t{Prumery[static_cast<std::size_t>(g)]}).Konec();
     o.Radek("----");
-    (o << std::int64_t{fit}).Konec();
+    (o << std::int64_t{std::min<TSkore>(fit, 65535)}).Konec();
     (void)ZajistiSlozku(slozka);
     return ZapisBezpecne(SouborTestu(slozka, beh), o.Text(), Zapis);
 }

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "checks/priprava.h"
+#include "ga/jedinec.h"
 #include "model/data.h"
 
 namespace tabulon {
@@ -23,7 +24,7 @@ std::int64_t ZaokrouhliPodil(std::int64_t citatel, std::int64_t jmenovatel);
 std::filesystem::path SouborTestu(const std::filesystem::path& slozka, int cislo);
 
 struct TTest {
-    std::int32_t Soucet = 0;          // sum of Fit of the non-elite after the classic pass
+    std::int64_t Soucet = 0;          // sum of Fit of the non-elite after the classic pass
     std::uint16_t HodinCelkem = 0;    // weekly hours of all classes
     std::uint16_t HodinPevnych = 0;   // fixed-lesson cells of the last preparation
     std::array<std::uint8_t, kMaxUcitelu + 1> HodinyUcitele{};   // 1-based
@@ -39,7 +40,7 @@ struct TTest {
     // Generation g ended with `soucet` over a population of `pocJed`:
     // Prumery[g] := round(soucet / pocJed), Prumery[0] := g. Generations
     // outside 1..kMaxPrumeru are ignored, so a long run never writes past the table.
-    void ZapisPrumer(int g, std::int32_t soucet, int pocJed);
+    void ZapisPrumer(int g, std::int64_t soucet, int pocJed);
 
     // File 0, when a search starts (after the preparation p). Refreshes
     // HodinyUcitele, RezervaUcitele, HodinCelkem and HodinPevnych first.
@@ -47,8 +48,9 @@ struct TTest {
     // written; callers ignore it.
     bool ZapisSouhrn(const std::filesystem::path& slozka, const TData& d, const TPriprava& p);
     // File `beh`, after that run: the recorded averages, "----", then `fit`
-    // (the Fit of Populace[1]).
-    bool ZapisBeh(const std::filesystem::path& slozka, int beh, std::uint16_t fit) const;
+    // (the Fit of Populace[1]). The report's figures are 16-bit: a larger
+    // one is written as 65535, never wrapped round to a small one.
+    bool ZapisBeh(const std::filesystem::path& slozka, int beh, TSkore fit) const;
 };
 
 }  // namespace tabulon

@@ -154,7 +154,7 @@ void THlavniForm::StartBtnClick() {
         SmazVse();
     }
     ukPrubehu_->setValue(0);
-    rizeni_->Spust();
+    if (!rizeni_->Spust()) return;
     NastavOvladani(TStavBehu::Bezi);
 }
 

@@ -14,8 +14,8 @@ struct TUdajeReseni {
     int NejBeh = 0;
     int NejGen = 0;
     std::chrono::milliseconds DobaReseni{0};
-    std::uint16_t Tezke = 0;
-    std::uint16_t Lehke = 0;
+    std::uint32_t Tezke = 0;  // as TJedinec carries them: they do not wrap
+    std::uint32_t Lehke = 0;
     std::uint8_t VahaTezkych = 1;
 };
 

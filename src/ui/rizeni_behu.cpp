@@ -29,12 +29,20 @@ void TRizeniBehu::UvolniDokonceny() {
     stav_.GAExistuje = false;
 }
 
-void TRizeniBehu::Spust() {
+bool TRizeniBehu::Spust() {
     most_ = std::make_unique<TMostBehu>(okno_);
     pozastaveno_ = false;
     ga_ = std::make_unique<TGA>(data_, nastaveni_, priprava_, *most_, &test_,
                                 TVolbyHledani{seminko_, stav_.TabulkyPrazdne});
+    if (!ga_->Spusteno()) {
+        const std::string chyba = ga_->Chyba();
+        ga_.reset();
+        most_.reset();
+        okno_.UkazChybu(chyba);
+        return false;
+    }
     stav_.GAExistuje = true;
+    return true;
 }
 
 bool TRizeniBehu::Pozastav() {

@@ -38,7 +38,9 @@ public:
     // A finished search is released (after its last calls are served).
     void UvolniDokonceny();
     // Creates the search on the prepared problem; its worker starts at once.
-    void Spust();
+    // False, with the reason shown through the window, when the system gave
+    // no thread for it: nothing has changed.
+    bool Spust();
     // Parks the worker; true once parked (false: it had ended meanwhile).
     bool Pozastav();
     void Pokracuj();

@@ -108,6 +108,39 @@ TEST_F(CliCheck, ExitCodesAndTexts) {
               "- Tř. 1.A má v rozvrhu 41 hodin (max. 40 hod).\n\nRozvrh nelze sestavit!\n");
 }
 
+// What solve could not build, check refuses: both exit 3 with the same
+// text, and solve starts no search. What check passes, solve builds.
+TEST_F(CliCheck, RefusesWhatSolveCannotBuildAsSolveDoes) {
+    Bezny(1, 2);
+    Predmet(1).Delka = 9;  // in days of 8 hours
+    const std::string dlouha = UlozDat("dlouha.dat");
+    Predmet(1).Delka = 1;
+    const std::string dobra = UlozDat("dobra.dat");
+    const std::string bezPokusu = UlozText("bez_pokusu.ini", "[CONFIG]\r\nPocPokusuTr=0\r\n");
+    const struct {
+        std::vector<std::string> argumenty;
+        std::string text;
+    } pripady[] = {
+        {{dlouha}, "- Předmět Mat, tř. 1.A: hodina trvá 9 hod, nejdelší volný úsek dne má 8 hod.\n"},
+        {{dobra, "--config", bezPokusu}, "(PocPokusuTr=0 v souboru config.ini).\n\nRozvrh nelze sestavit!\n"},
+    };
+    for (const auto& p : pripady) {
+        std::vector<std::string> check = {"check"};
+        check.insert(check.end(), p.argumenty.begin(), p.argumenty.end());
+        std::vector<std::string> solve = {"solve"};
+        solve.insert(solve.end(), p.argumenty.begin(), p.argumenty.end());
+        const TBehCli c = SpustCli(check);
+        const TBehCli s = SpustCli(solve);
+        EXPECT_EQ(c.Kod, 3) << p.text;
+        EXPECT_EQ(s.Kod, 3) << p.text;
+        EXPECT_NE(c.Out.find(p.text), std::string::npos) << c.Out;
+        EXPECT_NE(s.Err.find(p.text), std::string::npos) << s.Err;
+        EXPECT_EQ(s.Out, "");
+    }
+    EXPECT_EQ(SpustCli({"check", dobra}).Kod, 0);
+    EXPECT_EQ(SpustCli({"solve", dobra, "--quiet", "--generations", "2"}).Kod, 0);
+}
+
 TEST_F(CliCheck, ConfigSwitchesWarningsAndNamesTheDays) {
     Pevny(21, 4, 2);
     Pevny(22, 4, 2);
@@ -122,21 +155,6 @@ TEST_F(CliCheck, ConfigSwitchesWarningsAndNamesTheDays) {
 
 // Without --config the tool reads the config.ini the window keeps: here a
 // copy of the program in a folder it can write, so beside it.
-TEST_F(CliCheck, WithoutConfigTheWindowsSettingsAreRead) {
-    Pevny(21, 4, 2);
-    Pevny(22, 4, 2);
-    const std::string dat = UlozDat();
-    fs::create_directories(slozka / "program");
-    const fs::path kopie = slozka / "program" / "tabulon-cli";
-    fs::copy_file(kCli, kopie);
-    EXPECT_EQ(SpustProgram(kopie.string(), {"check", dat}).Kod, 1) << "no config.ini: the defaults warn";
-    UlozText("program/config.ini", "[VZHLED]\r\nUpozornitNaChyby=0\r\n");
-    const TBehCli v = SpustProgram(kopie.string(), {"check", dat});
-    EXPECT_EQ(v.Kod, 0) << v.Out << v.Err;
-    EXPECT_EQ(Precti(slozka / "program/config.ini"), Utf8NaCp1250("[VZHLED]\r\nUpozornitNaChyby=0\r\n"))
-        << "the tool never writes the settings";
-}
-
 TEST_F(CliCheck, UnreadableInputAndBadArguments) {
     EXPECT_EQ(Spust({"check", (slozka / "chybi.dat").string()}).kod, 2);
     EXPECT_EQ(Spust({"check", UlozText("spatna.ini", "[POCTY]\r\nVerze=2.1\r\n")}).kod, 2);

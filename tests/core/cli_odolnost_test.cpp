@@ -117,6 +117,51 @@ TEST(CliOdolnost, ShowPrintsControlCharactersEscaped) {
     }
 }
 
+// Every byte of a message is text: no control but the line ends.
+void BezRidicichZnaku(const std::string& s, const std::string& popis) {
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        EXPECT_TRUE((b >= 0x20 && b != 0x7F) || b == '\n') << popis << ": control byte " << +b << " at " << i;
+        if (b == 0xC2 && i + 1 < s.size()) {
+            EXPECT_FALSE(static_cast<unsigned char>(s[i + 1]) <= 0x9F) << popis << ": C1 control at " << i;
+        }
+    }
+}
+
+// An argument echoed in a message could clear the screen or retitle the
+// terminal; its controls become blanks, as in names.
+TEST(CliOdolnost, ArgumentsEchoedInMessagesHaveControlsCleaned) {
+    TDocasnaSlozka tmp;
+    const std::string vzor = kVzor + "/vzor.ini";
+    const std::string esc = "\x1B[2J";
+    const std::string c1 = "\xC2\x9B" "31m";  // CSI as one C1 character
+    const struct {
+        std::vector<std::string> argumenty;
+        std::string ocekavano;  // in stderr
+    } pripady[] = {
+        {{"x" + esc + "y"}, "Neznámý příkaz: x [2Jy"},
+        {{"solve", vzor, "--bogus" + esc}, "Volbě --bogus [2J chybí hodnota."},
+        {{"solve", vzor, "--bell\a", "1"}, "Neznámá volba: --bell "},
+        {{"solve", vzor, "extra\t" + c1}, "Nadbytečný argument: extra  31m"},
+        {{"solve", vzor, "--seed", "1" + esc}, "ne \"1 [2J\"."},
+        {{"solve", vzor, "--runs", "\x7F"}, "ne \" \"."},
+        {{"solve", vzor, "--method", "ga\r"}, "ne \"ga \"."},
+        {{"solve", vzor, "--time-limit", c1}, "ne \" 31m\"."},
+        {{"solve", vzor, "--config", tmp / ("c" + esc + ".ini")}, "c [2J.ini: "},
+        {{"check", tmp / ("chybi" + esc + ".dat")}, "chybi [2J.dat: "},
+        {{"show", tmp / ("chybi\n" + c1 + ".ini")}, "chybi  31m.ini: "},
+        {{"convert", vzor, (tmp / ("neni" + esc)) + "/x.ini"}, "neni [2J/x.ini: "},
+        {{"export", "a.txt", "b.html", "--x" + esc}, "Neznámá volba: --x [2J"},
+    };
+    for (const auto& p : pripady) {
+        const auto r = SpustCli(p.argumenty);
+        const std::string popis = ::testing::PrintToString(p.argumenty);
+        EXPECT_EQ(r.Kod, 2) << popis;
+        EXPECT_NE(r.Err.find(p.ocekavano), std::string::npos) << popis << "\n" << r.Err;
+        BezRidicichZnaku(r.Err, popis);
+    }
+}
+
 TEST(CliOdolnost, HelpAndVersion) {
     auto r = SpustCli({"--version"});
     EXPECT_EQ(r.Kod, 0);

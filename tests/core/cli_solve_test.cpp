@@ -96,6 +96,36 @@ TEST(CliSolve, RemainingHardConflictsExitOneAfterTheWarningsAndTheOptionsRule) {
     EXPECT_EQ(radky.back(), " Nejlepší nalezené řešení   >>   Těžkých konfliktů: 2");
 }
 
+// One teacher for all 24 classes, each class filling its window: 8 classes
+// of 7 x 14 hours and 16 classes of 5 x 11 hours. Every timetable has
+// 55 x 276 + 43 x 28 = 16384 clashing pairs, 163840 with the weight 10,
+// which a 16-bit sum took for no clash at all.
+TEST(CliSolve, OneTeacherForEveryClassReportsEveryClashAndExitsOne) {
+    TDocasnaSlozka tmp;
+    TUloha u;
+    u.Ucitele(1);
+    u.Skupina(1, 1, 7, 1, 14);
+    u.Skupina(2, 1, 5, 1, 11);
+    for (int t = 1; t <= 24; ++t) {
+        TTrida& tr = u.Trida(t, t <= 8 ? 1 : 2);
+        int hodin = t <= 8 ? 98 : 55;
+        for (int s = 1; hodin > 0; ++s, hodin -= 14) TUloha::Predmet(tr, s, 1, 1, std::min(hodin, 14));
+    }
+    u.d.Vstup.Verze.Nastav("3.1");
+    u.d.Vstup.PocOpak = 2;
+    u.d.Vstup.PocCyklu = 3;
+    u.d.Vstup.PocJed = 4;
+    u.d.Normalizuj();
+    const std::string cesta = tmp / "jeden_ucitel.dat";
+    ASSERT_TRUE(u.d.UlozDat(cesta).Ok());
+    const std::string txt = tmp / "rozvrhy.txt";
+    const auto r = Spust({cesta, "--seed", "3", "--quiet", "--txt", txt});
+    EXPECT_EQ(r.kod, 1) << r.err;
+    EXPECT_EQ(r.out, " Nejlepší nalezené řešení   >>   Těžkých konfliktů: 16384\n");
+    // The timetable file carries the same status line.
+    EXPECT_TRUE(Precti(txt).ends_with(": 16384\r\n"));
+}
+
 TEST(CliSolve, ARefusedClassCheckExitsThree) {
     TDocasnaSlozka tmp;
     const auto r = Spust({Uloha(tmp, "c.dat", 1, 5, 4)});
@@ -106,8 +136,19 @@ TEST(CliSolve, ARefusedClassCheckExitsThree) {
 
 TEST(CliSolve, APopulationThatCannotBeBuiltExitsFour) {
     TDocasnaSlozka tmp;
-    // A double lesson in a day that the lunch hour cuts into single hours.
-    const auto r = Spust({Uloha(tmp, "d.dat", 1, 2, 3, 2, true)});
+    // Two days of 4 hours filled by two lessons of 3 hours and one of 2:
+    // every count of long lessons fits the days, the tiling never does, and
+    // no check before the run sees that.
+    TUloha u;
+    u.Ucitele(1);
+    u.Skupina(1, 1, 2, 1, 4);
+    TTrida& tr = u.Trida(1, 1, "T1");
+    TUloha::Predmet(tr, 1, 1, 3, 2);
+    TUloha::Predmet(tr, 2, 1, 2, 1);
+    u.d.Vstup.Verze.Nastav("3.1");
+    u.d.Normalizuj();
+    ASSERT_TRUE(u.d.UlozDat(tmp / "d.dat").Ok());
+    const auto r = Spust({tmp / "d.dat"});
     EXPECT_EQ(r.kod, 4);
     EXPECT_THAT(r.err, HasSubstr("Chyba! Pro tř. T1 se nepodařilo sestavit rozvrh!\n"));
     ASSERT_FALSE(r.Radky().empty());

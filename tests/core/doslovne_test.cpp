@@ -103,7 +103,7 @@ struct TDoslovne {
         if (!nalezeno) return false;
         auto navstiv = [&](int t, int e) {
             if (!ok(t, e)) return;
-            const int v = x.Konflikty[t][e];
+            const TSkore v = x.Konflikty[t][e];
             if (v > x.Konflikty[c][d0]) { c = t; d0 = e; }
             else if (v == x.Konflikty[c][d0] && r.Realne() > 0.5) { c = t; d0 = e; }
         };

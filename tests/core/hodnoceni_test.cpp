@@ -1,12 +1,16 @@
 #include "ga/hodnoceni.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "parove.h"
 #include "ulohy.h"
 #include "ga/konstrukce.h"
+#include "ga/stavove_texty.h"
 
 namespace tabulon::testy {
 namespace {
@@ -194,29 +198,68 @@ TEST(Ohodnot, ZeroHardWeightCountsAsOne) {
     EXPECT_EQ(j.Fit, 1001);
 }
 
-TEST(Ohodnot, SixteenBitFiguresWrapAround) {
-    // 25 classes, one teacher in all 98 cells of every class: each class day
-    // collects 24 x 14 x 255 = 85680, which wraps to 20144.
-    auto u = std::make_unique<TUloha>();
-    u->Ucitele(1);
-    u->Skupina(1, 1, 7, 1, 14);
-    for (int t = 1; t <= 25; ++t) TUloha::Predmet(u->Trida(t, 1), 1, 1, 1, 98);
-    u->n.VahaPenal1 = 255;
-    u->n.StartKonfl = 65000;
-    u->Hotovo();
-    TJedinec j;
-    for (int t = 1; t <= 25; ++t)
-        for (int c = 1; c <= 98; ++c) j.Rozvrh[t][c] = 1;
-    Ohodnot(j, *u->k);
-    EXPECT_EQ(j.Konflikty[5][3], 20144);
-    const std::uint16_t soucet = static_cast<std::uint16_t>(25 * 7 * 20144);
-    EXPECT_EQ(j.Tezke, soucet / 2);
-    EXPECT_EQ(j.Fit, static_cast<std::uint16_t>(soucet / 2 + 65000));
-    TJedinec ref;
-    ref.Rozvrh = j.Rozvrh;
-    ParoveOhodnot(ref, u->d, u->n);
-    EXPECT_EQ(ref.Fit, j.Fit);
-    EXPECT_EQ(ref.Konflikty, j.Konflikty);
+// Figures past 16 bits. Every class holds slot 1 of teacher 1; in hour h of
+// the one day the first trid[h] classes teach it, so that hour has
+// trid[h] x (trid[h] - 1) / 2 clashing pairs. 16-bit figures would wrap:
+// 65535 + 1000 to 999, and 512 pairs of weight 128 to exactly 0.
+TEST(Ohodnot, FiguresPastSixteenBitsDoNotWrap) {
+    struct Pripad {
+        const char* nazev;
+        int vaha;
+        int startKonfl;
+        std::vector<int> trid;  // per hour
+        std::uint64_t tezke;
+    };
+    const std::vector<Pripad> pripady = {
+        {"one pair", 10, 1000, {2}, 10},
+        {"just below 2^16: 257 pairs of 255", 255, 1000, {23, 3, 2}, 65535},
+        {"exactly 2^16: 512 pairs of 128", 128, 1000, {25, 20, 7, 2}, 65536},
+        {"a class day of 24 x 14 x 255", 255, 1000, std::vector<int>(14, 25), 255ull * 300 * 14},
+        {"StartKonfl alone takes the fitness past 2^16", 10, 65535, {2}, 10},
+    };
+    for (const auto& p : pripady) {
+        const int hodin = static_cast<int>(p.trid.size());
+        const int trid = *std::max_element(p.trid.begin(), p.trid.end());
+        auto u = std::make_unique<TUloha>();
+        u->Ucitele(1);
+        u->Skupina(1, 1, 1, 1, hodin);
+        for (int t = 1; t <= trid; ++t) TUloha::Predmet(u->Trida(t, 1), 1, 1, 1, 1);
+        u->n.VahaPenal1 = static_cast<std::uint8_t>(p.vaha);
+        u->n.StartKonfl = static_cast<std::uint16_t>(p.startKonfl);
+        u->Hotovo();
+        TJedinec j;
+        std::vector<std::uint64_t> den(static_cast<std::size_t>(trid) + 1, 0);
+        for (int h = 1; h <= hodin; ++h) {
+            const int n = p.trid[static_cast<std::size_t>(h - 1)];
+            for (int t = 1; t <= n; ++t) {
+                j.Rozvrh[t][h] = 1;
+                den[static_cast<std::size_t>(t)] += static_cast<std::uint64_t>(p.vaha) * static_cast<std::uint64_t>(n - 1);
+            }
+        }
+        TJedinec ref;
+        ref.Rozvrh = j.Rozvrh;
+        Ohodnot(j, *u->k);
+        ParoveOhodnot(ref, u->d, u->n);
+        EXPECT_EQ(j.Tezke, p.tezke) << p.nazev;
+        EXPECT_EQ(j.Lehke, static_cast<std::uint64_t>(p.startKonfl)) << p.nazev;
+        EXPECT_EQ(j.Fit, p.tezke + static_cast<std::uint64_t>(p.startKonfl)) << p.nazev;
+        for (int t = 1; t <= trid; ++t) EXPECT_EQ(j.Konflikty[t][1], den[static_cast<std::size_t>(t)]) << p.nazev << ", class " << t;
+        EXPECT_EQ(ref.Tezke, j.Tezke) << p.nazev;
+        EXPECT_EQ(ref.Fit, j.Fit) << p.nazev;
+        EXPECT_EQ(ref.Konflikty, j.Konflikty) << p.nazev;
+        // What the status bar and tabulon-cli show: the true count of pairs.
+        EXPECT_THAT(TextVysledku(j, u->n.VahaTezkych()),
+                    ::testing::EndsWith("Těžkých konfliktů: " + std::to_string(p.tezke / static_cast<std::uint64_t>(p.vaha))))
+            << p.nazev;
+        // A change of one day's cells recounted by days gives the same.
+        TJedinec poDnech = j;
+        poDnech.Rozvrh[1][1] = 0;
+        TJedinec cely = poDnech;
+        OhodnotDny(poDnech, 1u << 1, *u->k);
+        Ohodnot(cely, *u->k);
+        EXPECT_EQ(poDnech.Fit, cely.Fit) << p.nazev;
+        EXPECT_EQ(poDnech.Konflikty, cely.Konflikty) << p.nazev;
+    }
 }
 
 // The fast evaluation gives exactly the pairwise results.

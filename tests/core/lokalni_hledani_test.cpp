@@ -1,7 +1,9 @@
 // The local search on its own and behind the run driver.
 #include "ga/lokalni_hledani.h"
 
+#include <algorithm>
 #include <chrono>
+#include <span>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -13,6 +15,7 @@
 #include "ga/hodnoceni.h"
 #include "ga/konstrukce.h"
 #include "ga/stavove_texty.h"
+#include "model/pole_vstupu.h"
 #include "pozorovatele.h"
 
 namespace tabulon::testy {
@@ -248,7 +251,7 @@ TEST(BehGALokalni, PauseParksTheSearchWithAValidBestAndStartResumesIt) {
     const std::size_t volani = o.Zaznam().size();
     TJedinec prvni = ga.Prvni();
     EXPECT_EQ(Poruseni(prvni, *u->k), "");
-    const std::uint16_t fit = prvni.Fit;
+    const TSkore fit = prvni.Fit;
     Ohodnot(prvni, *u->k);
     EXPECT_EQ(prvni.Fit, fit);
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
@@ -289,6 +292,44 @@ TEST(BehGALokalni, RestartRunsTheRunAgainUnderItsNumber) {
         if (st.find(". běh") != std::string::npos) {
             EXPECT_THAT(st, ::testing::StartsWith(" 1. běh")) << st;
         }
+}
+
+// The problem file's GA settings, as a planner has them: 5 runs of 250
+// generations, a run stopped after 40 generations without improvement.
+void VychoziVolbyGa(TUloha& u) {
+    NastavVychozi(std::span<const TPoleVstupu>(kPoleVolbyGa), u.d.Vstup);
+    u.Hotovo();
+}
+
+// The annealing improves nothing for long stretches while it is hot; a run
+// cut off after 40 such generations ended far from the optimum that the
+// planted timetable shows to exist.
+TEST(BehGALokalni, WithTheDefaultSettingsPlantedSchoolsReachNoPenalty) {
+    const TTvarSkoly zasazena{.Trid = 16, .Ucitelu = 16, .Dnu = 5, .Hodin = 8, .Zaplneni = 90, .MaxZatizeni = 100,
+                              .Dvojhodiny = 15, .Pevnych = 1, .Prestavky = true, .Zasadit = true};
+    for (std::uint64_t seminko : {1, 2, 3}) {
+        auto s = GenerujSkolu(zasazena, seminko);
+        VychoziVolbyGa(*s.Uloha);
+        ASSERT_EQ(s.Uloha->d.Vstup.PrerusitPo, 40);
+        TZapisovac o;
+        const TJedinec j = Vyres(*s.Uloha, true, seminko, o);
+        EXPECT_EQ(j.Fit, 0u) << "seed " << seminko;
+    }
+}
+
+// Whatever the stagnation limit, a run of the local search takes its whole
+// budget of moves when the optimum is out of reach.
+TEST(BehGALokalni, ARunEndsWithItsBudgetNotWithTheStagnationLimit) {
+    auto u = DlouheHledani();
+    u->d.Vstup.PocCyklu = 60;
+    u->d.Vstup.PocOpak = 1;
+    u->d.Vstup.PrerusitPo = 2;
+    u->Hotovo();
+    TZapisovac o;
+    const TJedinec j = Vyres(*u, true, 5, o);
+    EXPECT_GT(j.Lehke, 0u);
+    const auto z = o.Zaznam();
+    EXPECT_NE(std::find(z.begin(), z.end(), "Prubeh 100"), z.end());
 }
 
 }  // namespace

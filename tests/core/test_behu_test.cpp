@@ -169,6 +169,21 @@ TEST_F(SlozkaProgramu, RunFileKeepsAtMostTheRecordedGenerations) {
     EXPECT_EQ(Precti(3), "100\r\n----\r\n7\r\n");
 }
 
+// The report's figures are 16-bit: a larger fitness (a school full of
+// clashes), or a generation's sum past 32 bits, is written as 65535, never
+// wrapped round to a small, good-looking figure.
+TEST_F(SlozkaProgramu, FiguresPastSixteenBitsAreWrittenAs65535) {
+    TTest test;
+    test.ZacniBeh();
+    // 1000 individuals of fitness 7 497 000 each: past the 32-bit sum.
+    test.ZapisPrumer(1, std::int64_t{7'497'000} * 999, 1000);
+    test.ZapisPrumer(2, 65535 * 4, 4);
+    ASSERT_TRUE(test.ZapisBeh(slozka / "data", 1, 65536 + 999));
+    EXPECT_EQ(Precti(1), "65535\r\n65535\r\n----\r\n65535\r\n");
+    ASSERT_TRUE(test.ZapisBeh(slozka / "data", 2, 65535));
+    EXPECT_TRUE(Precti(2).ends_with("----\r\n65535\r\n"));
+}
+
 // Installed for a normal user, the reports go to a folder of the user's
 // documents that does not exist before the first report.
 TEST_F(SlozkaProgramu, AMissingFolderIsCreatedAndOneThatCannotBeIsSkippedQuietly) {

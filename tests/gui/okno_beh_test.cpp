@@ -4,6 +4,10 @@
 #include <QLabel>
 #include <QProgressBar>
 
+#include <cstring>
+
+#include "bez_vlaken.h"
+#include "ga/ga.h"
 #include "ga/stavove_texty.h"
 #include "okno_fixture.h"
 #include "ui/info_form.h"
@@ -60,6 +64,29 @@ TEST_F(BehTest, StartAzDoKonceAStavyOvladani) {
     // The grids and the status of the finished search were cleared first.
     EXPECT_FALSE(okno->TextPanelu(1).startsWith(" Nejlepší"));
     A("StopBtn").trigger();
+}
+
+// The system gives no thread for the search: a message, and the window goes
+// on idle with its problem (the program once ended there).
+TEST_F(BehTest, StartWithoutAThreadShowsTheReasonAndStaysIdle) {
+    KratkeHledani();
+    const auto vstup = okno->Data().Vstup;
+    {
+        TBezVlaken bezVlaken;
+        A("StartBtn").trigger();
+    }
+    ASSERT_EQ(zpravy.Zpravy.size(), 1u);
+    EXPECT_EQ(zpravy.Zpravy[0].Druh, TDruhZpravy::Chyba);
+    EXPECT_EQ(zpravy.Zpravy[0].Text, kChybaVlakna);
+    EXPECT_EQ(okno->Rizeni().Stav(), TStavBehu::Klid);
+    EXPECT_FALSE(okno->StavProgramu().GAExistuje);
+    EXPECT_EQ(Ovladani(), klid);
+    EXPECT_EQ(std::memcmp(&vstup, &okno->Data().Vstup, sizeof vstup), 0);
+    // With threads again, Start starts (a search this short may be over already).
+    A("StartBtn").trigger();
+    EXPECT_NE(okno->Rizeni().Stav(), TStavBehu::Klid);
+    ASSERT_TRUE(CekejNaKonec());
+    EXPECT_EQ(zpravy.Zpravy.size(), 1u);
 }
 
 TEST_F(BehTest, TridaKteraSeNevejdeStartOdmitne) {

@@ -21,7 +21,7 @@ inline bool Strety(const TData& d, int j, std::int8_t a, int i, std::int8_t b) {
 
 inline bool ParoveTezke(TJedinec& x, const TData& d, const TNastaveni& n) {
     const int T = d.Vstup.PocTr;
-    const std::uint16_t w = n.VahaTezkych();
+    const TSkore w = n.VahaTezkych();
     for (int t = 1; t <= T; ++t)
         for (int e = 1; e <= d.PocDnu; ++e) x.Konflikty[t][e] = 0;
     int den = 1;
@@ -29,21 +29,21 @@ inline bool ParoveTezke(TJedinec& x, const TData& d, const TNastaveni& n) {
         for (int j = 1; j <= T; ++j)
             for (int i = 1; i <= T; ++i)
                 if (i != j && Strety(d, j, x.Rozvrh[j][c], i, x.Rozvrh[i][c]))
-                    x.Konflikty[j][den] = static_cast<std::uint16_t>(x.Konflikty[j][den] + w);
+                    x.Konflikty[j][den] += w;
         if (c % d.PocHod == 0) ++den;
     }
-    std::uint16_t soucet = 0;
+    TSkore soucet = 0;
     for (int t = 1; t <= T; ++t)
-        for (int e = 1; e <= d.PocDnu; ++e) soucet = static_cast<std::uint16_t>(soucet + x.Konflikty[t][e]);
-    x.Tezke = static_cast<std::uint16_t>(soucet / 2);
+        for (int e = 1; e <= d.PocDnu; ++e) soucet += x.Konflikty[t][e];
+    x.Tezke = soucet / 2;
     return x.Tezke != 0;
 }
 
 inline void ParoveLehke(TJedinec& x, const TData& d, const TNastaveni& n) {
-    std::uint16_t lehke = 0;
+    TSkore lehke = 0;
     auto charge = [&](int t, int e, int c) {
-        x.Konflikty[t][e] = static_cast<std::uint16_t>(x.Konflikty[t][e] + c);
-        lehke = static_cast<std::uint16_t>(lehke + c);
+        x.Konflikty[t][e] += static_cast<TSkore>(c);
+        lehke += static_cast<TSkore>(c);
     };
     for (int pen = 1; pen <= 5; ++pen) {
         for (int t = 1; t <= d.Vstup.PocTr; ++t) {
@@ -100,7 +100,7 @@ inline void ParoveLehke(TJedinec& x, const TData& d, const TNastaveni& n) {
 inline void ParoveOhodnot(TJedinec& x, const TData& d, const TNastaveni& n) {
     if (ParoveTezke(x, d, n)) x.Lehke = n.StartKonfl;
     else ParoveLehke(x, d, n);
-    x.Fit = static_cast<std::uint16_t>(x.Tezke + x.Lehke);
+    x.Fit = x.Tezke + x.Lehke;
 }
 
 inline void ParoveOznac(const TChromozom& r, TZnacky& z, const TData& d) {

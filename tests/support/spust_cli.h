@@ -24,13 +24,7 @@ struct TBehCli {
     std::string Err;
 };
 
-// The same with another copy of the program (e.g. one placed in a test's own
-// folder, beside a config.ini of the test's).
-inline TBehCli SpustProgram(const std::string& program, const std::vector<std::string>& argumenty);
-
-inline TBehCli SpustCli(const std::vector<std::string>& argumenty) { return SpustProgram(kCli, argumenty); }
-
-inline TBehCli SpustProgram(const std::string& program, const std::vector<std::string>& argumenty) {
+inline TBehCli SpustCli(const std::vector<std::string>& argumenty) {
     TDocasnaSlozka tmp;
     const std::string out = tmp / "stdout.txt";
     const std::string err = tmp / "stderr.txt";
@@ -41,7 +35,7 @@ inline TBehCli SpustProgram(const std::string& program, const std::vector<std::s
     posix_spawn_file_actions_addopen(&akce, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&akce, STDERR_FILENO, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
 
-    std::vector<std::string> slova{program};
+    std::vector<std::string> slova{kCli};
     slova.insert(slova.end(), argumenty.begin(), argumenty.end());
     std::vector<char*> argv;
     for (auto& s : slova) argv.push_back(s.data());
@@ -49,7 +43,7 @@ inline TBehCli SpustProgram(const std::string& program, const std::vector<std::s
 
     TBehCli vysledek;
     pid_t pid = 0;
-    if (posix_spawn(&pid, program.c_str(), &akce, nullptr, argv.data(), environ) == 0) {
+    if (posix_spawn(&pid, kCli.c_str(), &akce, nullptr, argv.data(), environ) == 0) {
         int stav = 0;
         while (waitpid(pid, &stav, 0) < 0 && errno == EINTR) {
         }
