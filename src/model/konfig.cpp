@@ -40,7 +40,7 @@ void Rozdel(std::string_view text, std::array<std::string, N>& popisky) {
 std::filesystem::path CestaKonfigu(const TNastaveni& n) { return n.SlozkaProgramu / "config.ini"; }
 
 void NactiKonfig(TNastaveni& n, TStavProgramu& stav) { NactiKonfig(n, stav, CestaKonfigu(n)); }
-void UlozKonfig(const TNastaveni& n) { UlozKonfig(n, CestaKonfigu(n)); }
+TVysledek UlozKonfig(const TNastaveni& n) { return UlozKonfig(n, CestaKonfigu(n)); }
 
 TIniSoubor::Stav NactiKonfig(TNastaveni& n, TStavProgramu& stav, const std::filesystem::path& soubor) {
     TIniSoubor ini;
@@ -82,13 +82,13 @@ void CtiKonfig(TNastaveni& n, TStavProgramu& stav, const TIniSoubor& ini) {
     RozdelZahlavi(n);
 }
 
-void UlozKonfig(const TNastaveni& n, const std::filesystem::path& soubor, TFunkceZapisu zapis) {
+TVysledek UlozKonfig(const TNastaveni& n, const std::filesystem::path& soubor, TFunkceZapisu zapis) {
     TIniSoubor ini;
     // A config.ini that is not an INI text is replaced as a whole (a failed
     // read leaves the content empty).
     (void)ini.Nacti(soubor);
     ZapisKonfig(n, ini);
-    (void)ini.Uloz(soubor, zapis);  // a read-only folder or a full disk: no message
+    return ini.Uloz(soubor, zapis);
 }
 
 void ZapisKonfig(const TNastaveni& n, TIniSoubor& ini) {

@@ -189,10 +189,16 @@ void TQtOkno::NastavBanner(const std::string& text) {
 }
 
 void TQtOkno::NastavStav(const std::string& text) {
+    stavText_ = text;
     if (stav_) stav_->setText(QStr(text));
 }
 
-std::string TQtOkno::Stav() const { return stav_ ? Utf8(stav_->text()) : std::string(); }
+void TQtOkno::NastavPoznamku(const std::string& poznamka) {
+    if (!stav_) return;
+    stav_->setText(QStr(poznamka.empty() ? stavText_ : stavText_.empty() ? poznamka : stavText_ + "   |   " + poznamka));
+}
+
+std::string TQtOkno::Stav() const { return stavText_; }
 
 void TQtOkno::ZpracujUdalosti() { QCoreApplication::processEvents(); }
 

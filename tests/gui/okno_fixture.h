@@ -24,6 +24,7 @@ protected:
     TFalesneZpravy zpravy;
     TFalesnyVyber vyber;
     std::unique_ptr<THlavniForm> okno;
+    TFunkceZapisu zapis = nullptr;  // the saves' write(2), for a window made after it is set
 
     std::filesystem::path Cesta(const std::string& jmeno) const {
         return slozka.Cesta() / jmeno;
@@ -44,6 +45,7 @@ protected:
         v.Uvod = false;
         v.Seminko = 1;
         v.Dialogy = std::move(dialogy);
+        v.Zapis = zapis;
         okno = std::make_unique<THlavniForm>(std::move(v));
         if (zobrazit) {
             okno->show();
