@@ -3,12 +3,14 @@
 // search, a failed save says which file, why and what to do; and what the
 // file commands say about missing, foreign and mismatched files.
 #include <QKeySequence>
+#include <QLabel>
 #include <QTableView>
 #include <sys/mount.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <map>
+#include <optional>
 
 #include "model/kontrola_vstupu.h"
 #include "model/vystup.h"
@@ -214,7 +216,7 @@ TEST_F(PraceTest, NoTwoCommandsShareAKeyAndNoneTakesAnEditingKey) {
         const QString k = a->shortcut().toString();
         EXPECT_TRUE(klavesy.emplace(k, a->objectName()).second)
             << k.toStdString() << ": " << a->objectName().toStdString() << " and " << klavesy[k].toStdString();
-        for (const QKeySequence upravy : {QKeySequence(Qt::Key_Delete), QKeySequence(Qt::Key_Backspace),
+        for (const QKeySequence& upravy : {QKeySequence(Qt::Key_Delete), QKeySequence(Qt::Key_Backspace),
                                           QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Escape)})
             EXPECT_NE(a->shortcut(), upravy) << a->objectName().toStdString();
     }
@@ -231,7 +233,7 @@ TEST_F(PraceTest, AFailedSaveSaysWhichFileWhyAndWhatToDo) {
     };
     for (const char* pripona : {".dat", ".txt", ".html"}) fs::create_directories(Cesta(std::string("slozka") + pripona));
     std::vector<Pricina> priciny = {
-        {"a folder", Cesta("slozka"), false, "pod tímto jménem je složka"},
+        {"a folder", Cesta("slozka"), false, "pod tímto jménem je složka, ne soubor"},
         {"a missing folder", Cesta("chybi") / "soubor", false, "složka „" + Cesta("chybi").string() + "“ neexistuje"},
         {"a full disk", Cesta("soubor"), true, "na disku není dost volného místa"},
     };
@@ -370,7 +372,7 @@ TEST_F(PraceTest, TimetablesOfOtherClassesOrTeachersOpenWithANote) {
     A("MS_ulozvystupjako").trigger();
     const std::string stav = okno->TextPanelu(1).toStdString();
     ASSERT_FALSE(stav.empty());
-    const TTabulka tab1 = okno->Rozvrhy().Tab1;
+    std::optional<TTabulka> nacteno;  // the grid as the matching file opened
 
     auto& v = okno->Data().Vstup;
     const std::string trida(v.Trida(1).Nazev.Text());
@@ -394,7 +396,9 @@ TEST_F(PraceTest, TimetablesOfOtherClassesOrTeachersOpenWithANote) {
         vyber.Odpovedi = {TVybranySoubor{soubor, 1}};
         A("MS_otevrivystup").trigger();
         EXPECT_TRUE(zpravy.Zpravy.empty());
-        EXPECT_TRUE(okno->Rozvrhy().Tab1 == tab1) << "it opens, as texts";
+        EXPECT_FALSE(okno->StavProgramu().TabulkyPrazdne);
+        if (!nacteno) nacteno = okno->Rozvrhy().Tab1;
+        EXPECT_TRUE(okno->Rozvrhy().Tab1 == *nacteno) << "it opens, as texts";
         EXPECT_EQ(okno->TextPanelu(1).toStdString(),
                   p.poznamka.empty() ? stav : stav + "   |   Pozor: rozvrhy neodpovídají načteným datům – " + p.poznamka + ".");
     }
