@@ -16,7 +16,7 @@ int PrikazConvert(const TArgumenty& a) {
     // All four sections: a whole problem, whatever OUT held before.
     if (const TVysledek v = data.UlozVstup(a[1], TOddily::Vse()); !v) {
         // The message names the file itself.
-        std::cerr << ProKonzoli(v.Zprava()) << "\n";
+        std::cerr << NaJedenRadek(v.Zprava()) << "\n";
         return kSpatnyVstup;
     }
     return kBezTezkych;

@@ -33,7 +33,7 @@ int PrikazExport(const TArgumenty& a) {
     const TNastaveni nastaveni;
     TNactenyVystup nacteny;
     if (const TVysledek v = NactiVystup(soubory[0], nastaveni, nacteny); !v) {
-        std::cerr << ProKonzoli(v.Zprava()) << "\n";
+        std::cerr << NaJedenRadek(v.Zprava()) << "\n";
         return kSpatnyVstup;
     }
     TKonzoleZpravy chyby(std::cerr);

@@ -136,7 +136,11 @@ TChybaUlozeni ZapisBezpecneDuvod(const std::filesystem::path& cil, std::string_v
     // A short name: the target's own may be as long as a name can be.
     std::string vzor = (slozka / ".tabulon-XXXXXX").string();
     const int fd = ::mkstemp(vzor.data());
-    if (fd < 0) return ZErrno(errno);
+    if (fd < 0) {
+        TChybaUlozeni chyba = ZErrno(errno);
+        chyba.Slozka = slozka;
+        return chyba;
+    }
     int chyba = 0;
     const char* p = obsah.data();
     std::size_t zbyva = obsah.size();
@@ -162,7 +166,9 @@ TChybaUlozeni ZapisBezpecneDuvod(const std::filesystem::path& cil, std::string_v
     if (chyba == 0 && std::rename(vzor.c_str(), cesta.c_str()) != 0) chyba = errno;
     if (chyba != 0) {
         ::unlink(vzor.c_str());
-        return ZErrno(chyba);
+        TChybaUlozeni c = ZErrno(chyba);
+        c.Slozka = slozka;
+        return c;
     }
     return {};
 }
@@ -172,7 +178,7 @@ bool ZapisBezpecne(const std::filesystem::path& cesta, std::string_view obsah, T
 }
 
 std::string ZpravaNelzeUlozit(const std::filesystem::path& cesta, const TChybaUlozeni& chyba) {
-    const std::string slozka = "„" + SlozkaSouboru(cesta).string() + "“";
+    const std::string slozka = "„" + (chyba.Slozka.empty() ? SlozkaSouboru(cesta) : chyba.Slozka).string() + "“";
     std::string pricina;
     std::string rada;
     switch (chyba.Duvod) {

@@ -44,6 +44,7 @@ enum class TDuvodUlozeni {
 struct TChybaUlozeni {
     TDuvodUlozeni Duvod = TDuvodUlozeni::Zadny;
     int Errno = 0;  // the system's code behind it, 0 for a check of the program's own
+    std::filesystem::path Slozka;  // the folder written into, when a link led elsewhere
 };
 
 // Writes obsah to cesta through a temporary file (created exclusively under

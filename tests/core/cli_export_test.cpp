@@ -55,7 +55,7 @@ TEST_F(CliExport, UnreadableOrWrongFilesExitTwoWithTheMessage) {
     };
     const Pripad pripady[] = {
         {{Cesta("neni.txt"), Cesta("x.html")},
-         "Soubor neexistuje.\nSoubor: " + Cesta("neni.txt") + "\nZkontrolujte jméno souboru a složku.\n"},
+         "Soubor neexistuje. Soubor: " + Cesta("neni.txt") + " Zkontrolujte jméno souboru a složku.\n"},
         {{Cesta("stary.txt"), Cesta("x.html")}, "Špatná verze souboru! Výstupní soubor musí mít verzi 3.x.\n"},
         {{Cesta("stary.txt")}, ""},
         {{Cesta("stary.txt"), Cesta("x.html"), "--bold"}, ""},
@@ -70,8 +70,8 @@ TEST_F(CliExport, UnreadableOrWrongFilesExitTwoWithTheMessage) {
     }
     std::ofstream(slozka / "r.txt", std::ios::binary) << ";[Verze 3.1]\r\n";
     EXPECT_EQ(Spust({Cesta("r.txt"), Cesta("chybi/x.html")}), 2);
-    EXPECT_EQ(Chyby(), "Soubor se nepodařilo uložit.\nSoubor: " + Cesta("chybi/x.html") + "\nPříčina: složka „" +
-                           Cesta("chybi") + "“ neexistuje.\nSložku nejprve vytvořte, nebo soubor uložte do jiné složky.\n");
+    EXPECT_EQ(Chyby(), "Soubor se nepodařilo uložit. Soubor: " + Cesta("chybi/x.html") + " Příčina: složka „" +
+                           Cesta("chybi") + "“ neexistuje. Složku nejprve vytvořte, nebo soubor uložte do jiné složky.\n");
 }
 
 }  // namespace

@@ -53,8 +53,8 @@ TEST(CliVstup, ConvertAndShowExitWithTwoWhenAFileFails) {
     std::filesystem::create_directory(tmp / "slozka.ini");
     const auto s = Spust({"convert", kVzor + "/vzor.ini", (tmp / "slozka.ini")});
     EXPECT_EQ(s.kod, 2);
-    EXPECT_NE(s.vystup.find("Soubor se nepodařilo uložit.\nSoubor: " + tmp / "slozka.ini" +
-                            "\nPříčina: pod tímto jménem je složka, ne soubor.\n"),
+    EXPECT_NE(s.vystup.find("Soubor se nepodařilo uložit. Soubor: " + tmp / "slozka.ini" +
+                            " Příčina: pod tímto jménem je složka, ne soubor. "),
               std::string::npos)
         << s.vystup;
     const auto r = Spust({"convert", (tmp / "zly.ini"), (tmp / "x.ini")});

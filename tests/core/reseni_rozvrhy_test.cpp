@@ -143,8 +143,8 @@ TEST_F(CliReseni, HighlightSettingsComeFromTheConfig) {
 TEST_F(CliReseni, AFileThatCannotBeWrittenExitsTwoAndNamesIt) {
     Spust({"--txt", tmp / "chybi/r.txt"});
     EXPECT_EQ(kod, 2);
-    EXPECT_EQ(err, "Soubor se nepodařilo uložit.\nSoubor: " + tmp / "chybi/r.txt" + "\nPříčina: složka „" + tmp / "chybi" +
-                       "“ neexistuje.\nSložku nejprve vytvořte, nebo soubor uložte do jiné složky.\n");
+    EXPECT_EQ(err, "Soubor se nepodařilo uložit. Soubor: " + tmp / "chybi/r.txt" + " Příčina: složka „" + tmp / "chybi" +
+                       "“ neexistuje. Složku nejprve vytvořte, nebo soubor uložte do jiné složky.\n");
     // Of two files, the one that failed is named, and the other is written.
     std::filesystem::create_directory(tmp.Cesta() / "slozka.html");
     for (const bool htmlSelze : {true, false}) {
@@ -156,8 +156,8 @@ TEST_F(CliReseni, AFileThatCannotBeWrittenExitsTwoAndNamesIt) {
         EXPECT_EQ(kod, 2);
         const std::string spatny = htmlSelze ? html : txt;
         const std::string dobry = htmlSelze ? txt : html;
-        EXPECT_NE(err.find("Soubor se nepodařilo uložit.\nSoubor: " + spatny +
-                           "\nPříčina: pod tímto jménem je složka, ne soubor."),
+        EXPECT_NE(err.find("Soubor se nepodařilo uložit. Soubor: " + spatny +
+                           " Příčina: pod tímto jménem je složka, ne soubor."),
                   std::string::npos)
             << err;
         EXPECT_EQ(err.find(dobry), std::string::npos) << err;

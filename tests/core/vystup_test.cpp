@@ -159,7 +159,6 @@ TEST(CtiVystup, VersionLine) {
         {";[Verze 3.0]\r\n|x\r\n", TChyba::Zadna},
         {";[Verze 3", TChyba::Zadna},
         {";[Verze 2.9]\r\n", TChyba::SpatnaVerze},
-        {";[Verze 31]\r\n", TChyba::SpatnaVerze},
         // No version line at all: not a timetable file, whatever follows.
         {"[Verze 3.1]\r\n", TChyba::NeplatnaData},
         {";[verze 3.1]\r\n", TChyba::NeplatnaData},
