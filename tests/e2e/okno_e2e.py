@@ -167,7 +167,12 @@ def main():
             check("Ano opens the save dialog", fd is not None)
             if fd is not None:
                 gui.screenshot(os.path.join(out, "8-close-save-dialog.png"))
-                step("Storno", lambda: gui.answer_dialog(("Storno", "Cancel"), text=file_dialog, timeout=10))
+                step("Zrušit", lambda: gui.answer_dialog(("Zrušit", "Storno", "Cancel"), text=file_dialog,
+                                                         timeout=10))
+            check("the save dialog is gone", step("dialog closed", lambda: gui.wait_for(
+                lambda: not any(r in ("dialog", "file chooser") and n != "Tabulon - nápověda"
+                                for r, n, _ in gui.windows()), 10, "the save dialog to close")) is True,
+                  gui.windows())
             time.sleep(1.0)
             check("the window stays after the cancelled save",
                   gui.session().app_proc.poll() is None
