@@ -57,7 +57,8 @@ Zaškrtnutím „Příště toto okno již nezobrazovat“ (nebo v nabídce Zobr
 
 <h3>4. Úpravy rozvrhu</h3>
 <p>Buňku upravíte dvojklikem nebo psaním; Enter začne nový řádek, úpravu potvrdíte přechodem na
-jinou buňku (Tab, myš), Esc ji zruší. Delete buňku vyprázdní (i během hledání, které běží dál). Upravený text se uloží do souboru i do webové stránky.</p>
+jinou buňku (Tab, myš), Esc ji zruší. Delete buňku vyprázdní (i během hledání, které běží dál).
+Upravený text se uloží do souboru i do webové stránky.</p>
 
 <h3>5. Uložení a export</h3>
 <ul>

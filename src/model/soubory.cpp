@@ -83,15 +83,10 @@ std::optional<std::filesystem::path> CilUlozeni(const std::filesystem::path& jme
     return std::nullopt;
 }
 
-}  // namespace
-
-namespace {
-
 TDuvodUlozeni DuvodChyby(int e) {
     switch (e) {
         case ENOSPC:
-        case EDQUOT:
-        case EFBIG: return TDuvodUlozeni::PlnyDisk;
+        case EDQUOT: return TDuvodUlozeni::PlnyDisk;
         case EROFS: return TDuvodUlozeni::DiskJenProCteni;
         case EACCES:
         case EPERM: return TDuvodUlozeni::SlozkaBezPrava;

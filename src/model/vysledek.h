@@ -44,6 +44,5 @@ inline TVysledek VysledekSouborChybi(const std::string& jmeno) {
     return TVysledek::Selhani(TChyba::NelzeOtevrit,
                               "Soubor neexistuje.\r\nSoubor: " + jmeno + "\r\nZkontrolujte jméno souboru a složku.");
 }
-inline TVysledek VysledekNelzeUlozit() { return TVysledek::Selhani(TChyba::NelzeUlozit, kZpravaNelzeUlozit); }
 
 }  // namespace tabulon

@@ -207,10 +207,6 @@ private:
     bool hotovo_ = false;
 };
 
-}  // namespace
-
-namespace {
-
 // The names of a grid's blocks: the bold column-0 cells, in order.
 std::vector<std::string> NazvyBloku(const TTabulka& tab) {
     std::vector<std::string> nazvy;

@@ -195,7 +195,9 @@ void TQtOkno::NastavStav(const std::string& text) {
 
 void TQtOkno::NastavPoznamku(const std::string& poznamka) {
     if (!stav_) return;
-    stav_->setText(QStr(poznamka.empty() ? stavText_ : stavText_.empty() ? poznamka : stavText_ + "   |   " + poznamka));
+    const std::string text =
+        poznamka.empty() ? stavText_ : stavText_.empty() ? poznamka : stavText_ + "   |   " + poznamka;
+    stav_->setText(QStr(text));
 }
 
 std::string TQtOkno::Stav() const { return stavText_; }

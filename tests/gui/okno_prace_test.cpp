@@ -118,7 +118,8 @@ TEST_F(PraceTest, ACancelledOrFailedSaveInAPromptStopsTheCommandAndKeepsTheWork)
                 case Zavri: pokracoval = okno->close(); break;
                 case Start:
                     A("StartBtn").trigger();
-                    pokracoval = okno->Rizeni().Stav() == TStavBehu::Bezi || okno->Rizeni().Stav() == TStavBehu::Dokonceno;
+                    pokracoval = okno->Rizeni().Stav() == TStavBehu::Bezi ||
+                                 okno->Rizeni().Stav() == TStavBehu::Dokonceno;
                     if (pokracoval) A("StopBtn").trigger();
                     EXPECT_TRUE(CekejNaKonec());
                     break;
@@ -231,7 +232,8 @@ TEST_F(PraceTest, AFailedSaveSaysWhichFileWhyAndWhatToDo) {
         bool plnyDisk;
         std::string duvod;
     };
-    for (const char* pripona : {".dat", ".txt", ".html"}) fs::create_directories(Cesta(std::string("slozka") + pripona));
+    for (const char* pripona : {".dat", ".txt", ".html"})
+        fs::create_directories(Cesta(std::string("slozka") + pripona));
     std::vector<Pricina> priciny = {
         {"a folder", Cesta("slozka"), false, "pod tímto jménem je složka, ne soubor"},
         {"a missing folder", Cesta("chybi") / "soubor", false, "složka „" + Cesta("chybi").string() + "“ neexistuje"},
@@ -336,8 +338,8 @@ TEST_F(PraceTest, OpeningOtherDataClearsTheTimetablesOfThePreviousOne) {
     ASSERT_FALSE(stav.empty());
     okno->Data().VystupUlozen = true;
     // Cancelled, or a file that cannot be read: nothing changes.
-    for (const std::optional<TVybranySoubor>& volba :
-         {std::optional<TVybranySoubor>(), std::optional<TVybranySoubor>(TVybranySoubor{Cesta("nic.dat").string(), 1})}) {
+    const std::optional<TVybranySoubor> volby[] = {std::nullopt, TVybranySoubor{Cesta("nic.dat").string(), 1}};
+    for (const auto& volba : volby) {
         zpravy.Zpravy.clear();
         vyber.Odpovedi = {volba};
         A("MS_otevrivstup").trigger();
@@ -400,7 +402,8 @@ TEST_F(PraceTest, TimetablesOfOtherClassesOrTeachersOpenWithANote) {
         if (!nacteno) nacteno = okno->Rozvrhy().Tab1;
         EXPECT_TRUE(okno->Rozvrhy().Tab1 == *nacteno) << "it opens, as texts";
         EXPECT_EQ(okno->TextPanelu(1).toStdString(),
-                  p.poznamka.empty() ? stav : stav + "   |   Pozor: rozvrhy neodpovídají načteným datům – " + p.poznamka + ".");
+                  p.poznamka.empty() ? stav
+                                     : stav + "   |   Pozor: rozvrhy neodpovídají načteným datům – " + p.poznamka + ".");
     }
     // The note is no part of the solution's status: saved again, the file keeps the status alone.
     vyber.Odpovedi = {TVybranySoubor{Cesta("znovu.txt").string(), 1}};
