@@ -15,7 +15,8 @@ int PrikazConvert(const TArgumenty& a) {
     if (!NactiVstupniSoubor(data, a[0], std::cerr)) return kSpatnyVstup;
     // All four sections: a whole problem, whatever OUT held before.
     if (const TVysledek v = data.UlozVstup(a[1], TOddily::Vse()); !v) {
-        std::cerr << CistyArgument(a[1]) << ": " << NaJedenRadek(v.Zprava()) << "\n";
+        // The message names the file itself.
+        std::cerr << NaJedenRadek(v.Zprava()) << "\n";
         return kSpatnyVstup;
     }
     return kBezTezkych;

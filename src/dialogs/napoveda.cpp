@@ -39,7 +39,7 @@ vyučující a sporné pevné předměty ohlásí dotazem (lze vypnout v nabídc
 Zobrazit › Upozornit na chyby v zadání).</li>
 <li><b>Pauza</b> (F3) hledání pozastaví a ukáže nejlepší rozvrh aktuálního běhu; <b>Start</b> pokračuje.</li>
 <li><b>Stop</b> (F4) hledání ukončí a ukáže nejlepší nalezené řešení.</li>
-<li><b>Restart</b> (Del) začne aktuální běh znovu.</li>
+<li><b>Restart</b> (Ctrl+Shift+R) začne aktuální běh znovu.</li>
 <li>Průběh ukazuje panel <i>Průběh GA</i> a pravá část stavového řádku (běh, generace, počty konfliktů).</li>
 <li><b>Ovládání GA › Nastavení GA…</b> (F5): velikost populace, počet generací a běhů, pravděpodobnosti křížení a mutací.</li>
 </ul>
@@ -59,7 +59,8 @@ Zaškrtnutím „Příště toto okno již nezobrazovat“ (nebo v nabídce Zobr
 
 <h3>4. Úpravy rozvrhu</h3>
 <p>Buňku upravíte dvojklikem nebo psaním; Enter začne nový řádek, úpravu potvrdíte přechodem na
-jinou buňku (Tab, myš), Esc ji zruší. Upravený text se uloží do souboru i do webové stránky.</p>
+jinou buňku (Tab, myš), Esc ji zruší. Delete buňku vyprázdní (i během hledání, které běží dál).
+Upravený text se uloží do souboru i do webové stránky.</p>
 
 <h3>5. Uložení a export</h3>
 <ul>

@@ -18,7 +18,9 @@ TVysledek TData::NactiDat(const std::string& jmeno) {
     // Read through the one policy for outside files: a device or a pipe has
     // no last record to find, and must not block the read.
     std::string obsah;
-    if (NactiSoubor(CestaZUtf8(jmeno), kMaxVelikostDat, obsah) != TStavCteni::Ok) return VysledekNelzeOtevrit();
+    const TStavCteni stav = NactiSoubor(CestaZUtf8(jmeno), kMaxVelikostDat, obsah);
+    if (stav == TStavCteni::Chybi) return VysledekSouborChybi(jmeno);
+    if (stav != TStavCteni::Ok) return VysledekNelzeOtevrit();
     return CtiDat(obsah);
 }
 

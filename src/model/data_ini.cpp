@@ -1,5 +1,7 @@
 // The .ini input file: sections POCTY, VOLBY_GA, SKUPINAn, UCITELE, TRIDAn.
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "model/cesty.h"
 #include "model/cp1250.h"
@@ -122,8 +124,7 @@ std::string ZapisPredmet(const TPredmet& p, int s) {
 TVysledek TData::NactiIni(const std::string& jmeno) {
     TIniSoubor ini;
     const auto stav = ini.Nacti(CestaZUtf8(jmeno));
-    // A missing file reads as all defaults, whose empty version refuses it.
-    if (stav == TIniSoubor::Stav::Chybi) return VysledekSpatnaVerze();
+    if (stav == TIniSoubor::Stav::Chybi) return VysledekSouborChybi(jmeno);
     if (stav == TIniSoubor::Stav::NelzeCist) return VysledekNelzeOtevrit();
     if (stav != TIniSoubor::Stav::Ok) return TVysledek::Selhani(TChyba::NeplatnaData, TIniSoubor::PopisStavu(stav));
     return CtiIni(ini);
@@ -173,10 +174,16 @@ TVysledek TData::UlozIni(const std::string& jmeno, TOddily oddily, const std::fu
     // An existing file that is not an INI text is not ours to overwrite
     // key by key: refuse rather than lose it.
     const auto stav = ini.Nacti(cesta);
-    if (stav != TIniSoubor::Stav::Ok && stav != TIniSoubor::Stav::Chybi) return VysledekNelzeUlozit();
+    // Anything else under the name (a folder, a pipe) the write refuses
+    // with its own reason, before it writes anything.
+    std::error_code ec;
+    if (stav != TIniSoubor::Stav::Ok && stav != TIniSoubor::Stav::Chybi && std::filesystem::is_regular_file(cesta, ec))
+        return TVysledek::Selhani(TChyba::NelzeUlozit,
+                                  std::string(kZpravaNelzeUlozit) + "\r\nSoubor: " + cesta.string() +
+                                      "\r\nPříčina: soubor nelze přečíst jako text INI, přepsáním by se ztratil "
+                                      "jeho obsah.\r\nZvolte jiné jméno souboru.");
     ZapisIni(ini, oddily, poTride);
-    if (ini.Uloz(cesta, zapis)) return {};
-    return VysledekNelzeUlozit();
+    return ini.Uloz(cesta, zapis);
 }
 
 void TData::ZapisIni(TIniSoubor& ini, TOddily oddily, const std::function<void()>& poTride) const {

@@ -292,8 +292,8 @@ std::string TIniSoubor::Obsah() const {
     return o;
 }
 
-bool TIniSoubor::Uloz(const std::filesystem::path& cesta, TFunkceZapisu zapis) const {
-    return ZapisBezpecne(cesta, Obsah(), zapis);
+TVysledek TIniSoubor::Uloz(const std::filesystem::path& cesta, TFunkceZapisu zapis) const {
+    return ZapisSouboru(cesta, Obsah(), zapis);
 }
 
 }  // namespace tabulon

@@ -72,8 +72,8 @@ public:
 
     // The file's bytes: every line ended by CR LF.
     std::string Obsah() const;
-    // Writes through a temporary file and a rename; false on any error.
-    bool Uloz(const std::filesystem::path& cesta, TFunkceZapisu zapis = nullptr) const;
+    // Writes through a temporary file and a rename; says why it failed.
+    TVysledek Uloz(const std::filesystem::path& cesta, TFunkceZapisu zapis = nullptr) const;
 
 private:
     struct Radek {

@@ -43,11 +43,11 @@ std::filesystem::path CestaKonfigu(const TNastaveni& n) {
 }
 
 void NactiKonfig(TNastaveni& n, TStavProgramu& stav) { NactiKonfig(n, stav, CestaKonfigu(n)); }
-void UlozKonfig(const TNastaveni& n) {
+TVysledek UlozKonfig(const TNastaveni& n) {
     // The user's configuration folder may not exist yet at the first end;
     // the program's own folder is never made.
     if (!n.SouborKonfigu.empty()) (void)ZajistiSlozku(n.SouborKonfigu.parent_path());
-    UlozKonfig(n, CestaKonfigu(n));
+    return UlozKonfig(n, CestaKonfigu(n));
 }
 
 TIniSoubor::Stav NactiKonfig(TNastaveni& n, TStavProgramu& stav, const std::filesystem::path& soubor) {
@@ -96,13 +96,13 @@ void CtiKonfig(TNastaveni& n, TStavProgramu& stav, const TIniSoubor& ini) {
     RozdelZahlavi(n);
 }
 
-void UlozKonfig(const TNastaveni& n, const std::filesystem::path& soubor, TFunkceZapisu zapis) {
+TVysledek UlozKonfig(const TNastaveni& n, const std::filesystem::path& soubor, TFunkceZapisu zapis) {
     TIniSoubor ini;
     // A config.ini that is not an INI text is replaced as a whole (a failed
     // read leaves the content empty).
     (void)ini.Nacti(soubor);
     ZapisKonfig(n, ini);
-    (void)ini.Uloz(soubor, zapis);  // a read-only folder or a full disk: no message
+    return ini.Uloz(soubor, zapis);
 }
 
 void ZapisKonfig(const TNastaveni& n, TIniSoubor& ini) {

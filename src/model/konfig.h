@@ -19,11 +19,11 @@ void NactiKonfig(TNastaveni& n, TStavProgramu& stav);
 // The same from a file already read.
 void CtiKonfig(TNastaveni& n, TStavProgramu& stav, const TIniSoubor& ini);
 
-// Writes every key, keeping the file's other lines. Errors are ignored. The
-// one without a file name writes CestaKonfigu(n), making a missing folder of
-// n.SouborKonfigu (the user's configuration folder) first.
-void UlozKonfig(const TNastaveni& n, const std::filesystem::path& soubor, TFunkceZapisu zapis = nullptr);
-void UlozKonfig(const TNastaveni& n);
+// Writes every key, keeping the file's other lines; says why a save failed.
+// The one without a file name writes CestaKonfigu(n), making a missing folder
+// of n.SouborKonfigu (the user's configuration folder) first.
+TVysledek UlozKonfig(const TNastaveni& n, const std::filesystem::path& soubor, TFunkceZapisu zapis = nullptr);
+TVysledek UlozKonfig(const TNastaveni& n);
 // Sets every key in ini, keeping its other lines.
 void ZapisKonfig(const TNastaveni& n, TIniSoubor& ini);
 

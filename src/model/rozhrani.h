@@ -54,6 +54,9 @@ public:
     // The text panel 1 shows now (the timetable file stores it). A window
     // that does not keep it has none.
     virtual std::string Stav() const { return {}; }
+    // A note shown beside the status text until the status changes; never
+    // part of Stav(). A window without room for it drops it.
+    virtual void NastavPoznamku(const std::string&) {}
     virtual void ZpracujUdalosti() = 0;                    // let pending events run
 };
 

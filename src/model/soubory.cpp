@@ -83,37 +83,67 @@ std::optional<std::filesystem::path> CilUlozeni(const std::filesystem::path& jme
     return std::nullopt;
 }
 
+TDuvodUlozeni DuvodChyby(int e) {
+    switch (e) {
+        case ENOSPC:
+        case EDQUOT: return TDuvodUlozeni::PlnyDisk;
+        case EROFS: return TDuvodUlozeni::DiskJenProCteni;
+        case EACCES:
+        case EPERM: return TDuvodUlozeni::SlozkaBezPrava;
+        case ENOENT:
+        case ENOTDIR: return TDuvodUlozeni::ChybiSlozka;
+        case ENAMETOOLONG: return TDuvodUlozeni::DlouheJmeno;
+        case ELOOP: return TDuvodUlozeni::SmyckaOdkazu;
+        case EISDIR: return TDuvodUlozeni::JeSlozka;
+        case EIO: return TDuvodUlozeni::ChybaDisku;
+        default: return TDuvodUlozeni::Jiny;
+    }
+}
+
+TChybaUlozeni ZErrno(int e) { return {DuvodChyby(e), e}; }
+
+std::filesystem::path SlozkaSouboru(const std::filesystem::path& cesta) {
+    return cesta.has_parent_path() ? cesta.parent_path() : std::filesystem::path(".");
+}
+
 }  // namespace
 
-bool ZapisBezpecne(const std::filesystem::path& cil, std::string_view obsah, TFunkceZapisu zapis) {
+TChybaUlozeni ZapisBezpecneDuvod(const std::filesystem::path& cil, std::string_view obsah, TFunkceZapisu zapis) {
     if (!zapis) zapis = ::write;
     std::error_code ec;
     // A link is followed, so the rename replaces the file it names, not the link.
     const auto cesta = CilUlozeni(cil).value_or(std::filesystem::path());
-    if (cesta.empty()) return false;
+    if (cesta.empty()) return {TDuvodUlozeni::SmyckaOdkazu, ELOOP};
     // Only a regular file may be replaced: never a device, a pipe or a folder.
     const auto stav = std::filesystem::status(cesta, ec);
-    if (std::filesystem::exists(stav) && !std::filesystem::is_regular_file(stav)) return false;
+    if (std::filesystem::is_directory(stav)) return {TDuvodUlozeni::JeSlozka, 0};
+    if (std::filesystem::exists(stav) && !std::filesystem::is_regular_file(stav)) return {TDuvodUlozeni::NeniSoubor, 0};
     // A file that could not be opened for writing is not replaced either: the
     // rename would get round its read-only mark (which binds even root here).
-    if (std::filesystem::exists(stav) &&
-        (::access(cesta.c_str(), W_OK) != 0 ||
-         (stav.permissions() & (std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
-                                std::filesystem::perms::others_write)) == std::filesystem::perms::none))
-        return false;
-    const auto slozka = cesta.has_parent_path() ? cesta.parent_path() : std::filesystem::path(".");
+    if (std::filesystem::exists(stav)) {
+        if (::access(cesta.c_str(), W_OK) != 0)
+            return errno == EROFS ? ZErrno(EROFS) : TChybaUlozeni{TDuvodUlozeni::SouborJenProCteni, errno};
+        if ((stav.permissions() & (std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                                   std::filesystem::perms::others_write)) == std::filesystem::perms::none)
+            return {TDuvodUlozeni::SouborJenProCteni, 0};
+    }
+    const auto slozka = SlozkaSouboru(cesta);
     // A short name: the target's own may be as long as a name can be.
     std::string vzor = (slozka / ".tabulon-XXXXXX").string();
     const int fd = ::mkstemp(vzor.data());
-    if (fd < 0) return false;
-    bool ok = true;
+    if (fd < 0) {
+        TChybaUlozeni chyba = ZErrno(errno);
+        chyba.Slozka = slozka;
+        return chyba;
+    }
+    int chyba = 0;
     const char* p = obsah.data();
     std::size_t zbyva = obsah.size();
-    while (ok && zbyva > 0) {
+    while (chyba == 0 && zbyva > 0) {
         const auto n = zapis(fd, p, zbyva);
         if (n < 0) {
             if (errno == EINTR) continue;
-            ok = false;
+            chyba = errno ? errno : EIO;
         } else {
             p += n;
             zbyva -= static_cast<std::size_t>(n);
@@ -121,21 +151,91 @@ bool ZapisBezpecne(const std::filesystem::path& cil, std::string_view obsah, TFu
     }
     // mkstemp creates 0600: keep the old file's permissions, else those a new
     // file gets under the process's mask.
-    if (ok) {
+    if (chyba == 0) {
         struct stat st {};
         const mode_t prava = ::stat(cesta.c_str(), &st) == 0 ? (st.st_mode & 07777) : (0666 & ~MaskaProcesu());
         ::fchmod(fd, prava);
     }
-    if (ok && ::fsync(fd) != 0) ok = false;
-    if (::close(fd) != 0) ok = false;
-    if (ok && std::rename(vzor.c_str(), cesta.c_str()) != 0) ok = false;
-    if (!ok) ::unlink(vzor.c_str());
-    return ok;
+    if (chyba == 0 && ::fsync(fd) != 0) chyba = errno;
+    if (::close(fd) != 0 && chyba == 0) chyba = errno;
+    if (chyba == 0 && std::rename(vzor.c_str(), cesta.c_str()) != 0) chyba = errno;
+    if (chyba != 0) {
+        ::unlink(vzor.c_str());
+        TChybaUlozeni c = ZErrno(chyba);
+        c.Slozka = slozka;
+        return c;
+    }
+    return {};
+}
+
+bool ZapisBezpecne(const std::filesystem::path& cesta, std::string_view obsah, TFunkceZapisu zapis) {
+    return ZapisBezpecneDuvod(cesta, obsah, zapis).Duvod == TDuvodUlozeni::Zadny;
+}
+
+std::string ZpravaNelzeUlozit(const std::filesystem::path& cesta, const TChybaUlozeni& chyba) {
+    const std::string slozka = "„" + (chyba.Slozka.empty() ? SlozkaSouboru(cesta) : chyba.Slozka).string() + "“";
+    std::string pricina;
+    std::string rada;
+    switch (chyba.Duvod) {
+        case TDuvodUlozeni::Zadny:
+        case TDuvodUlozeni::Jiny:
+            pricina = "systém ohlásil chybu " + std::to_string(chyba.Errno) + " (" +
+                      std::generic_category().message(chyba.Errno) + ").";
+            rada = "Zkuste soubor uložit znovu, případně do jiné složky.";
+            break;
+        case TDuvodUlozeni::JeSlozka:
+            pricina = "pod tímto jménem je složka, ne soubor.";
+            rada = "Zvolte jiné jméno souboru.";
+            break;
+        case TDuvodUlozeni::NeniSoubor:
+            pricina = "pod tímto jménem není obyčejný soubor (je to zařízení, roura nebo soket).";
+            rada = "Zvolte jiné jméno souboru.";
+            break;
+        case TDuvodUlozeni::SouborJenProCteni:
+            pricina = "soubor je jen pro čtení.";
+            rada = "Povolte zápis do souboru, nebo jej uložte pod jiným jménem.";
+            break;
+        case TDuvodUlozeni::ChybiSlozka:
+            pricina = "složka " + slozka + " neexistuje.";
+            rada = "Složku nejprve vytvořte, nebo soubor uložte do jiné složky.";
+            break;
+        case TDuvodUlozeni::SlozkaBezPrava:
+            pricina = "do složky " + slozka + " nemáte právo zapisovat.";
+            rada = "Uložte soubor do jiné složky (například do své domovské), nebo si nechte zápis povolit.";
+            break;
+        case TDuvodUlozeni::DiskJenProCteni:
+            pricina = "disk se složkou " + slozka + " je připojen jen pro čtení.";
+            rada = "Uložte soubor na jiný disk.";
+            break;
+        case TDuvodUlozeni::PlnyDisk:
+            pricina = "na disku není dost volného místa.";
+            rada = "Uvolněte místo na disku, nebo soubor uložte na jiný disk.";
+            break;
+        case TDuvodUlozeni::DlouheJmeno:
+            pricina = "jméno souboru nebo cesta k němu je příliš dlouhé.";
+            rada = "Zvolte kratší jméno.";
+            break;
+        case TDuvodUlozeni::SmyckaOdkazu:
+            pricina = "symbolické odkazy v cestě tvoří smyčku.";
+            rada = "Zvolte jiné jméno souboru.";
+            break;
+        case TDuvodUlozeni::ChybaDisku:
+            pricina = "při zápisu na disk došlo k chybě.";
+            rada = "Zkontrolujte disk a uložte soubor znovu, případně na jiný disk.";
+            break;
+    }
+    return std::string(kZpravaNelzeUlozit) + "\r\nSoubor: " + cesta.string() + "\r\nPříčina: " + pricina + "\r\n" +
+           rada;
+}
+
+TVysledek VysledekNelzeUlozit(const std::filesystem::path& cesta, const TChybaUlozeni& chyba) {
+    return TVysledek::Selhani(TChyba::NelzeUlozit, ZpravaNelzeUlozit(cesta, chyba));
 }
 
 TVysledek ZapisSouboru(const std::filesystem::path& cesta, std::string_view obsah, TFunkceZapisu zapis) {
-    if (ZapisBezpecne(cesta, obsah, zapis)) return {};
-    return VysledekNelzeUlozit();
+    const TChybaUlozeni chyba = ZapisBezpecneDuvod(cesta, obsah, zapis);
+    if (chyba.Duvod == TDuvodUlozeni::Zadny) return {};
+    return VysledekNelzeUlozit(cesta, chyba);
 }
 
 }  // namespace tabulon

@@ -104,9 +104,9 @@ bool OtevriVstup(TData& d, std::string& jmeno, const TRozhrani& ui) {
     const bool jakoDat = volba->Filtr == 1 || (volba->Filtr != 2 && PriponaSouboru(volba->Jmeno) == ".dat");
     const TVysledek v = jakoDat ? d.NactiDat(volba->Jmeno) : d.NactiIni(volba->Jmeno);
     if (!v) {
-        // A file outside the format says what is wrong; every other failure
-        // gets the version message.
-        ui.Z().Zobraz(TDruhZpravy::Chyba, v.Druh() == TChyba::NeplatnaData ? v.Zprava() : kZpravaVerzeVstupu);
+        // Each failure says what it is: a missing or unreadable file, another
+        // version, a file outside the format.
+        ui.Ohlas(v);
         return false;
     }
     d.VstupUlozen = true;

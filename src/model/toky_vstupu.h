@@ -37,9 +37,9 @@ bool UlozVstup(TData& d, const std::string& jmeno, TOddily oddily, const TRozhra
 bool UlozVstupNaMiste(TData& d, TNastaveni& n, TOddily oddily, const TRozhrani& ui);
 
 // The open command: the file dialog (preselected by jmeno's extension), the
-// read by the chosen filter, the version message (or the file's own fault)
-// on failure. On success jmeno is the chosen file, VstupUlozen is set and
-// the caption names it.
+// read by the chosen filter, the failure's own message on failure (missing,
+// unreadable, another version, outside the format). On success jmeno is the
+// chosen file, VstupUlozen is set and the caption names it.
 bool OtevriVstup(TData& d, std::string& jmeno, const TRozhrani& ui);
 
 // The save-as command (and the wizard's): the file dialog, the extension of

@@ -39,6 +39,10 @@ private:
 };
 
 inline TVysledek VysledekNelzeOtevrit() { return TVysledek::Selhani(TChyba::NelzeOtevrit, kZpravaNelzeOtevrit); }
-inline TVysledek VysledekNelzeUlozit() { return TVysledek::Selhani(TChyba::NelzeUlozit, kZpravaNelzeUlozit); }
+// A file that is not there: says so and names it, rather than blaming its version.
+inline TVysledek VysledekSouborChybi(const std::string& jmeno) {
+    return TVysledek::Selhani(TChyba::NelzeOtevrit,
+                              "Soubor neexistuje.\r\nSoubor: " + jmeno + "\r\nZkontrolujte jméno souboru a složku.");
+}
 
 }  // namespace tabulon

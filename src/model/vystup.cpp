@@ -207,7 +207,34 @@ private:
     bool hotovo_ = false;
 };
 
+// The names of a grid's blocks: the bold column-0 cells, in order.
+std::vector<std::string> NazvyBloku(const TTabulka& tab) {
+    std::vector<std::string> nazvy;
+    for (int r = 1; r < tab.Radku(); ++r) {
+        if (!tab.Bunka(r, 0).Tucne) continue;
+        std::string_view text = tab.Text(r, 0);
+        if (text.starts_with(kKonecRadku)) text.remove_prefix(std::string_view(kKonecRadku).size());
+        nazvy.emplace_back(text);
+    }
+    return nazvy;
+}
+
 }  // namespace
+
+std::string NesouladSDaty(const TRozvrhy& rozvrhy, const TData& d) {
+    const TVstupniData& v = d.Vstup;
+    std::vector<std::string> tridy;
+    for (int t = 1; t <= std::min<int>(v.PocTr, kMaxTrid); ++t)
+        tridy.push_back(Cp1250NaUtf8(v.Trida(t).Nazev.Text()));
+    std::vector<std::string> ucitele;
+    for (int u = 1; u <= std::min<int>(v.PocUc, kMaxUcitelu); ++u)
+        ucitele.push_back(Cp1250NaUtf8(v.Ucitel(u).Text()));
+    const bool jineTridy = NazvyBloku(rozvrhy.Tab1) != tridy;
+    const bool jiniUcitele = NazvyBloku(rozvrhy.Tab2) != ucitele;
+    if (!jineTridy && !jiniUcitele) return {};
+    const char* co = jineTridy && jiniUcitele ? "jiné třídy i vyučující" : jineTridy ? "jiné třídy" : "jiní vyučující";
+    return std::string("Pozor: rozvrhy neodpovídají načteným datům – ") + co + ".";
+}
 
 std::string BannerSouboru(std::string_view jmeno) {
     return std::string(kBannerProgramu) + "   -   " + JmenoBezSlozky(jmeno);
@@ -229,8 +256,12 @@ std::string TextVystupu(const TRozvrhy& rozvrhy, std::string_view stav) {
 }
 
 TVysledek CtiVystup(std::string_view obsah, const TNastaveni& n, TNactenyVystup& vysledek) {
-    if (obsah.empty() || !DalsiRadek(obsah).starts_with(kZnackaVerzeVystupu))
-        return TVysledek::Selhani(TChyba::SpatnaVerze, kZpravaVerzeVystupu);
+    const std::string_view prvni = obsah.empty() ? std::string_view() : DalsiRadek(obsah);
+    if (!prvni.starts_with(kZnackaVerzeVystupu)) {
+        // Only a file that names its version has the wrong one; any other is no timetable file at all.
+        if (prvni.starts_with(kZnackaVerze)) return TVysledek::Selhani(TChyba::SpatnaVerze, kZpravaVerzeVystupu);
+        return TVysledek::Selhani(TChyba::NeplatnaData, kZpravaNeniVystup);
+    }
     vysledek = TNactenyVystup{};
     TCtenar ctenar(n, vysledek);
     std::string bezCr;
@@ -251,8 +282,9 @@ TVysledek CtiVystup(std::string_view obsah, const TNastaveni& n, TNactenyVystup&
 
 TVysledek NactiVystup(const std::string& jmeno, const TNastaveni& n, TNactenyVystup& vysledek) {
     std::string obsah;
-    if (NactiSoubor(CestaZUtf8(SJednotnymiLomitky(jmeno)), kMaxVelikostVystupu, obsah) != TStavCteni::Ok)
-        return VysledekNelzeOtevrit();
+    const TStavCteni cteni = NactiSoubor(CestaZUtf8(SJednotnymiLomitky(jmeno)), kMaxVelikostVystupu, obsah);
+    if (cteni == TStavCteni::Chybi) return VysledekSouborChybi(jmeno);
+    if (cteni != TStavCteni::Ok) return VysledekNelzeOtevrit();
     return CtiVystup(obsah, n, vysledek);
 }
 
@@ -293,6 +325,7 @@ bool OtevriVystup(TRozvrhy& rozvrhy, std::string& jmeno, TData& d, const TNastav
     // The fresh grids are the cleared ones filled from the file.
     rozvrhy = std::move(nacteny.Rozvrhy);
     if (nacteny.Stav) ui.O().NastavStav(*nacteny.Stav);
+    ui.O().NastavPoznamku(NesouladSDaty(rozvrhy, d));
     jmeno = volba->Jmeno;
     ui.O().NastavBanner(BannerSouboru(jmeno));
     stav.TabulkyPrazdne = false;

@@ -16,12 +16,16 @@ namespace tabulon {
 
 inline constexpr std::string_view kVerzeVystupu = ";[Verze 3.1]";
 inline constexpr std::string_view kZnackaVerzeVystupu = ";[Verze 3";
+inline constexpr std::string_view kZnackaVerze = ";[Verze ";
 inline constexpr const char* kPriponaVystupu = ".txt";
 inline constexpr const char* kFiltrVystupUlozit = "Vygenerované rozvrhy (*.txt)|*.txt|Všechny soubory|*.*";
 inline constexpr const char* kFiltrVystupOtevrit = "Vygenerované rozvrhy (.txt)|*.txt|Všechny soubory|*.*";
 inline constexpr const char* kZpravaNejprveVygenerovat = "Nejprve musíte vygenerovat rozvrhy!";
 inline constexpr const char* kZpravaVerzeVystupu =
     "Špatná verze souboru! Výstupní soubor musí mít verzi 3.x.";
+inline constexpr const char* kZpravaNeniVystup =
+    "Soubor není soubor s rozvrhy.\r\nSoubor s rozvrhy začíná řádkem „;[Verze 3.1]“; otevřete soubor, který "
+    "program uložil příkazem Uložit rozvrhy.";
 inline constexpr const char* kBannerProgramu = "   |||  T a b u l o n";
 
 // The banner after a timetable file was written or read.
@@ -37,10 +41,16 @@ struct TNactenyVystup {
 
 // Fills fresh grids from the file's bytes; colours from the highlight
 // settings. Never writes outside the grids, whatever the bytes. Fails with
-// TChyba::SpatnaVerze (or NelzeOtevrit for a file that cannot be read) and
-// the message for the user's box.
+// TChyba::SpatnaVerze (a timetable file of another version), NeplatnaData
+// (no timetable file at all) or NelzeOtevrit (missing, unreadable) and the
+// message for the user's box.
 TVysledek CtiVystup(std::string_view obsah, const TNastaveni& n, TNactenyVystup& vysledek);
 TVysledek NactiVystup(const std::string& jmeno, const TNastaveni& n, TNactenyVystup& vysledek);
+
+// What the status bar says when timetables read from a file name other
+// classes or teachers than the open problem (the block headers in order);
+// empty when they match.
+std::string NesouladSDaty(const TRozvrhy& rozvrhy, const TData& d);
 
 // The flows below talk through ui for this one call and show their own
 // failures; false when nothing was written or read.
@@ -63,7 +73,8 @@ bool UlozVystup(const TRozvrhy& rozvrhy, std::string& jmeno, TData& d, const TSt
 // The open-timetables command: asks for the name (jmeno in/out) and reads
 // the file into the grids (colours from n); the grids are untouched on any
 // failure. On success: status text, banner, stav.TabulkyPrazdne false,
-// d.VystupUlozen true.
+// d.VystupUlozen true, and a note in the status bar when the timetables are
+// not those of the open problem.
 bool OtevriVystup(TRozvrhy& rozvrhy, std::string& jmeno, TData& d, const TNastaveni& n, TStavProgramu& stav,
                   const TRozhrani& ui);
 

@@ -74,11 +74,12 @@ THlavniForm::~THlavniForm() {
     // The search reads the problem and the settings: it ends first.
     rizeni_->Ukonci();
     UlozParametryOkna();
-    UlozKonfig(nastaveni_);
+    // No window is left to show a box in: the reason goes to the log.
+    if (const TVysledek v = UlozKonfig(nastaveni_); !v) qWarning("%s", v.Zprava().c_str());
 }
 
 TRozhrani THlavniForm::Rozhrani() {
-    return TRozhrani{volby_.Zpravy ? volby_.Zpravy : qtZpravy_.get(), vyber_.get(), okno_.get()};
+    return TRozhrani{volby_.Zpravy ? volby_.Zpravy : qtZpravy_.get(), vyber_.get(), okno_.get(), volby_.Zapis};
 }
 
 QAction* THlavniForm::Akce(const char* jmeno) const {
@@ -144,7 +145,8 @@ void THlavniForm::VytvorAkce() {
     pripoj(NovaAkce("MG_start", "&Start", "Zahájit generování rozvrhů", Qt::Key_F2), &THlavniForm::StartBtnClick);
     pripoj(NovaAkce("MG_pauza", "&Pauza", "Pozastavit generování rozvrhů", Qt::Key_F3), &THlavniForm::PauzaBtnClick);
     pripoj(NovaAkce("MG_stop", "S&top", "Ukončit generování rozvrhů", Qt::Key_F4), &THlavniForm::StopBtnClick);
-    pripoj(NovaAkce("MG_restart", "&Restart", "Znovu spustit tento běh GA", Qt::Key_Delete),
+    // Not Delete: that key clears a cell, and editing must never end a search.
+    pripoj(NovaAkce("MG_restart", "&Restart", "Znovu spustit tento běh GA", Qt::CTRL | Qt::SHIFT | Qt::Key_R),
            &THlavniForm::MG_restartClick);
     const auto dialog = [this](const char* jmeno, const QString& popis, const QString& napoveda, QKeySequence zkratka,
                                std::function<void(TKontextDialogu&)> TDialogyOkna::*pole, bool poVzhledu = false) {

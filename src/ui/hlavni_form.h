@@ -39,6 +39,7 @@ struct TVolbyOkna {
     bool Uvod = true;                      // the splash window at start
     std::optional<std::uint64_t> Seminko;  // every search from this seed
     TDialogyOkna Dialogy;
+    TFunkceZapisu Zapis = nullptr;         // how saves write: null is write(2), a test may fail it
 };
 
 class THlavniForm final : public QMainWindow, private IPozorovatelBehu {

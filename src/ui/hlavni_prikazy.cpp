@@ -113,8 +113,8 @@ bool THlavniForm::DotazVstup() {
     if (!nastaveni_.DotazUlozitVstup || data_->VstupUlozen) return true;
     switch (Rozhrani().Z().Zobraz(TDruhZpravy::PotvrzeniStorno, kDotazVstup)) {
         case TOdpoved::Ano:
-            UlozVstupJako(*data_, nastaveni_.JmSoubVstup, Rozhrani());
-            return true;
+            // A save that was cancelled or failed keeps the work here: the command stops.
+            return UlozVstupJako(*data_, nastaveni_.JmSoubVstup, Rozhrani());
         case TOdpoved::Ne:
             return true;
         default:
@@ -126,8 +126,7 @@ bool THlavniForm::DotazVystup() {
     if (!nastaveni_.DotazUlozitVystup || data_->VystupUlozen) return true;
     switch (Rozhrani().Z().Zobraz(TDruhZpravy::PotvrzeniStorno, kDotazVystup)) {
         case TOdpoved::Ano:
-            UlozVystup(rozvrhy_, nastaveni_.JmSoubVystup, *data_, stav_, Rozhrani());
-            return true;
+            return UlozVystup(rozvrhy_, nastaveni_.JmSoubVystup, *data_, stav_, Rozhrani());
         case TOdpoved::Ne:
             return true;
         default:
@@ -184,8 +183,13 @@ void THlavniForm::NovyBtnClick() {
 }
 
 void THlavniForm::OtevriVstupBtnClick() {
-    if (!DotazVstup()) return;
-    OtevriVstup(*data_, nastaveni_.JmSoubVstup, Rozhrani());
+    if (!DotazVstup() || !DotazVystup()) return;
+    if (!OtevriVstup(*data_, nastaveni_.JmSoubVstup, Rozhrani())) return;
+    // The timetables shown were another problem's: they must not stay under the new title.
+    rizeni_->UvolniDokonceny();
+    okno_->NastavBanner(kBannerProgramu);
+    okno_->NastavStav({});
+    SmazVse();
 }
 
 void THlavniForm::MS_ulozvstupClick() { UlozVstupNaMiste(*data_, nastaveni_, TOddily::Vse(), Rozhrani()); }

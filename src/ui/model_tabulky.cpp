@@ -1,6 +1,7 @@
 #include "ui/model_tabulky.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 
@@ -119,6 +120,17 @@ TTabulkaRozvrhu::TTabulkaRozvrhu(TTabulka& tabulka, const QString& jmeno, QWidge
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::AnyKeyPressed |
                     QAbstractItemView::SelectedClicked);
     setStyleSheet(QStringLiteral("QTableView { background: white; gridline-color: #a0a0a0; }"));
+}
+
+void TTabulkaRozvrhu::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Delete && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+        state() != QAbstractItemView::EditingState) {
+        const QModelIndex i = currentIndex();
+        if (i.isValid() && (model_->flags(i) & Qt::ItemIsEditable)) model_->setData(i, QString(), Qt::EditRole);
+        e->accept();
+        return;
+    }
+    QTableView::keyPressEvent(e);
 }
 
 void TTabulkaRozvrhu::NastavVelikostBunek(int sirka, int vyska) {

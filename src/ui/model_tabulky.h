@@ -53,6 +53,10 @@ public:
     TModelTabulky& Model() { return *model_; }
     void NastavVelikostBunek(int sirka, int vyska);
 
+protected:
+    // Delete empties the current cell, as an edit that stores an empty text.
+    void keyPressEvent(QKeyEvent* e) override;
+
 private:
     TModelTabulky* model_;
 };

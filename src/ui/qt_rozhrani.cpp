@@ -189,10 +189,18 @@ void TQtOkno::NastavBanner(const std::string& text) {
 }
 
 void TQtOkno::NastavStav(const std::string& text) {
+    stavText_ = text;
     if (stav_) stav_->setText(QStr(text));
 }
 
-std::string TQtOkno::Stav() const { return stav_ ? Utf8(stav_->text()) : std::string(); }
+void TQtOkno::NastavPoznamku(const std::string& poznamka) {
+    if (!stav_) return;
+    const std::string text =
+        poznamka.empty() ? stavText_ : stavText_.empty() ? poznamka : stavText_ + "   |   " + poznamka;
+    stav_->setText(QStr(text));
+}
+
+std::string TQtOkno::Stav() const { return stavText_; }
 
 void TQtOkno::ZpracujUdalosti() { QCoreApplication::processEvents(); }
 

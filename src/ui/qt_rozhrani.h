@@ -77,12 +77,14 @@ public:
     void NastavBanner(const std::string& text) override;
     void NastavStav(const std::string& text) override;
     std::string Stav() const override;
+    void NastavPoznamku(const std::string& poznamka) override;
     void ZpracujUdalosti() override;
 
 private:
     QPointer<QWidget> okno_;
     QPointer<QLabel> banner_;
     QPointer<QLabel> stav_;
+    std::string stavText_;  // panel 1 without the note: what a timetable file stores
 };
 
 }  // namespace tabulon

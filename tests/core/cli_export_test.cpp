@@ -54,7 +54,8 @@ TEST_F(CliExport, UnreadableOrWrongFilesExitTwoWithTheMessage) {
         std::string chyba;
     };
     const Pripad pripady[] = {
-        {{Cesta("neni.txt"), Cesta("x.html")}, "Soubor se nepodařilo otevřít.\n"},
+        {{Cesta("neni.txt"), Cesta("x.html")},
+         "Soubor neexistuje. Soubor: " + Cesta("neni.txt") + " Zkontrolujte jméno souboru a složku.\n"},
         {{Cesta("stary.txt"), Cesta("x.html")}, "Špatná verze souboru! Výstupní soubor musí mít verzi 3.x.\n"},
         {{Cesta("stary.txt")}, ""},
         {{Cesta("stary.txt"), Cesta("x.html"), "--bold"}, ""},
@@ -69,7 +70,8 @@ TEST_F(CliExport, UnreadableOrWrongFilesExitTwoWithTheMessage) {
     }
     std::ofstream(slozka / "r.txt", std::ios::binary) << ";[Verze 3.1]\r\n";
     EXPECT_EQ(Spust({Cesta("r.txt"), Cesta("chybi/x.html")}), 2);
-    EXPECT_EQ(Chyby(), "Soubor se nepodařilo uložit.\n");
+    EXPECT_EQ(Chyby(), "Soubor se nepodařilo uložit. Soubor: " + Cesta("chybi/x.html") + " Příčina: složka „" +
+                           Cesta("chybi") + "“ neexistuje. Složku nejprve vytvořte, nebo soubor uložte do jiné složky.\n");
 }
 
 }  // namespace

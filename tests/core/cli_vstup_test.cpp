@@ -40,7 +40,23 @@ TEST(CliVstup, ConvertWritesByTheOutputsExtension) {
 TEST(CliVstup, ConvertAndShowExitWithTwoWhenAFileFails) {
     TDocasnaSlozka tmp;
     Zapis(tmp / "zly.ini", "[POCTY]\r\nVerze=3.1\r\nPocTr=40\r\n");
-    EXPECT_EQ(Spust({"convert", (tmp / "chybi.dat"), (tmp / "x.ini")}).kod, 2);
+    // A missing problem says so, whichever the reader, not that its version is wrong.
+    for (const char* prikaz : {"convert", "show", "check"})
+        for (const char* chybi : {"chybi.dat", "chybi.ini"}) {
+            std::vector<std::string> a = {prikaz, tmp / chybi};
+            if (std::string(prikaz) == "convert") a.push_back(tmp / "x.ini");
+            const auto r = Spust(a);
+            EXPECT_EQ(r.kod, 2) << prikaz;
+            EXPECT_NE(r.vystup.find("Soubor neexistuje."), std::string::npos) << prikaz << ": " << r.vystup;
+            EXPECT_EQ(r.vystup.find("verze"), std::string::npos) << prikaz << ": " << r.vystup;
+        }
+    std::filesystem::create_directory(tmp / "slozka.ini");
+    const auto s = Spust({"convert", kVzor + "/vzor.ini", (tmp / "slozka.ini")});
+    EXPECT_EQ(s.kod, 2);
+    EXPECT_NE(s.vystup.find("Soubor se nepodařilo uložit. Soubor: " + tmp / "slozka.ini" +
+                            " Příčina: pod tímto jménem je složka, ne soubor. "),
+              std::string::npos)
+        << s.vystup;
     const auto r = Spust({"convert", (tmp / "zly.ini"), (tmp / "x.ini")});
     EXPECT_EQ(r.kod, 2);
     EXPECT_NE(r.vystup.find("Počet tříd je 40"), std::string::npos) << r.vystup;

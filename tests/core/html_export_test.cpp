@@ -179,7 +179,12 @@ TEST(ExportHTML, WritesTheFileOrSaysItCannot) {
     EXPECT_FALSE(ExportHTML(m.P.Rozvrhy, (slozka / "chybi" / "r.html").string(), true, m.P.Nastaveni,
                             m.P.Ui()));
     ASSERT_EQ(m.P.Zpravy.Zpravy.size(), 1u);
-    EXPECT_EQ(m.P.Zpravy.Zpravy[0].Text, "Soubor se nepodařilo uložit.");
+    EXPECT_EQ(m.P.Zpravy.Zpravy[0].Text.rfind("Soubor se nepodařilo uložit.\r\nSoubor: " +
+                                                  (slozka / "chybi" / "r.html").string() + "\r\nPříčina: složka „" +
+                                                  (slozka / "chybi").string() + "“ neexistuje.",
+                                              0),
+              0u)
+        << m.P.Zpravy.Zpravy[0].Text;
 }
 
 TEST(UlozHTML, TheSecondFilterMeansThePageForPrinting) {

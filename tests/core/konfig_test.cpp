@@ -40,7 +40,7 @@ TEST(Konfig, WithoutAFileTheDefaultsHoldAndTheFileNamesLiveInTheProgramsFolder) 
     EXPECT_FALSE(n.LokalniHledani);  // the genetic algorithm searches unless asked otherwise
 
     // At the end every key is written, in CONFIG and VZHLED, in this order.
-    UlozKonfig(n);
+    (void)UlozKonfig(n);
     const auto text = Precti(tmp / "config.ini");
     TIniSoubor ini;
     ASSERT_EQ(ini.NactiText(text), TIniSoubor::Stav::Ok);
@@ -117,13 +117,13 @@ TEST(Konfig, SavingUpdatesKeysInPlaceAndIgnoresWriteErrors) {
     NactiKonfig(n, stav);
     n.NazvyDnu[1] = "x";
     n.StartFit = 6;
-    UlozKonfig(n);
+    (void)UlozKonfig(n);
     const auto text = Precti(tmp / "config.ini");
     EXPECT_EQ(text.rfind("; moje\r\n[CONFIG]\r\nStartFit=6\r\nJiny=1\r\n", 0), 0u);
     EXPECT_NE(text.find("[CIZI]\r\na=b\r\n"), std::string::npos);
 
     n.SlozkaProgramu = tmp.Cesta() / "neni";
-    UlozKonfig(n);  // no folder: nothing happens, nothing thrown
+    (void)UlozKonfig(n);  // no folder: nothing happens, nothing thrown
     EXPECT_FALSE(std::filesystem::exists(tmp.Cesta() / "neni"));
 }
 
@@ -135,13 +135,13 @@ TEST(Konfig, TheSearchMethodIsReadWrittenAndKept) {
     TStavProgramu stav;
     NactiKonfig(n, stav);
     EXPECT_TRUE(n.LokalniHledani);
-    UlozKonfig(n);  // written back as it was read
+    (void)UlozKonfig(n);  // written back as it was read
     TNastaveni znovu;
     znovu.SlozkaProgramu = tmp.Cesta();
     NactiKonfig(znovu, stav);
     EXPECT_TRUE(znovu.LokalniHledani);
     znovu.LokalniHledani = false;
-    UlozKonfig(znovu);
+    (void)UlozKonfig(znovu);
     TIniSoubor ini;
     ASSERT_EQ(ini.NactiText(Precti(tmp / "config.ini")), TIniSoubor::Stav::Ok);
     EXPECT_EQ(ini.Cti("CONFIG", "LokalniHledani", ""), "0");

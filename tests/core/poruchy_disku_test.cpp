@@ -1,9 +1,10 @@
 // Faults on disk: a full disk, an I/O error, a read-only or vanished folder,
-// a name too long. Every save reports "Soubor se nepodařilo uložit." (config.ini
-// is saved silently), leaves the previous file byte for byte, and leaves
-// nothing half-written next to it.
+// a name too long. Every save reports "Soubor se nepodařilo uložit." with the
+// file, the reason and what to do, leaves the previous file byte for byte,
+// and leaves nothing half-written next to it.
 #include <gtest/gtest.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -34,8 +35,9 @@ std::vector<std::string> Soubory(const fs::path& slozka) {
 class PoruchyDisku : public ::testing::Test {
 protected:
     // Tries every writer on the file jmeno in slozka, which holds kStary
-    // when predchozi is set.
-    void OverSelhani(const fs::path& slozka, const std::string& jmeno, bool predchozi = true) {
+    // when predchozi is set; each says the reason pricina.
+    void OverSelhani(const fs::path& slozka, const std::string& jmeno, const std::string& pricina,
+                     bool predchozi = true) {
         for (const auto& z : Ukladace(d, n, rozvrhy, ui.Ui())) {
             SCOPED_TRACE(z.Popis);
             std::error_code ec;
@@ -43,12 +45,14 @@ protected:
             const auto pred = fs::is_directory(slozka, ec) ? Soubory(slozka) : std::vector<std::string>();
             ui.Zpravy.Zpravy.clear();
             const bool ok = z.Uloz((slozka / jmeno).string());
-            if (std::string(z.Popis) != "config.ini") {
-                EXPECT_FALSE(ok);
-                ASSERT_EQ(ui.Zpravy.Zpravy.size(), 1u);
-                EXPECT_EQ(ui.Zpravy.Zpravy[0].Druh, TDruhZpravy::Chyba);
-                EXPECT_EQ(ui.Zpravy.Zpravy[0].Text, "Soubor se nepodařilo uložit.");
-            }
+            EXPECT_FALSE(ok);
+            ASSERT_EQ(ui.Zpravy.Zpravy.size(), 1u);
+            EXPECT_EQ(ui.Zpravy.Zpravy[0].Druh, TDruhZpravy::Chyba);
+            EXPECT_EQ(ui.Zpravy.Zpravy[0].Text.rfind("Soubor se nepodařilo uložit.\r\nSoubor: " +
+                                                         (slozka / jmeno).string() + "\r\nPříčina: " + pricina + "\r\n",
+                                                     0),
+                      0u)
+                << ui.Zpravy.Zpravy[0].Text;
             if (!fs::is_directory(slozka, ec)) continue;
             EXPECT_EQ(Soubory(slozka), pred) << "nothing half-written is left";
             if (predchozi) {
@@ -82,12 +86,31 @@ ssize_t ChybaVstupu(int, const void*, std::size_t) {
     return -1;
 }
 
-constexpr TFunkceZapisu kPoruchy[] = {&PlnyDisk, &PlnyPoChvili, &ChybaVstupu};
+ssize_t KvotaVycerpana(int, const void*, std::size_t) {
+    errno = EDQUOT;
+    return -1;
+}
+ssize_t NeznamaChyba(int, const void*, std::size_t) {
+    errno = EINVAL;
+    return -1;
+}
+
+constexpr const char* kPlnyDisk = "na disku není dost volného místa.";
+const struct {
+    TFunkceZapisu zapis;
+    std::string pricina;
+} kPoruchy[] = {
+    {&PlnyDisk, kPlnyDisk},
+    {&PlnyPoChvili, kPlnyDisk},
+    {&KvotaVycerpana, kPlnyDisk},
+    {&ChybaVstupu, "při zápisu na disk došlo k chybě."},
+    {&NeznamaChyba, "systém ohlásil chybu " + std::to_string(EINVAL) + " (Invalid argument)."},
+};
 
 TEST_F(PoruchyDisku, AnInjectedFailingWriter) {
-    for (TFunkceZapisu z : kPoruchy) {
-        ui.Zapis = z;
-        OverSelhani(tmp.Cesta(), "soubor");
+    for (const auto& p : kPoruchy) {
+        ui.Zapis = p.zapis;
+        OverSelhani(tmp.Cesta(), "soubor", p.pricina);
     }
     ui.Zapis = nullptr;
     for (const auto& z : Ukladace(d, n, rozvrhy, ui.Ui())) EXPECT_TRUE(z.Uloz(tmp / z.Popis)) << z.Popis;
@@ -99,9 +122,9 @@ TEST_F(PoruchyDisku, TheRunReport) {
     fs::create_directory(data);
     TPriprava p;
     SpoctiHodinyTrid(d, p);
-    for (TFunkceZapisu z : kPoruchy) {
+    for (const auto& porucha : kPoruchy) {
         TTest test;
-        test.Zapis = z;
+        test.Zapis = porucha.zapis;
         Zapis(data / "_test0.txt", kStary);
         Zapis(data / "_test2.txt", kStary);
         const auto pred = Soubory(data);
@@ -121,14 +144,40 @@ TEST_F(PoruchyDisku, AFolderThatVanishedAndANameTooLong) {
     const auto slozka = tmp.Cesta() / "zmizela";
     fs::create_directory(slozka);
     fs::remove(slozka);
-    OverSelhani(slozka, "soubor", false);
-    OverSelhani(tmp.Cesta(), std::string(256, 'n'), false);
+    OverSelhani(slozka, "soubor", "složka „" + slozka.string() + "“ neexistuje.", false);
+    OverSelhani(tmp.Cesta(), std::string(256, 'n'), "jméno souboru nebo cesta k němu je příliš dlouhé.", false);
     // The longest name there is can be saved: the temporary name is short.
     for (const auto& z : Ukladace(d, n, rozvrhy, ui.Ui())) {
         const auto jmeno = tmp / std::string(255, 'd');
         fs::remove(jmeno);
         EXPECT_TRUE(z.Uloz(jmeno)) << z.Popis;
         EXPECT_TRUE(fs::is_regular_file(jmeno)) << z.Popis;
+    }
+}
+
+// What is under the chosen name: a folder, a pipe, a read-only file, a loop of links.
+TEST_F(PoruchyDisku, WhatIsUnderTheName) {
+    const auto slozka = tmp.Cesta() / "cile";
+    fs::create_directories(slozka / "slozka");
+    ASSERT_EQ(::mkfifo((slozka / "roura").c_str(), 0600), 0);
+    fs::create_symlink(slozka / "smycka2", slozka / "smycka1");
+    fs::create_symlink(slozka / "smycka1", slozka / "smycka2");
+    OverSelhani(slozka, "slozka", "pod tímto jménem je složka, ne soubor.", false);
+    OverSelhani(slozka, "roura", "pod tímto jménem není obyčejný soubor (je to zařízení, roura nebo soket).", false);
+    OverSelhani(slozka, "smycka1", "symbolické odkazy v cestě tvoří smyčku.", false);
+    for (const auto& z : Ukladace(d, n, rozvrhy, ui.Ui())) {
+        SCOPED_TRACE(z.Popis);
+        Zapis(slozka / "jen_cteni", kStary);
+        fs::permissions(slozka / "jen_cteni", fs::perms::owner_read);
+        ui.Zpravy.Zpravy.clear();
+        EXPECT_FALSE(z.Uloz((slozka / "jen_cteni").string()));
+        ASSERT_EQ(ui.Zpravy.Zpravy.size(), 1u);
+        EXPECT_EQ(ui.Zpravy.Zpravy[0].Text, "Soubor se nepodařilo uložit.\r\nSoubor: " + (slozka / "jen_cteni").string() +
+                                                "\r\nPříčina: soubor je jen pro čtení.\r\n"
+                                                "Povolte zápis do souboru, nebo jej uložte pod jiným jménem.");
+        EXPECT_EQ(Precti(slozka / "jen_cteni"), kStary);
+        fs::permissions(slozka / "jen_cteni", fs::perms::owner_all);
+        fs::remove(slozka / "jen_cteni");
     }
 }
 
@@ -152,12 +201,13 @@ TEST_F(PoruchyDisku, AFullAndAReadOnlyFileSystem) {
         }
     }
     // Full to the last page.
-    OverSelhani(bod, "soubor");
+    OverSelhani(bod, "soubor", kPlnyDisk);
 
     fs::remove(bod / "vypln");
     ASSERT_EQ(::mount(nullptr, bod.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
-    OverSelhani(bod, "soubor", false);
-    OverSelhani(bod, "novy", false);
+    // An existing file and a new one: both are the read-only disk's fault.
+    OverSelhani(bod, "soubor", "disk se složkou „" + bod.string() + "“ je připojen jen pro čtení.", false);
+    OverSelhani(bod, "novy", "disk se složkou „" + bod.string() + "“ je připojen jen pro čtení.", false);
     EXPECT_EQ(Precti(bod / "soubor"), kStary);
 }
 

@@ -140,10 +140,29 @@ TEST_F(CliReseni, HighlightSettingsComeFromTheConfig) {
     EXPECT_NE(s.find("   .tridy TD { background-color: White }\r\n"), std::string::npos);
 }
 
-TEST_F(CliReseni, AFileThatCannotBeWrittenExitsTwo) {
+TEST_F(CliReseni, AFileThatCannotBeWrittenExitsTwoAndNamesIt) {
     Spust({"--txt", tmp / "chybi/r.txt"});
     EXPECT_EQ(kod, 2);
-    EXPECT_EQ(err, "Soubor se nepodařilo uložit.\n");
+    EXPECT_EQ(err, "Soubor se nepodařilo uložit. Soubor: " + tmp / "chybi/r.txt" + " Příčina: složka „" + tmp / "chybi" +
+                       "“ neexistuje. Složku nejprve vytvořte, nebo soubor uložte do jiné složky.\n");
+    // Of two files, the one that failed is named, and the other is written.
+    std::filesystem::create_directory(tmp.Cesta() / "slozka.html");
+    for (const bool htmlSelze : {true, false}) {
+        const std::string txt = tmp / (htmlSelze ? "r.txt" : "slozka.html");
+        const std::string html = tmp / (htmlSelze ? "slozka.html" : "r.html");
+        std::filesystem::remove(tmp.Cesta() / "r.txt");
+        std::filesystem::remove(tmp.Cesta() / "r.html");
+        Spust({"--txt", txt, "--html", html});
+        EXPECT_EQ(kod, 2);
+        const std::string spatny = htmlSelze ? html : txt;
+        const std::string dobry = htmlSelze ? txt : html;
+        EXPECT_NE(err.find("Soubor se nepodařilo uložit. Soubor: " + spatny +
+                           " Příčina: pod tímto jménem je složka, ne soubor."),
+                  std::string::npos)
+            << err;
+        EXPECT_EQ(err.find(dobry), std::string::npos) << err;
+        EXPECT_TRUE(std::filesystem::is_regular_file(dobry));
+    }
     Spust({"--plain"});
     EXPECT_EQ(kod, 2);
     EXPECT_NE(err.find("--plain"), std::string::npos);

@@ -121,7 +121,7 @@ TEST_F(SlozkaUzivatele, TheSettingsLiveInTheUsersConfigFolderAndNameTheUsersFile
     EXPECT_EQ(n.JmSoubHTML, V(dokumenty / "rozvrhy.html"));
 
     n.PrubehReseni = false;
-    UlozKonfig(n);  // the folder ~/.config/tabulon is made at the first end
+    ASSERT_TRUE(UlozKonfig(n));  // the folder ~/.config/tabulon is made at the first end
     ASSERT_TRUE(fs::is_regular_file(n.SouborKonfigu));
     EXPECT_FALSE(fs::exists(program / "config.ini"));
     TNastaveni znovu;
@@ -166,14 +166,14 @@ TEST_F(SlozkaUzivatele, ALastProblemThatCannotBeOpenedIsNamedAndKept) {
         EXPECT_NE(n.JmSoubVstup, V(c.posledni)) << "a save goes to the stand-in, never over that file";
 
         // config.ini keeps the name while the user stays on the stand-in ...
-        UlozKonfig(n);
+        ASSERT_TRUE(UlozKonfig(n));
         TIniSoubor ini;
         ASSERT_EQ(ini.Nacti(n.SouborKonfigu), TIniSoubor::Stav::Ok);
         EXPECT_EQ(ini.CtiText("CONFIG", "JmSoubVstup", ""), V(c.posledni));
         // ... and names the problem the user moved on to.
         const std::string jine = V(dokumenty / "jine.dat");
         n.JmSoubVstup = jine;
-        UlozKonfig(n);
+        ASSERT_TRUE(UlozKonfig(n));
         ASSERT_EQ(ini.Nacti(n.SouborKonfigu), TIniSoubor::Stav::Ok);
         EXPECT_EQ(ini.CtiText("CONFIG", "JmSoubVstup", ""), jine);
     }

@@ -87,10 +87,12 @@ TEST(Soubory, ASaveThroughALinkWritesItsTargetAndKeepsTheLink) {
         EXPECT_FALSE(z.Uloz((slozka / "do_nikam").string()));
         EXPECT_TRUE(fs::is_symlink(slozka / "do_nikam"));
         EXPECT_FALSE(fs::exists(slozka / "nic"));
-        if (std::string(z.Popis) != "config.ini") {  // config.ini fails silently
-            ASSERT_EQ(ui.Zpravy.Zpravy.size(), 1u);
-            EXPECT_EQ(ui.Zpravy.Zpravy[0].Text, "Soubor se nepodařilo uložit.");
-        }
+        ASSERT_EQ(ui.Zpravy.Zpravy.size(), 1u);
+        EXPECT_EQ(ui.Zpravy.Zpravy[0].Text.rfind("Soubor se nepodařilo uložit.\r\nSoubor: " + (slozka / "do_nikam").string() +
+                                                     "\r\nPříčina: složka „" + (slozka / "nic").string() + "“ neexistuje.",
+                                                 0),
+                  0u)
+            << ui.Zpravy.Zpravy[0].Text;
         // A loop of links: refused, nothing written.
         fs::create_symlink(slozka / "smycka2", slozka / "smycka1");
         fs::create_symlink(slozka / "smycka1", slozka / "smycka2");

@@ -22,20 +22,14 @@ struct TUkladac {
 };
 
 // Every writer of the program, each into the name given and through ui's
-// write(2); each shows its failure through ui as its flow does (config.ini
-// is saved silently).
+// write(2); each shows its failure through ui as its flow does.
 inline std::vector<TUkladac> Ukladace(TData& d, const TNastaveni& n, const TRozvrhy& rozvrhy, const TRozhrani& ui) {
     return {
         {".dat", [&d, ui](const std::string& j) { return ui.Ohlas(d.UlozDat(j, ui.Zapis)); }},
         {".ini", [&d, ui](const std::string& j) { return ui.Ohlas(d.UlozIni(j, TOddily::Vse(), {}, ui.Zapis)); }},
         {"timetable", [&d, &rozvrhy, ui](const std::string& j) { return ZapisVystup(rozvrhy, j, d, ui); }},
         {"web page", [&n, &rozvrhy, ui](const std::string& j) { return ExportHTML(rozvrhy, j, true, n, ui); }},
-        {"config.ini",
-         [&n, ui](const std::string& j) {
-             UlozKonfig(n, j, ui.Zapis);
-             std::error_code ec;
-             return std::filesystem::exists(j, ec);
-         }},
+        {"config.ini", [&n, ui](const std::string& j) { return ui.Ohlas(UlozKonfig(n, j, ui.Zapis)); }},
     };
 }
 

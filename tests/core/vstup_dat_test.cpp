@@ -123,7 +123,8 @@ TEST(VstupDat, AFailedWriteReportsAndLeavesTheOldFile) {
     EXPECT_FALSE(d.VstupUlozen);
     ASSERT_EQ(zpravy.Zpravy.size(), 1u);
     EXPECT_EQ(zpravy.Zpravy[0].Druh, TDruhZpravy::Chyba);
-    EXPECT_EQ(zpravy.Zpravy[0].Text, "Soubor se nepodařilo uložit.");
+    EXPECT_EQ(zpravy.Zpravy[0].Text, "Soubor se nepodařilo uložit.\r\nSoubor: " + tmp / "slozka.dat" +
+                                         "\r\nPříčina: pod tímto jménem je složka, ne soubor.\r\nZvolte jiné jméno souboru.");
     EXPECT_TRUE(std::filesystem::is_directory(tmp.Cesta() / "slozka.dat"));
 }
 

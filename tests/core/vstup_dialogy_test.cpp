@@ -88,7 +88,7 @@ TEST(VstupDialogy, OpeningABrokenFileSaysWhy) {
     Zapis(tmp / "stara.ini", "[POCTY]\r\nVerze=2.1\r\n");
     Zapis(tmp / "zla.ini", "[POCTY]\r\nVerze=3.1\r\nPocSk=9\r\n");
     const std::pair<const char*, std::string> pripady[] = {
-        {"chybi.ini", kSpatnaVerze},
+        {"chybi.ini", "Soubor neexistuje.\r\nSoubor: " + tmp / "chybi.ini" + "\r\nZkontrolujte jméno souboru a složku."},
         {"stara.ini", kSpatnaVerze},
         {"zla.ini", "Vstupní soubor obsahuje neplatná data:\r\nPočet skupin tříd je 9, smí být 1 až 7."},
     };
@@ -136,7 +136,9 @@ TEST(VstupDialogy, AFailedSaveAsKeepsTheNewNameAndTheUnsavedFlag) {
     EXPECT_EQ(jmeno, tmp / "neni/a.ini");
     EXPECT_FALSE(d.VstupUlozen);
     ASSERT_EQ(r.Zpravy.Zpravy.size(), 1u);
-    EXPECT_EQ(r.Zpravy.Zpravy[0].Text, "Soubor se nepodařilo uložit.");
+    EXPECT_EQ(r.Zpravy.Zpravy[0].Text, "Soubor se nepodařilo uložit.\r\nSoubor: " + tmp / "neni/a.ini" +
+                                           "\r\nPříčina: složka „" + tmp / "neni" +
+                                           "“ neexistuje.\r\nSložku nejprve vytvořte, nebo soubor uložte do jiné složky.");
 }
 
 }  // namespace

@@ -159,14 +159,23 @@ TEST(CtiVystup, VersionLine) {
         {";[Verze 3.0]\r\n|x\r\n", TChyba::Zadna},
         {";[Verze 3", TChyba::Zadna},
         {";[Verze 2.9]\r\n", TChyba::SpatnaVerze},
-        {"[Verze 3.1]\r\n", TChyba::SpatnaVerze},
-        {";[verze 3.1]\r\n", TChyba::SpatnaVerze},
-        {"", TChyba::SpatnaVerze},
-        {"\r\n;[Verze 3.1]\r\n", TChyba::SpatnaVerze},
+        // No version line at all: not a timetable file, whatever follows.
+        {"[Verze 3.1]\r\n", TChyba::NeplatnaData},
+        {";[verze 3.1]\r\n", TChyba::NeplatnaData},
+        {"", TChyba::NeplatnaData},
+        {"\r\n;[Verze 3.1]\r\n", TChyba::NeplatnaData},
+        {"[POCTY]\r\nVerze=3.1\r\n", TChyba::NeplatnaData},
     };
     for (const auto& c : pripady) {
         TNactenyVystup v;
-        EXPECT_EQ(CtiVystup(c.obsah, n, v).Druh(), c.vysledek) << c.obsah;
+        const TVysledek r = CtiVystup(c.obsah, n, v);
+        EXPECT_EQ(r.Druh(), c.vysledek) << c.obsah;
+        if (c.vysledek == TChyba::SpatnaVerze) {
+            EXPECT_EQ(r.Zprava(), kZpravaVerzeVystupu);
+        }
+        if (c.vysledek == TChyba::NeplatnaData) {
+            EXPECT_EQ(r.Zprava(), kZpravaNeniVystup);
+        }
     }
 }
 
@@ -320,7 +329,9 @@ TEST_F(SouborRozvrhu, AFailedWriteKeepsTheOldFileAndSaysSo) {
     for (const std::string& jmeno : {slozka.string(), Cesta("chybi/r.txt")}) {
         EXPECT_FALSE(ZapisVystup(m.P.Rozvrhy, jmeno, d, m.P.Ui()));
         ASSERT_FALSE(m.P.Zpravy.Zpravy.empty());
-        EXPECT_EQ(m.P.Zpravy.Zpravy.back().Text, "Soubor se nepodařilo uložit.");
+        EXPECT_EQ(m.P.Zpravy.Zpravy.back().Text.rfind("Soubor se nepodařilo uložit.\r\nSoubor: " + jmeno + "\r\nPříčina: ", 0),
+                  0u)
+            << m.P.Zpravy.Zpravy.back().Text;
     }
     EXPECT_FALSE(d.VystupUlozen);
     EXPECT_EQ(Obsah(stary), "puvodni");
@@ -357,12 +368,15 @@ TEST_F(SouborRozvrhu, OtevriVystupReplacesTheDrawnGridsAndSetsStatusAndBanner) {
 TEST_F(SouborRozvrhu, OtevriVystupFailuresLeaveEverythingAsItWas) {
     const TRozvrhy pred = m.P.Rozvrhy;
     Zapis(Cesta("stara.txt"), ";[Verze 2.9]\r\n;a;\r\n");
+    Zapis(Cesta("cizi.txt"), "[POCTY]\r\nVerze=3.1\r\n");
     struct Pripad {
         std::string soubor;
-        const char* zprava;
+        std::string zprava;
     };
     const Pripad pripady[] = {
-        {Cesta("neni.txt"), "Soubor se nepodařilo otevřít."},
+        {Cesta("neni.txt"), "Soubor neexistuje.\r\nSoubor: " + Cesta("neni.txt") + "\r\nZkontrolujte jméno souboru a složku."},
+        {slozka.string(), "Soubor se nepodařilo otevřít."},
+        {Cesta("cizi.txt"), kZpravaNeniVystup},
         {Cesta("stara.txt"), "Špatná verze souboru! Výstupní soubor musí mít verzi 3.x."},
     };
     for (const auto& c : pripady) {

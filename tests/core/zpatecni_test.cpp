@@ -109,7 +109,7 @@ TEST(ZpatecniCesta, ConfigLabelsReadBackTheSame) {
     EXPECT_EQ(prvni.NazvyDnu[2], "Út,x");
     EXPECT_EQ(prvni.NazvyDnu[3], "St");
     EXPECT_EQ(prvni.NazvyDnu[4], "");
-    UlozKonfig(prvni, tmp / "novy.ini");
+    (void)UlozKonfig(prvni, tmp / "novy.ini");
     const TNastaveni druhy = nacti(tmp / "novy.ini");
     EXPECT_EQ(druhy.ZahlDny, prvni.ZahlDny);
     EXPECT_EQ(druhy.NazvyDnu, prvni.NazvyDnu);

@@ -1,7 +1,9 @@
 #!/usr/bin/python3
 """okno_e2e.py - drives the real desktop program in a real window (Xvfb) through
 its accessibility interface: start on the sample problem, Start, wait for the
-final status, save the timetables through Qt's file dialog, read the file back.
+final status, save the timetables through Qt's file dialog, read the file back;
+then change the data and close: "Ano" with the file dialog cancelled keeps the
+window and its data, and only a real answer closes it.
 
     tests/e2e/okno_e2e.py --app build/bin/tabulon [--out DIR]
 
@@ -40,6 +42,20 @@ def step(what, fn):
 
 
 FINAL = re.compile(r"^ Nejlepší nalezené řešení   >>   Těžkých konfliktů: \d+")
+
+
+def teacher_count(dlg):
+    """The teachers dialog's "Celkem vyučujících:" figure."""
+    numbers = [t for t in (gui.text(x) for x in gui.find_all("label", root=dlg)) if t.strip().isdigit()]
+    return int(numbers[0]) if numbers else -1
+
+
+def open_teachers():
+    """Opens the teachers dialog from the menu; its accessible and the teacher count."""
+    gui.menu("Data", "Seznam vyučujících...")
+    dlg, _ = gui.dialog(text="Celkem vyučujících:", timeout=10)
+    gui.wait_for(lambda: teacher_count(dlg) >= 0, 10, "the teacher count")
+    return dlg, teacher_count(dlg)
 
 
 def main():
@@ -128,6 +144,52 @@ def main():
                 lambda: any(n == "Tabulon - nápověda" for _, n, _ in gui.windows()), 10, "help")):
             gui.screenshot(os.path.join(out, "7-help.png"))
             check("help window shown by F1", True)
+
+        # Closing with unsaved data: "Ano" and then Storno in the file dialog
+        # keeps the window and its data; only a real answer closes it.
+        teachers = step("teachers before", lambda: open_teachers())
+        if teachers is not None:
+            dlg, before = teachers
+            field = step("teacher name field", lambda: gui.find("text", root=dlg))
+            if field is not None:
+                step("click name", lambda: gui.click(field, mouse=True))
+                step("type teacher", lambda: gui.type_text("Novak"))
+            step("Přidat", lambda: gui.click(gui.find("push button", "Přidat", root=dlg), mouse=True))
+            check("teacher added", step("count", lambda: gui.wait_for(
+                lambda: teacher_count(dlg) == before + 1, 10, "the count to grow")) is True)
+            step("OK", lambda: gui.answer_dialog("OK", text="Celkem vyučujících:", timeout=10))
+            step("menu Soubor > Konec", lambda: gui.menu("Soubor", "Konec"))
+            asked = step("save prompt", lambda: gui.answer_dialog(
+                ("Ano", "Yes"), text=re.compile("Vstupní data nejsou uložena"), timeout=10))
+            check("closing asks to save the changed data", asked is not None)
+            file_dialog = ("Název souboru:", "File name:")
+            fd = step("save dialog", lambda: gui.dialog(text=file_dialog, timeout=10))
+            check("Ano opens the save dialog", fd is not None)
+            if fd is not None:
+                gui.screenshot(os.path.join(out, "8-close-save-dialog.png"))
+                step("Zrušit", lambda: gui.answer_dialog(("Zrušit", "Storno", "Cancel"), text=file_dialog,
+                                                         timeout=10))
+            check("the save dialog is gone", step("dialog closed", lambda: gui.wait_for(
+                lambda: not any(r in ("dialog", "file chooser") and n != "Tabulon - nápověda"
+                                for r, n, _ in gui.windows()), 10, "the save dialog to close")) is True,
+                  gui.windows())
+            time.sleep(1.0)
+            check("the window stays after the cancelled save",
+                  gui.session().app_proc.poll() is None
+                  and any(r == "frame" and n.startswith("Tabulon 3.1") for r, n, _ in gui.windows()))
+            again = step("teachers after", lambda: open_teachers())
+            check("the changed data are still there", again is not None and again[1] == before + 1,
+                  None if again is None else again[1])
+            if again is not None:
+                step("Storno", lambda: gui.answer_dialog("Storno", text="Celkem vyučujících:", timeout=10))
+            gui.screenshot(os.path.join(out, "9-still-open.png"))
+            step("menu Soubor > Konec", lambda: gui.menu("Soubor", "Konec"))
+            step("Ne", lambda: gui.answer_dialog(("Ne", "No"), text=re.compile("Vstupní data nejsou uložena"),
+                                                 timeout=10))
+            check("closing for real ends the program",
+                  step("exit", lambda: gui.wait_for(lambda: gui.session().app_proc.poll() is not None, 30,
+                                                     "the program to end")) is True
+                  and gui.session().app_proc.returncode == 0, gui.session().app_proc.returncode)
         print("screenshots in", out)
     finally:
         gui.stop()

@@ -26,6 +26,7 @@ protected:
     std::unique_ptr<THlavniForm> okno;
     // The user's folder, as for a program installed read-only; empty: data/ beside it.
     std::filesystem::path slozkaDat;
+    TFunkceZapisu zapis = nullptr;  // the saves' write(2), for a window made after it is set
 
     std::filesystem::path Cesta(const std::string& jmeno) const {
         return slozka.Cesta() / jmeno;
@@ -47,6 +48,7 @@ protected:
         v.Uvod = false;
         v.Seminko = 1;
         v.Dialogy = std::move(dialogy);
+        v.Zapis = zapis;
         okno = std::make_unique<THlavniForm>(std::move(v));
         if (zobrazit) {
             okno->show();

@@ -51,21 +51,31 @@ TEST_F(SouboryTest, DotazyNaUlozeniPredPrikazy) {
         std::vector<const char*> dotazy;
         int ulozeni;  // save-as dialogs opened by a Yes
         bool pokracoval;
+        bool vybrano = false;  // those dialogs choose a file (else they are cancelled)
     } pripady[] = {
-        {Novy, {TOdpoved::Ano, TOdpoved::Ano}, {kDotazVstup, kDotazVystup}, 2, true},
+        {Novy, {TOdpoved::Ano, TOdpoved::Ano}, {kDotazVstup, kDotazVystup}, 2, true, true},
+        {Novy, {TOdpoved::Ano}, {kDotazVstup}, 1, false},
+        {Novy, {TOdpoved::Ne, TOdpoved::Ano}, {kDotazVstup, kDotazVystup}, 1, false},
         {Novy, {TOdpoved::Ne, TOdpoved::Ne}, {kDotazVstup, kDotazVystup}, 0, true},
         {Novy, {TOdpoved::Storno}, {kDotazVstup}, 0, false},
         {Novy, {TOdpoved::Ne, TOdpoved::Storno}, {kDotazVstup, kDotazVystup}, 0, false},
-        {OtevriVstup, {TOdpoved::Ano}, {kDotazVstup}, 1, true},
-        {OtevriVstup, {TOdpoved::Ne}, {kDotazVstup}, 0, true},
+        {OtevriVstup, {TOdpoved::Ano, TOdpoved::Ano}, {kDotazVstup, kDotazVystup}, 2, true, true},
+        {OtevriVstup, {TOdpoved::Ano}, {kDotazVstup}, 1, false},
+        {OtevriVstup, {TOdpoved::Ne, TOdpoved::Ano}, {kDotazVstup, kDotazVystup}, 1, false},
+        {OtevriVstup, {TOdpoved::Ne, TOdpoved::Ne}, {kDotazVstup, kDotazVystup}, 0, true},
         {OtevriVstup, {TOdpoved::Storno}, {kDotazVstup}, 0, false},
-        {OtevriVystup, {TOdpoved::Ano}, {kDotazVystup}, 1, true},
+        {OtevriVstup, {TOdpoved::Ne, TOdpoved::Storno}, {kDotazVstup, kDotazVystup}, 0, false},
+        {OtevriVystup, {TOdpoved::Ano}, {kDotazVystup}, 1, true, true},
+        {OtevriVystup, {TOdpoved::Ano}, {kDotazVystup}, 1, false},
         {OtevriVystup, {TOdpoved::Ne}, {kDotazVystup}, 0, true},
         {OtevriVystup, {TOdpoved::Storno}, {kDotazVystup}, 0, false},
-        {Start, {TOdpoved::Ano}, {kDotazVystup}, 1, true},
+        {Start, {TOdpoved::Ano}, {kDotazVystup}, 1, true, true},
+        {Start, {TOdpoved::Ano}, {kDotazVystup}, 1, false},
         {Start, {TOdpoved::Ne}, {kDotazVystup}, 0, true},
         {Start, {TOdpoved::Storno}, {kDotazVystup}, 0, false},
-        {Zavri, {TOdpoved::Ano, TOdpoved::Ne}, {kDotazVstup, kDotazVystup}, 1, true},
+        {Zavri, {TOdpoved::Ano, TOdpoved::Ne}, {kDotazVstup, kDotazVystup}, 1, true, true},
+        {Zavri, {TOdpoved::Ano}, {kDotazVstup}, 1, false},
+        {Zavri, {TOdpoved::Ne, TOdpoved::Ano}, {kDotazVstup, kDotazVystup}, 1, false},
         {Zavri, {TOdpoved::Storno}, {kDotazVstup}, 0, false},
         {Zavri, {TOdpoved::Ne, TOdpoved::Storno}, {kDotazVstup, kDotazVystup}, 0, false},
     };
@@ -77,7 +87,12 @@ TEST_F(SouboryTest, DotazyNaUlozeniPredPrikazy) {
         okno->Data().VystupUlozen = false;
         zpravy.Zpravy.clear();
         zpravy.Odpovedi.assign(p.odpovedi.begin(), p.odpovedi.end());
-        vyber.Volani.clear();  // every file dialog is cancelled
+        vyber.Volani.clear();
+        // The save dialogs choose a file when the case says so; every other
+        // dialog (the command's own open dialog too) is cancelled.
+        vyber.Odpovedi.clear();
+        if (p.vybrano)
+            for (int u = 0; u < p.ulozeni; ++u) vyber.Odpovedi.push_back(TVybranySoubor{Cesta("ulozeno").string(), 1});
         pruvodce = 0;
         bool pokracoval = false;
         switch (p.prikaz) {

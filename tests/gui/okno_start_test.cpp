@@ -65,7 +65,7 @@ TEST_F(OknoTest, MenuPolozkyMajiZkratkyATextyAUvodniStavOvladani) {
         {"MG_start", "&Start", QKeySequence("F2"), true},
         {"MG_pauza", "&Pauza", QKeySequence("F3"), false},
         {"MG_stop", "S&top", QKeySequence("F4"), false},
-        {"MG_restart", "&Restart", QKeySequence("Del"), false},
+        {"MG_restart", "&Restart", QKeySequence("Ctrl+Shift+R"), false},
         {"MZ_chyby", "&Upozornit na chyby v zadání ", QKeySequence(), true},
         {"MZ_moznosti", "&Možnosti zobrazení...", QKeySequence("F9"), false},  // no dialog yet
         {"MH_napov", "&Nápověda...", QKeySequence("F1"), true},
