@@ -8,7 +8,10 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QLayout>
 #include <QProgressBar>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTabWidget>
@@ -60,6 +63,7 @@ THlavniForm::THlavniForm(TVolbyOkna volby, QWidget* rodic) : QMainWindow(rodic),
     rizeni_ = new TRizeniBehu(*data_, nastaveni_, stav_, *this, this);
     rizeni_->NastavSeminko(volby_.Seminko);
     NastavOvladani(TStavBehu::Klid);
+    ObnovTitulek();
 
     if (uvod) QTimer::singleShot(1000, uvod, &QWidget::close);
 }
@@ -216,6 +220,9 @@ void THlavniForm::VytvorAkce() {
         a->setIcon(Ikona(t.ikona));
         pripoj(a, t.slot);
     }
+    // Connected last, so it runs after the command: whatever it changed,
+    // the title tells whether something is left to save.
+    for (const auto& [jmeno, a] : akce_) connect(a, &QAction::triggered, this, [this] { ObnovTitulek(); });
 }
 
 void THlavniForm::VytvorMenu() {
@@ -319,6 +326,10 @@ void THlavniForm::VytvorObsah() {
     rozvrhyCtrl_->addTab(tab1_, QStringLiteral("Rozvrhy tříd"));
     rozvrhyCtrl_->addTab(tab2_, QStringLiteral("Rozvrhy vyučujících"));
     rozvrhyCtrl_->widget(0)->setObjectName(QStringLiteral("Tab1"));
+    for (TTabulkaRozvrhu* t : {tab1_, tab2_}) {
+        connect(&t->Model(), &TModelTabulky::RucniUprava, this, [this] { RucniUprava(); });
+        t->NastavNapovedu(QString::fromUtf8(kNapovedaPrazdnychTabulek));
+    }
     svisle->addWidget(rozvrhyCtrl_, 1);
     setCentralWidget(stred);
     setWindowIcon(IkonaProgramu());
@@ -330,6 +341,12 @@ void THlavniForm::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
     if (zobrazeno_) return;
     zobrazeno_ = true;
+    if (nastaveni_.OknoSirka == 0 || nastaveni_.OknoVyska == 0) {
+        // The first start: the normal size shows a whole class week.
+        const QSize tyden = VelikostTydne();
+        nastaveni_.OknoSirka = static_cast<std::uint16_t>(tyden.width());
+        nastaveni_.OknoVyska = static_cast<std::uint16_t>(tyden.height());
+    }
     if (nastaveni_.OknoMax) {
         setWindowState(windowState() | Qt::WindowMaximized);
     } else {
@@ -349,6 +366,25 @@ void THlavniForm::changeEvent(QEvent* e) {
         move(nastaveni_.OknoPozX, nastaveni_.OknoPozY);
         resize(nastaveni_.OknoSirka, nastaveni_.OknoVyska);
     }
+}
+
+QSize THlavniForm::VelikostTydne() {
+    // A problem without groups yet gets the usual school week.
+    const int hodin = data_->PocHod > 0 ? data_->PocHod : 8;
+    const int dnu = data_->PocDnu > 0 ? data_->PocDnu : 5;
+    const int cara = tab1_->showGrid() ? 1 : 0;
+    const int ramecek = 2 * tab1_->frameWidth();
+    // Column 0 and the hours; row 0, the class's header row and its days.
+    // The rows of the other classes always need the vertical scroll bar.
+    const QSize tabulka((1 + hodin) * (nastaveni_.BunkaSirka + cara) + ramecek +
+                            tab1_->verticalScrollBar()->sizeHint().width(),
+                        (2 + dnu) * (nastaveni_.BunkaVyska + cara) + ramecek);
+    if (QLayout* l = centralWidget()->layout()) l->activate();
+    const QSize okolo = size() - tab1_->size();
+    QSize s = okolo + tabulka;
+    s = s.expandedTo(minimumSizeHint());
+    if (const QScreen* obrazovka = screen()) s = s.boundedTo(obrazovka->availableGeometry().size());
+    return s;
 }
 
 void THlavniForm::UlozParametryOkna() {

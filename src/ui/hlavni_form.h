@@ -27,6 +27,14 @@ namespace tabulon {
 
 class TTabulkaRozvrhu;
 
+// Panel 1 after the user changed a cell of a shown solution: the marks and
+// the conflict figures were worked out for the timetable before the edit.
+inline constexpr const char* kStavRucniUprava =
+    " Rozvrh byl upraven ručně: značky # a $ ani počty konfliktů už nemusí odpovídat.";
+// Drawn over the empty grids while no search runs.
+inline constexpr const char* kNapovedaPrazdnychTabulek =
+    "Rozvrhy zatím nejsou sestavené.\n\nF2 – sestavit rozvrhy ze zadaných dat\nF8 – zadat třídy a předměty";
+
 struct TVolbyOkna {
     std::filesystem::path SlozkaProgramu;  // config.ini and data/ live here
     IZpravy* Zpravy = nullptr;             // null: Qt message boxes
@@ -72,6 +80,11 @@ public:
     void ObnovTabulky();
     // The display switches' check marks from the settings.
     void NastavZnackyZobrazeni();
+    // The title's mark of unsaved work follows the two saved flags.
+    void ObnovTitulek();
+    // The outer size at which the class grid shows column 0, every hour and
+    // a whole class week (header rows included), within the screen.
+    QSize VelikostTydne();
 
 protected:
     void showEvent(QShowEvent* e) override;      // FormShow
@@ -100,6 +113,9 @@ private:
     void ZobrazJedince(const TJedinec& j);
     void SmazVse();
     void SmazTela();
+    void RucniUprava();
+    void ZrusPoznamkuUpravy();
+    void ObnovNapovedu(TStavBehu stav);
     void PanelViditelny(QToolBar* panel, const char* prepinac, bool TNastaveni::*pole);
     void MZ_prubeh_resClick();
     void OtevriDialog(const std::function<void(TKontextDialogu&)>& dialog, bool poVzhledu = false);
