@@ -8,7 +8,6 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
-#include <QLayout>
 #include <QProgressBar>
 #include <QScreen>
 #include <QScrollBar>
@@ -346,6 +345,8 @@ void THlavniForm::showEvent(QShowEvent* e) {
         const QSize tyden = VelikostTydne();
         nastaveni_.OknoSirka = static_cast<std::uint16_t>(tyden.width());
         nastaveni_.OknoVyska = static_cast<std::uint16_t>(tyden.height());
+        prvniVelikost_ = true;
+        QTimer::singleShot(0, this, [this] { DorovnejTyden(); });
     }
     if (nastaveni_.OknoMax) {
         setWindowState(windowState() | Qt::WindowMaximized);
@@ -365,26 +366,39 @@ void THlavniForm::changeEvent(QEvent* e) {
         nastaveni_.OknoMax = false;
         move(nastaveni_.OknoPozX, nastaveni_.OknoPozY);
         resize(nastaveni_.OknoSirka, nastaveni_.OknoVyska);
+        if (prvniVelikost_) QTimer::singleShot(0, this, [this] { DorovnejTyden(); });
     }
 }
 
-QSize THlavniForm::VelikostTydne() {
+QSize THlavniForm::TabulkaTydne() const {
     // A problem without groups yet gets the usual school week.
     const int hodin = data_->PocHod > 0 ? data_->PocHod : 8;
     const int dnu = data_->PocDnu > 0 ? data_->PocDnu : 5;
-    const int cara = tab1_->showGrid() ? 1 : 0;
     const int ramecek = 2 * tab1_->frameWidth();
     // Column 0 and the hours; row 0, the class's header row and its days.
     // The rows of the other classes always need the vertical scroll bar.
-    const QSize tabulka((1 + hodin) * (nastaveni_.BunkaSirka + cara) + ramecek +
-                            tab1_->verticalScrollBar()->sizeHint().width(),
-                        (2 + dnu) * (nastaveni_.BunkaVyska + cara) + ramecek);
-    if (QLayout* l = centralWidget()->layout()) l->activate();
-    const QSize okolo = size() - tab1_->size();
-    QSize s = okolo + tabulka;
-    s = s.expandedTo(minimumSizeHint());
-    if (const QScreen* obrazovka = screen()) s = s.boundedTo(obrazovka->availableGeometry().size());
-    return s;
+    return {(1 + hodin) * nastaveni_.BunkaSirka + ramecek + tab1_->verticalScrollBar()->sizeHint().width(),
+            (2 + dnu) * nastaveni_.BunkaVyska + ramecek};
+}
+
+QSize THlavniForm::VelikostTydne() {
+    const QSize obrazovka = screen() ? screen()->availableGeometry().size() : QSize(1 << 15, 1 << 15);
+    return (size() - tab1_->size() + TabulkaTydne()).expandedTo(minimumSizeHint()).boundedTo(obrazovka);
+}
+
+// What surrounds the grid is known for sure only once the window is laid
+// out at its new size (the toolbars may wrap): what the first guess left
+// short is added once.
+void THlavniForm::DorovnejTyden() {
+    if (!prvniVelikost_ || windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) return;
+    prvniVelikost_ = false;
+    const QSize chybi = (TabulkaTydne() - tab1_->size()).expandedTo(QSize(0, 0));
+    if (chybi.width() > 0 || chybi.height() > 0) {
+        const QSize obrazovka = screen() ? screen()->availableGeometry().size() : QSize(1 << 15, 1 << 15);
+        resize((size() + chybi).boundedTo(obrazovka));
+    }
+    nastaveni_.OknoSirka = static_cast<std::uint16_t>(width());
+    nastaveni_.OknoVyska = static_cast<std::uint16_t>(height());
 }
 
 void THlavniForm::UlozParametryOkna() {

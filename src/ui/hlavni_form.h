@@ -80,11 +80,14 @@ public:
     void ObnovTabulky();
     // The display switches' check marks from the settings.
     void NastavZnackyZobrazeni();
-    // The title's mark of unsaved work follows the two saved flags.
+    // After every command: the title's mark of unsaved work follows the two
+    // saved flags, the empty grids the problem's hours.
     void ObnovTitulek();
     // The outer size at which the class grid shows column 0, every hour and
     // a whole class week (header rows included), within the screen.
     QSize VelikostTydne();
+    // The size of the class grid's widget that shows such a week.
+    QSize TabulkaTydne() const;
 
 protected:
     void showEvent(QShowEvent* e) override;      // FormShow
@@ -116,6 +119,7 @@ private:
     void RucniUprava();
     void ZrusPoznamkuUpravy();
     void ObnovNapovedu(TStavBehu stav);
+    void DorovnejTyden();
     void PanelViditelny(QToolBar* panel, const char* prepinac, bool TNastaveni::*pole);
     void MZ_prubeh_resClick();
     void OtevriDialog(const std::function<void(TKontextDialogu&)>& dialog, bool poVzhledu = false);
@@ -146,6 +150,7 @@ private:
     TTabulkaRozvrhu* tab1_ = nullptr;
     TTabulkaRozvrhu* tab2_ = nullptr;
     bool zobrazeno_ = false;
+    bool prvniVelikost_ = false;  // the size of the first start is still a guess
     bool konci_ = false;
 };
 

@@ -57,7 +57,11 @@ void THlavniForm::ObnovNapovedu(TStavBehu stav) {
     tab2_->NastavNapovedu(text);
 }
 
-void THlavniForm::ObnovTitulek() { setWindowModified(!data_->VstupUlozen || !data_->VystupUlozen); }
+void THlavniForm::ObnovTitulek() {
+    setWindowModified(!data_->VstupUlozen || !data_->VystupUlozen);
+    tab1_->NastavHodinUlohy(data_->PocHod);
+    tab2_->NastavHodinUlohy(data_->PocHod);
+}
 
 void THlavniForm::NastavKlid() { NastavOvladani(TStavBehu::Klid); }
 

@@ -235,7 +235,8 @@ void TTabulkaRozvrhu::NastavVelikostBunek(int sirka, int vyska) {
 void TTabulkaRozvrhu::ObnovSloupce() {
     const int pouzito = model_->PouzitychSloupcu();
     const bool prazdna = pouzito < 0;
-    for (int c = 1; c < TTabulka::kSloupcu; ++c) setColumnHidden(c, !prazdna && c > pouzito);
+    const int posledni = !prazdna ? pouzito : hodinUlohy_ > 0 ? hodinUlohy_ : TTabulka::kSloupcu - 1;
+    for (int c = 1; c < TTabulka::kSloupcu; ++c) setColumnHidden(c, c > posledni);
     if (prazdna != prazdna_) {
         prazdna_ = prazdna;
         viewport()->update();
@@ -246,6 +247,12 @@ void TTabulkaRozvrhu::NastavNapovedu(const QString& text) {
     if (text == napoveda_) return;
     napoveda_ = text;
     viewport()->update();
+}
+
+void TTabulkaRozvrhu::NastavHodinUlohy(int hodin) {
+    if (hodin == hodinUlohy_) return;
+    hodinUlohy_ = hodin;
+    ObnovSloupce();
 }
 
 QString TTabulkaRozvrhu::ZobrazenaNapoveda() const { return prazdna_ ? napoveda_ : QString(); }

@@ -71,8 +71,8 @@ private:
 // One timetable grid on its tab: headers hidden (row 0 and column 0 are the
 // grid's own header cells), lines in both directions, default cell size.
 // Hour columns after the last one holding any text are hidden (no group
-// teaches then); a grid without any text shows them all, with the hint the
-// window gives it drawn in the middle.
+// teaches then); a grid without any text shows the problem's hours, with the
+// hint the window gives it drawn in the middle.
 class TTabulkaRozvrhu final : public QTableView {
     Q_OBJECT
 public:
@@ -82,6 +82,8 @@ public:
 
     // Shown while no cell holds any text; empty: no hint.
     void NastavNapovedu(const QString& text);
+    // The hour columns a grid without text shows; 0: all.
+    void NastavHodinUlohy(int hodin);
     // The hint as it shows now (empty when the grid holds text).
     QString ZobrazenaNapoveda() const;
 
@@ -94,6 +96,7 @@ private:
     TModelTabulky* model_;
     QString napoveda_;
     bool prazdna_ = true;
+    int hodinUlohy_ = 0;
 };
 
 }  // namespace tabulon

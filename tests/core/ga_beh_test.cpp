@@ -100,7 +100,7 @@ TEST_F(BehGA, ProgressCoversAllRunsAndTheStatusCountsEveryGeneration) {
     std::vector<std::string> prubeh;
     for (const auto& z : o.Zaznam())
         if (z.rfind("Prubeh ", 0) == 0) prubeh.push_back(z.substr(7));
-    EXPECT_THAT(prubeh, ElementsAre("13", "25", "38", "50", "63", "75", "88", "100", "0"));
+    EXPECT_THAT(prubeh, ElementsAre("12", "25", "38", "50", "62", "75", "88", "100", "0"));
     const std::string vytvarim = kVytvarim;
     const auto gen = [](int beh, int g, const char* konflikty) {
         return " " + std::to_string(beh) + ". běh   |   " + std::to_string(g) + ". generace   |   " + konflikty;

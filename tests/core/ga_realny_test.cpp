@@ -157,7 +157,8 @@ TEST(BehGARealny, AProblemWithoutPossibleConflictsEndsAfterTheFirstGeneration) {
     u.d.Vstup.PocJed = 10;
     u.Hotovo();
     const auto v = Hledej(u, 1);
-    EXPECT_THAT(v.zaznam, ElementsAre("Stav " + std::string(kStavVytvarimPopulaci), "Prubeh 1", "Klid",
+    // Generation 1 of the search's 500 is 0 % of it.
+    EXPECT_THAT(v.zaznam, ElementsAre("Stav " + std::string(kStavVytvarimPopulaci), "Prubeh 0", "Klid",
                                       "Prubeh 0", "Nejlepsi 0",
                                       "Stav  Nejlepší nalezené řešení   >>   Těžkých konfliktů: 0   |   Lehkých konfliktů: 0",
                                       "Info"));

@@ -85,8 +85,10 @@ TEST_F(VzhledTest, EnterAndTabStoreAnEditShiftEnterBreaksTheLine) {
     EXPECT_EQ(Tab().currentIndex(), Tab().model()->index(2, 2));
     // Esc in the next cell's editor drops what was typed there.
     const std::string dalsi = okno->Rozvrhy().Tab1.Text(2, 2);
-    QPlainTextEdit* e2 = Tab().findChild<QPlainTextEdit*>();
-    ASSERT_NE(e2, nullptr);
+    QPlainTextEdit* e2 = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (e2 = qobject_cast<QPlainTextEdit*>(Tab().indexWidget(Tab().model()->index(2, 2)))) != nullptr; },
+        3000));
     QTest::keyClicks(e2, "xyz");
     QTest::keyClick(e2, Qt::Key_Escape);
     ASSERT_TRUE(EditorZavren());
@@ -198,6 +200,7 @@ TEST_F(VzhledTest, ACutCellShowsItsWholeTextAsTooltipAWholeOneNone) {
     tab.horizontalHeader()->resizeSection(1, 200);
     const auto Tip = [&](int r, int c) {
         QToolTip::hideText();
+        EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 3000));
         const QPoint kde = tab.visualRect(tab.model()->index(r, c)).center();
         QHelpEvent e(QEvent::ToolTip, kde, tab.viewport()->mapToGlobal(kde));
         QApplication::sendEvent(tab.viewport(), &e);
@@ -211,21 +214,31 @@ TEST_F(VzhledTest, ACutCellShowsItsWholeTextAsTooltipAWholeOneNone) {
 
 TEST_F(VzhledTest, HourColumnsAfterTheLastTeachingHourOfEveryGroupAreHidden) {
     Otevri();
-    // Before anything is drawn the grid keeps its full cleared look.
-    for (int c = 0; c < TTabulka::kSloupcu; ++c) EXPECT_FALSE(Tab().isColumnHidden(c)) << c;
-
     // The sample's groups end their days at hours 6 and 8 of the 14.
     ASSERT_EQ(okno->Data().PocHod, 8);
+    const auto Skryte = [&](const char* jmeno) {
+        std::vector<int> skryte;
+        for (int c = 0; c < TTabulka::kSloupcu; ++c)
+            if (Tab(jmeno).isColumnHidden(c)) skryte.push_back(c);
+        return skryte;
+    };
+    const std::vector<int> po8{9, 10, 11, 12, 13, 14};
+    EXPECT_EQ(Skryte("Tab1"), po8);
     Hledej();
-    for (const char* jmeno : {"Tab1", "Tab2"})
-        for (int c = 0; c < TTabulka::kSloupcu; ++c) EXPECT_EQ(Tab(jmeno).isColumnHidden(c), c > 8) << jmeno << c;
+    EXPECT_EQ(Skryte("Tab1"), po8);
+    EXPECT_EQ(Skryte("Tab2"), po8);
 
-    // Cleared for the next search (drawn only at its end): every column is back.
-    Bez(&TNastaveni::PrubehReseni);
-    KratkeHledani(5000);
-    A("StartBtn").trigger();
-    for (int c = 0; c < TTabulka::kSloupcu; ++c) EXPECT_FALSE(Tab().isColumnHidden(c)) << c;
-    A("StopBtn").trigger();
+    // A timetable file that uses 10 hours shows them, whatever the problem says.
+    okno->Rozvrhy().Tab1.NastavText(0, 10, "\r\n10. hod");
+    okno->ObnovTabulky();
+    EXPECT_EQ(Skryte("Tab1"), (std::vector<int>{11, 12, 13, 14}));
+
+    // An empty grid of a problem whose groups end at hour 6.
+    for (int g = 1; g <= okno->Data().Vstup.PocSk; ++g) okno->Data().Vstup.Skupina(g).KonVyucHod = 6;
+    okno->Data().SpoctiRozmery();
+    okno->Rozvrhy().SmazRozvrhyVse(okno->Data(), okno->StavProgramu());
+    okno->ObnovTabulky();
+    EXPECT_EQ(Skryte("Tab1"), (std::vector<int>{7, 8, 9, 10, 11, 12, 13, 14}));
 }
 
 TEST_F(VzhledTest, TheEmptyGridsHintAtF2AndF8UntilTimetablesShow) {
@@ -257,8 +270,9 @@ bool UkazujeTyden(QTableView& tab, const TData& d) {
 TEST_F(VzhledTest, TheFirstStartOpensAtASizeShowingAWholeClassWeekThenTheSavedOne) {
     Konfig("[VZHLED]\r\nOknoMax=0\r\nZobrazitInfo=0\r\n");
     Otevri();
-    EXPECT_TRUE(UkazujeTyden(Tab(), okno->Data()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return UkazujeTyden(Tab(), okno->Data()); }, 3000));
     const QSize prvni = okno->size();
+    EXPECT_EQ(prvni, QSize(okno->Nastaveni().OknoSirka, okno->Nastaveni().OknoVyska));
     // A size that is too small for it, as the user may leave it.
     okno->resize(400, 300);
     okno.reset();
@@ -276,8 +290,8 @@ TEST_F(VzhledTest, AFirstStartMaximisedRestoresToAWholeClassWeek) {
     ASSERT_TRUE(okno->isMaximized());
     okno->showNormal();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !okno->isMaximized(); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return UkazujeTyden(Tab(), okno->Data()); }, 3000));
     EXPECT_EQ(okno->size(), QSize(okno->Nastaveni().OknoSirka, okno->Nastaveni().OknoVyska));
-    EXPECT_TRUE(UkazujeTyden(Tab(), okno->Data()));
 }
 
 // ------------------------------------------------------------ progress
