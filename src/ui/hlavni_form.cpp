@@ -27,6 +27,10 @@
 
 namespace tabulon {
 
+namespace {
+constexpr QSize kNejmensiPrvniVelikost(800, 560);
+}  // namespace
+
 THlavniForm::THlavniForm(TVolbyOkna volby, QWidget* rodic) : QMainWindow(rodic), volby_(std::move(volby)) {
     setObjectName(QStringLiteral("HlavniForm"));
     // The splash paints before the settings and the problem are read.
@@ -72,6 +76,11 @@ THlavniForm::~THlavniForm() {
     rizeni_->Ukonci();
     UlozParametryOkna();
     UlozKonfig(nastaveni_);
+    // The grids' models write into rozvrhy_, and an editor still open stores
+    // its text as it goes: the grids go while all they use is still here.
+    delete rozvrhyCtrl_;
+    rozvrhyCtrl_ = nullptr;
+    tab1_ = tab2_ = nullptr;
 }
 
 TRozhrani THlavniForm::Rozhrani() {
@@ -383,7 +392,9 @@ QSize THlavniForm::TabulkaTydne() const {
 
 QSize THlavniForm::VelikostTydne() {
     const QSize obrazovka = screen() ? screen()->availableGeometry().size() : QSize(1 << 15, 1 << 15);
-    return (size() - tab1_->size() + TabulkaTydne()).expandedTo(minimumSizeHint()).boundedTo(obrazovka);
+    // A short week still leaves room for the status texts.
+    const QSize nejmene = minimumSizeHint().expandedTo(kNejmensiPrvniVelikost);
+    return (size() - tab1_->size() + TabulkaTydne()).expandedTo(nejmene).boundedTo(obrazovka);
 }
 
 // What surrounds the grid is known for sure only once the window is laid

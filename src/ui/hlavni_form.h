@@ -30,7 +30,7 @@ class TTabulkaRozvrhu;
 // Panel 1 after the user changed a cell of a shown solution: the marks and
 // the conflict figures were worked out for the timetable before the edit.
 inline constexpr const char* kStavRucniUprava =
-    " Rozvrh byl upraven ručně: značky # a $ ani počty konfliktů už nemusí odpovídat.";
+    " Rozvrh upraven ručně: značky # a $ ani počty konfliktů už nemusí odpovídat.";
 // Drawn over the empty grids while no search runs.
 inline constexpr const char* kNapovedaPrazdnychTabulek =
     "Rozvrhy zatím nejsou sestavené.\n\nF2 – sestavit rozvrhy ze zadaných dat\nF8 – zadat třídy a předměty";

@@ -1,6 +1,7 @@
 // What the planner sees of the grids and the window: editing a cell by hand,
 // long names, unused hours, the hint of the empty grids, the first size of
 // the window, the progress of a search and the title.
+#include <QDir>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -9,6 +10,7 @@
 #include <QProgressBar>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTableView>
 #include <QToolTip>
 
@@ -93,6 +95,18 @@ TEST_F(VzhledTest, EnterAndTabStoreAnEditShiftEnterBreaksTheLine) {
     QTest::keyClick(e2, Qt::Key_Escape);
     ASSERT_TRUE(EditorZavren());
     EXPECT_EQ(okno->Rozvrhy().Tab1.Text(2, 2), dalsi);
+}
+
+// The editor stores its text as the window goes away: into grids that must
+// still be there (the sanitizer build sees a use after free otherwise).
+TEST_F(VzhledTest, ClosingTheWindowWithACellBeingEditedIsSafe) {
+    Otevri();
+    Hledej();
+    QPlainTextEdit* e = Uprav(2, 1);
+    ASSERT_NE(e, nullptr);
+    QTest::keyClicks(e, "rozepsano");
+    okno.reset();
+    SUCCEED();
 }
 
 TEST_F(VzhledTest, ControlCharactersOfAnEditNeverReachTheFileOrThePage) {
@@ -268,7 +282,8 @@ bool UkazujeTyden(QTableView& tab, const TData& d) {
 }
 
 TEST_F(VzhledTest, TheFirstStartOpensAtASizeShowingAWholeClassWeekThenTheSavedOne) {
-    Konfig("[VZHLED]\r\nOknoMax=0\r\nZobrazitInfo=0\r\n");
+    // Tall cells: the week does not fit the size the program used to start at.
+    Konfig("[VZHLED]\r\nOknoMax=0\r\nZobrazitInfo=0\r\nBunkaVyska=60\r\n");
     Otevri();
     EXPECT_TRUE(QTest::qWaitFor([&] { return UkazujeTyden(Tab(), okno->Data()); }, 3000));
     const QSize prvni = okno->size();
@@ -285,7 +300,7 @@ TEST_F(VzhledTest, TheFirstStartOpensAtASizeShowingAWholeClassWeekThenTheSavedOn
 }
 
 TEST_F(VzhledTest, AFirstStartMaximisedRestoresToAWholeClassWeek) {
-    std::filesystem::remove(Cesta("config.ini"));
+    Konfig("[VZHLED]\r\nBunkaVyska=60\r\n");
     Otevri();
     ASSERT_TRUE(okno->isMaximized());
     okno->showNormal();
@@ -335,6 +350,31 @@ TEST_F(VzhledTest, TheTitleNamesTheFileAndMarksUnsavedWork) {
     A("MS_ulozvstupjako").trigger();
     EXPECT_EQ(okno->windowTitle(), QStringLiteral("skola.ini[*]"));
     EXPECT_FALSE(okno->isWindowModified());
+}
+
+// Pictures of the window at its first start, during and after a search,
+// for a person to look at: TABULON_SNIMKY names the folder.
+TEST_F(VzhledTest, PicturesOfTheWindowBeforeDuringAndAfterASearch) {
+    const char* slozka = std::getenv("TABULON_SNIMKY");
+    if (slozka == nullptr) GTEST_SKIP() << "TABULON_SNIMKY not set";
+    const QString cesta = QString::fromLocal8Bit(slozka);
+    QDir().mkpath(cesta);
+    Konfig("[VZHLED]\r\nOknoMax=0\r\nZobrazitInfo=0\r\nDotazUlozitVystup=0\r\n");
+    Otevri();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return UkazujeTyden(Tab(), okno->Data()); }, 3000));
+    okno->grab().save(cesta + "/okno_1_prazdne.png");
+    KratkeHledani(3000);
+    okno->Data().Vstup.PocOpak = 3;
+    A("StartBtn").trigger();
+    auto* bar = okno->findChild<QProgressBar*>("UkPrubehu");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bar->value() >= 20; }, 60000));
+    okno->grab().save(cesta + "/okno_2_hledani.png");
+    A("StopBtn").trigger();
+    okno->grab().save(cesta + "/okno_3_vysledek.png");
+    Prepis(3, 2, QStringLiteral("Matematika\nRučně zapsaná učitelka"));
+    okno->grab().save(cesta + "/okno_4_uprava.png");
+    okno->findChild<QTabWidget*>("RozvrhyCtrl")->setCurrentIndex(1);
+    okno->grab().save(cesta + "/okno_5_ucitele.png");
 }
 
 }  // namespace
