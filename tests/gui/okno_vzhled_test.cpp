@@ -152,18 +152,18 @@ TEST_F(VzhledTest, AHandEditOfAShownSolutionIsNotedInTheStatusBarUntilTheNextDra
     Prepis(2, 1, QStringLiteral("Mat\nNová učitelka"));
     EXPECT_EQ(okno->TextPanelu(1), QString::fromUtf8(kStavRucniUprava));
 
-    // The next drawing is described by the search again.
-    Hledej();
-    EXPECT_TRUE(okno->TextPanelu(1).startsWith(" Nejlepší")) << okno->TextPanelu(1).toStdString();
-    // A pause draws the current best without a status text: the note goes too.
+    // Timetables read from a file replace the edited ones: the note goes.
+    vyber.Odpovedi = {TVybranySoubor{Cesta("r.txt").string(), 1}, TVybranySoubor{Cesta("r.txt").string(), 1}};
+    A("MS_ulozvystupjako").trigger();
+    ASSERT_EQ(okno->TextPanelu(1), QString::fromUtf8(kStavRucniUprava));
+    A("MS_otevrivystup").trigger();
+    EXPECT_EQ(okno->TextPanelu(1), QString());
+
+    // So does the next search's drawing, described by the search again.
     Prepis(2, 1, QStringLiteral("Mat\nJiná"));
     EXPECT_EQ(okno->TextPanelu(1), QString::fromUtf8(kStavRucniUprava));
-    KratkeHledani(5000);
-    A("StartBtn").trigger();
-    A("PauzaBtn").trigger();
-    ASSERT_EQ(okno->Rizeni().Stav(), TStavBehu::Pozastaveno);
-    EXPECT_NE(okno->TextPanelu(1), QString::fromUtf8(kStavRucniUprava));
-    A("StopBtn").trigger();
+    Hledej();
+    EXPECT_TRUE(okno->TextPanelu(1).startsWith(" Nejlepší")) << okno->TextPanelu(1).toStdString();
 }
 
 // ------------------------------------------------------------ the grids
