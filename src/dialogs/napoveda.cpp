@@ -58,9 +58,11 @@ nejlepší řešení nalezeno, jak dlouho hledání trvalo a kolik má těžkýc
 Zaškrtnutím „Příště toto okno již nezobrazovat“ (nebo v nabídce Zobrazit) ho vypnete.</p>
 
 <h3>4. Úpravy rozvrhu</h3>
-<p>Buňku upravíte dvojklikem nebo psaním; Enter začne nový řádek, úpravu potvrdíte přechodem na
-jinou buňku (Tab, myš), Esc ji zruší. Delete buňku vyprázdní (i během hledání, které běží dál).
-Upravený text se uloží do souboru i do webové stránky.</p>
+<p>Buňku upravíte dvojklikem nebo psaním; úpravu potvrdí Enter, Tab (a přejde na další buňku) nebo
+klepnutí jinam, Shift+Enter začne nový řádek, Esc úpravu zruší. Delete buňku vyprázdní (i během
+hledání, které běží dál). Upravený text se uloží do souboru i do webové stránky. Ruční úpravy program
+nekontroluje: značky konfliktů ani jejich počty se podle nich nepřepočítají a rozvrh vyučujícího se
+nezmění.</p>
 
 <h3>5. Uložení a export</h3>
 <ul>

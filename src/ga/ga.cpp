@@ -30,20 +30,23 @@ TGA::TGA(const TData& d, const TNastaveni& n, const TPriprava& p, IPozorovatelBe
           [seminko = volby.Seminko ? *volby.Seminko : SeminkoZHodin()](const TVstupHledani& v) {
               return VytvorMotor(v.Data, v.Nastaveni, v.Priprava, seminko);
           },
-          pozorovatel, test, volby.TabulkyPrazdne, volby.KonecBezKolizi) {}
+          pozorovatel, test, volby.TabulkyPrazdne, volby.KonecBezKolizi, volby.HlaseniGeneraci) {}
 
 TGA::TGA(const TData& d, const TNastaveni& n, const TPriprava& p, std::unique_ptr<IMotorGA> motor,
-         IPozorovatelBehu& pozorovatel, TTest* test, bool tabulkyPrazdne, bool konecBezKolizi)
+         IPozorovatelBehu& pozorovatel, TTest* test, bool tabulkyPrazdne, bool konecBezKolizi,
+         std::optional<std::chrono::milliseconds> hlaseniGeneraci)
     : TGA(d, n, p, [&motor](const TVstupHledani&) { return std::move(motor); }, pozorovatel, test,
-          tabulkyPrazdne, konecBezKolizi) {}
+          tabulkyPrazdne, konecBezKolizi, hlaseniGeneraci) {}
 
 TGA::TGA(const TData& d, const TNastaveni& n, const TPriprava& p, const TVyrobaMotoru& motor,
-         IPozorovatelBehu& pozorovatel, TTest* test, bool tabulkyPrazdne, bool konecBezKolizi)
+         IPozorovatelBehu& pozorovatel, TTest* test, bool tabulkyPrazdne, bool konecBezKolizi,
+         std::optional<std::chrono::milliseconds> hlaseniGeneraci)
     : vstup_(d, n, p),
       motor_(motor(vstup_)),
       pozorovatel_(pozorovatel),
       test_(test),
       konecBezKolizi_(konecBezKolizi),
+      hlaseniGeneraci_(hlaseniGeneraci),
       populace_(new TPopulace),  // default-initialised: the selection buffers are written before they are read
       prubehReseni_(vstup_.Nastaveni.PrubehReseni),
       prodleva_(vstup_.Nastaveni.Prodleva),
@@ -285,6 +288,9 @@ void TGA::Hledej() {
     genZlepseni_ = 1;
     int beh = 1;
     TJedinec& prvni = populace_->Populace[1];
+    // The progress bar covers the whole search: every run its share of it.
+    const long long generaciHledani = static_cast<long long>(std::max(pocOpak, 1)) * std::max(pocCyklu, 1);
+    auto posledniHlaseni = casStart_;
     bool bezKolizi = false;  // a clash-free timetable ends the search (when asked for)
     while (beh <= pocOpak) {
         behNyni_ = static_cast<std::uint8_t>(beh);
@@ -300,7 +306,8 @@ void TGA::Hledej() {
             ++stagnace;
             motor_->Generace(*populace_, stavGenerace_, g);
             if (test_) test_->ZapisPrumer(g, stavGenerace_.Soucet, pocJed);
-            pozorovatel_.UkazPrubeh(static_cast<int>(ZaokrouhliPodil(100LL * g, pocCyklu)));
+            pozorovatel_.UkazPrubeh(static_cast<int>(
+                ZaokrouhliPodil(100LL * ((beh - 1LL) * pocCyklu + g), generaciHledani)));
             if (stavGenerace_.Zlepseno) {
                 stavGenerace_.Zlepseno = false;
                 stagnace = 1;
@@ -315,6 +322,13 @@ void TGA::Hledej() {
                     termin = Hodiny::now() + zpozdeni;
                 }
                 pozorovatel_.UkazStav(stav_);
+                posledniHlaseni = Hodiny::now();
+            } else if (hlaseniGeneraci_) {
+                if (const auto ted = Hodiny::now(); ted - posledniHlaseni >= *hlaseniGeneraci_) {
+                    TextGenerace(stav_, beh, g, prvni, vaha);
+                    pozorovatel_.UkazStav(stav_);
+                    posledniHlaseni = ted;
+                }
             }
             if (konecBezKolizi_ && prvni.Tezke == 0) bezKolizi = true;
             if (prvni.Fit == 0 || bezKolizi || ukoncit_.load() || Restart.load() || motor_->BehSkoncen() ||

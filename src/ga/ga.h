@@ -83,6 +83,10 @@ struct TVolbyHledani {
     std::optional<std::uint64_t> Seminko;  // the clock when empty
     bool TabulkyPrazdne = true;            // the grids show no timetable
     bool KonecBezKolizi = false;           // end at the first timetable without a clash
+    // Besides every improvement, the status text of the generation under
+    // way at most this often (0: every generation), so that its counter
+    // moves while nothing improves; empty: improvements only.
+    std::optional<std::chrono::milliseconds> HlaseniGeneraci;
 };
 
 class TGA {
@@ -95,7 +99,7 @@ public:
     // Any engine (tests); it is the caller's to keep from reading live objects.
     TGA(const TData& d, const TNastaveni& n, const TPriprava& p, std::unique_ptr<IMotorGA> motor,
         IPozorovatelBehu& pozorovatel, TTest* test = nullptr, bool tabulkyPrazdne = true,
-        bool konecBezKolizi = false);
+        bool konecBezKolizi = false, std::optional<std::chrono::milliseconds> hlaseniGeneraci = std::nullopt);
     // A worker still running is stopped (as Stop) and waited for, serving
     // the observer.
     ~TGA();
@@ -154,7 +158,8 @@ private:
     using TVyrobaMotoru = std::function<std::unique_ptr<IMotorGA>(const TVstupHledani&)>;
 
     TGA(const TData& d, const TNastaveni& n, const TPriprava& p, const TVyrobaMotoru& motor,
-        IPozorovatelBehu& pozorovatel, TTest* test, bool tabulkyPrazdne, bool konecBezKolizi);
+        IPozorovatelBehu& pozorovatel, TTest* test, bool tabulkyPrazdne, bool konecBezKolizi,
+        std::optional<std::chrono::milliseconds> hlaseniGeneraci);
 
     void Telo();
     void Odmitni(const char* text);
@@ -173,6 +178,7 @@ private:
     TOdpojitelnyPozorovatel pozorovatel_;
     TTest* test_;
     const bool konecBezKolizi_;
+    const std::optional<std::chrono::milliseconds> hlaseniGeneraci_;
 
     std::unique_ptr<TPopulace> populace_;
     TJedinec nejlepsi_;

@@ -27,8 +27,9 @@ constexpr TPole<N> kPoleNastaveni[] = {
     // A window left of or above the screen's edge starts at the edge.
     PoleCislo<&N::OknoPozX>(kVzhled, "OknoPozX", 75, 0, kMaxInt32),
     PoleCislo<&N::OknoPozY>(kVzhled, "OknoPozY", 75, 0, kMaxInt32),
-    PoleCislo<&N::OknoSirka>(kVzhled, "OknoSirka", 640),
-    PoleCislo<&N::OknoVyska>(kVzhled, "OknoVyska", 480),
+    // 0: never saved; the window opens at a size that shows a class's week.
+    PoleCislo<&N::OknoSirka>(kVzhled, "OknoSirka", 0),
+    PoleCislo<&N::OknoVyska>(kVzhled, "OknoVyska", 0),
     PoleCislo<&N::BunkaSirka>(kVzhled, "BunkaSirka", 64),
     PoleCislo<&N::BunkaVyska>(kVzhled, "BunkaVyska", 30),
     // Colour defaults, red in the low byte: light yellow, paler yellow, light

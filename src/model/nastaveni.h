@@ -56,7 +56,7 @@ struct TNastaveni {
     bool OknoMax;
     std::int32_t OknoPozX;  // never negative
     std::int32_t OknoPozY;  // never negative
-    std::uint16_t OknoSirka;
+    std::uint16_t OknoSirka;  // 0 (with OknoVyska): no size saved yet
     std::uint16_t OknoVyska;
     std::uint8_t BunkaSirka;
     std::uint8_t BunkaVyska;

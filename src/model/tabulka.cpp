@@ -31,7 +31,8 @@ const TBunka& TTabulka::Bunka(int r, int c) const {
 }
 
 void TTabulka::NastavText(int r, int c, std::string text) {
-    if (Uvnitr(r, c)) radky_[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)].Text = std::move(text);
+    if (Uvnitr(r, c))
+        radky_[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)].Text = CistyTextBunky(std::move(text));
 }
 
 void TTabulka::NastavBarvu(int r, int c, TBarva barva) {
@@ -43,6 +44,7 @@ void TTabulka::NastavTucne(int r, int c, bool tucne) {
 }
 
 void TTabulka::Nastav(int r, int c, TBunka bunka) {
+    bunka.Text = CistyTextBunky(std::move(bunka.Text));
     if (Uvnitr(r, c)) radky_[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = std::move(bunka);
 }
 
@@ -54,6 +56,47 @@ void TTabulka::Vycisti() {
             b.Tucne = false;
             b.Barva = (r == 0 || c == 0) ? kBarvaTlacitka : kBarvaBila;
         }
+}
+
+namespace {
+
+bool RidiciC0(unsigned char z) { return z < 0x20 || z == 0x7F; }
+// U+0080..U+009F in UTF-8.
+bool RidiciC1(std::string_view s, std::size_t i) {
+    return static_cast<unsigned char>(s[i]) == 0xC2 && i + 1 < s.size() &&
+           static_cast<unsigned char>(s[i + 1]) >= 0x80 && static_cast<unsigned char>(s[i + 1]) <= 0x9F;
+}
+
+}  // namespace
+
+std::string CistyTextBunky(std::string text) {
+    // Drawings write thousands of clean names: those pass without a copy.
+    bool cisty = true;
+    for (std::size_t i = 0; i < text.size() && cisty; ++i) {
+        const auto z = static_cast<unsigned char>(text[i]);
+        if (z == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            ++i;
+        else if (RidiciC0(z) || RidiciC1(text, i))
+            cisty = false;
+    }
+    if (cisty) return text;
+
+    std::string s;
+    s.reserve(text.size() + 8);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto z = static_cast<unsigned char>(text[i]);
+        if (z == '\r' || z == '\n') {
+            if (z == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            s += kKonecRadku;
+        } else if (z == '\t') {
+            s += ' ';
+        } else if (RidiciC1(text, i)) {
+            ++i;
+        } else if (!RidiciC0(z)) {
+            s += text[i];
+        }
+    }
+    return s;
 }
 
 std::string ZamenOddelovac(std::string_view text, std::string_view oddelovac) {

@@ -50,7 +50,8 @@ public:
     const TBunka& Bunka(int r, int c) const;
     const std::string& Text(int r, int c) const { return Bunka(r, c).Text; }
 
-    // Writes outside the grid are ignored.
+    // Writes outside the grid are ignored. Every text is cleaned on its way
+    // in (CistyTextBunky), so no writer of the grid needs to care.
     void NastavText(int r, int c, std::string text);
     void NastavBarvu(int r, int c, TBarva barva);
     void NastavTucne(int r, int c, bool tucne);
@@ -67,6 +68,13 @@ private:
     static TRadekBunek PrazdnyRadek();
     std::vector<TRadekBunek> radky_;
 };
+
+// A cell's text as the grid keeps it: a tab becomes a blank, a lone CR or
+// LF a CR LF line break, and every other control character (C0, DEL, C1)
+// is dropped. A typed tab or an escape code would otherwise end up in the
+// timetable file and the web page, where a reader cannot tell it apart from
+// the layout.
+std::string CistyTextBunky(std::string text);
 
 // The separator rule shared by the timetable file and the web page: an empty
 // text or a lone CR LF gives ""; with CR LF as the separator the first "|"

@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTabWidget>
@@ -26,6 +27,10 @@
 #include "ui/model_tabulky.h"
 
 namespace tabulon {
+
+namespace {
+constexpr QSize kNejmensiPrvniVelikost(800, 560);
+}  // namespace
 
 THlavniForm::THlavniForm(TVolbyOkna volby, QWidget* rodic) : QMainWindow(rodic), volby_(std::move(volby)) {
     setObjectName(QStringLiteral("HlavniForm"));
@@ -66,6 +71,7 @@ THlavniForm::THlavniForm(TVolbyOkna volby, QWidget* rodic) : QMainWindow(rodic),
     rizeni_ = new TRizeniBehu(*data_, nastaveni_, stav_, *this, this);
     rizeni_->NastavSeminko(volby_.Seminko);
     NastavOvladani(TStavBehu::Klid);
+    ObnovTitulek();
 
     if (uvod) QTimer::singleShot(1000, uvod, &QWidget::close);
 }
@@ -76,6 +82,11 @@ THlavniForm::~THlavniForm() {
     UlozParametryOkna();
     // No window is left to show a box in: the reason goes to the log.
     if (const TVysledek v = UlozKonfig(nastaveni_); !v) qWarning("%s", v.Zprava().c_str());
+    // The grids' models write into rozvrhy_, and an editor still open stores
+    // its text as it goes: the grids go while all they use is still here.
+    delete rozvrhyCtrl_;
+    rozvrhyCtrl_ = nullptr;
+    tab1_ = tab2_ = nullptr;
 }
 
 TRozhrani THlavniForm::Rozhrani() {
@@ -223,6 +234,9 @@ void THlavniForm::VytvorAkce() {
         a->setIcon(Ikona(t.ikona));
         pripoj(a, t.slot);
     }
+    // Connected last, so it runs after the command: whatever it changed,
+    // the title tells whether something is left to save.
+    for (const auto& [jmeno, a] : akce_) connect(a, &QAction::triggered, this, [this] { ObnovTitulek(); });
 }
 
 void THlavniForm::VytvorMenu() {
@@ -326,6 +340,10 @@ void THlavniForm::VytvorObsah() {
     rozvrhyCtrl_->addTab(tab1_, QStringLiteral("Rozvrhy tříd"));
     rozvrhyCtrl_->addTab(tab2_, QStringLiteral("Rozvrhy vyučujících"));
     rozvrhyCtrl_->widget(0)->setObjectName(QStringLiteral("Tab1"));
+    for (TTabulkaRozvrhu* t : {tab1_, tab2_}) {
+        connect(&t->Model(), &TModelTabulky::RucniUprava, this, [this] { RucniUprava(); });
+        t->NastavNapovedu(QString::fromUtf8(kNapovedaPrazdnychTabulek));
+    }
     svisle->addWidget(rozvrhyCtrl_, 1);
     setCentralWidget(stred);
     setWindowIcon(IkonaProgramu());
@@ -337,6 +355,14 @@ void THlavniForm::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
     if (zobrazeno_) return;
     zobrazeno_ = true;
+    if (nastaveni_.OknoSirka == 0 || nastaveni_.OknoVyska == 0) {
+        // The first start: the normal size shows a whole class week.
+        const QSize tyden = VelikostTydne();
+        nastaveni_.OknoSirka = static_cast<std::uint16_t>(tyden.width());
+        nastaveni_.OknoVyska = static_cast<std::uint16_t>(tyden.height());
+        prvniVelikost_ = true;
+        QTimer::singleShot(0, this, [this] { DorovnejTyden(); });
+    }
     if (nastaveni_.OknoMax) {
         setWindowState(windowState() | Qt::WindowMaximized);
     } else {
@@ -377,7 +403,41 @@ void THlavniForm::changeEvent(QEvent* e) {
     if (nastaveni_.OknoMax && bylMax && !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))) {
         nastaveni_.OknoMax = false;
         NastavUlozeneMeze();
+        if (prvniVelikost_) QTimer::singleShot(0, this, [this] { DorovnejTyden(); });
     }
+}
+
+QSize THlavniForm::TabulkaTydne() const {
+    // A problem without groups yet gets the usual school week.
+    const int hodin = data_->PocHod > 0 ? data_->PocHod : 8;
+    const int dnu = data_->PocDnu > 0 ? data_->PocDnu : 5;
+    const int ramecek = 2 * tab1_->frameWidth();
+    // Column 0 and the hours; row 0, the class's header row and its days.
+    // The rows of the other classes always need the vertical scroll bar.
+    return {(1 + hodin) * nastaveni_.BunkaSirka + ramecek + tab1_->verticalScrollBar()->sizeHint().width(),
+            (2 + dnu) * nastaveni_.BunkaVyska + ramecek};
+}
+
+QSize THlavniForm::VelikostTydne() {
+    const QSize obrazovka = screen() ? screen()->availableGeometry().size() : QSize(1 << 15, 1 << 15);
+    // A short week still leaves room for the status texts.
+    const QSize nejmene = minimumSizeHint().expandedTo(kNejmensiPrvniVelikost);
+    return (size() - tab1_->size() + TabulkaTydne()).expandedTo(nejmene).boundedTo(obrazovka);
+}
+
+// What surrounds the grid is known for sure only once the window is laid
+// out at its new size (the toolbars may wrap): what the first guess left
+// short is added once.
+void THlavniForm::DorovnejTyden() {
+    if (!prvniVelikost_ || windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) return;
+    prvniVelikost_ = false;
+    const QSize chybi = (TabulkaTydne() - tab1_->size()).expandedTo(QSize(0, 0));
+    if (chybi.width() > 0 || chybi.height() > 0) {
+        const QSize obrazovka = screen() ? screen()->availableGeometry().size() : QSize(1 << 15, 1 << 15);
+        resize((size() + chybi).boundedTo(obrazovka));
+    }
+    nastaveni_.OknoSirka = static_cast<std::uint16_t>(width());
+    nastaveni_.OknoVyska = static_cast<std::uint16_t>(height());
 }
 
 void THlavniForm::UlozParametryOkna() {

@@ -28,6 +28,14 @@ namespace tabulon {
 
 class TTabulkaRozvrhu;
 
+// Panel 1 after the user changed a cell of a shown solution: the marks and
+// the conflict figures were worked out for the timetable before the edit.
+inline constexpr const char* kStavRucniUprava =
+    " Rozvrh upraven ručně: značky # a $ ani počty konfliktů už nemusí odpovídat.";
+// Drawn over the empty grids while no search runs.
+inline constexpr const char* kNapovedaPrazdnychTabulek =
+    "Rozvrhy zatím nejsou sestavené.\n\nF2 – sestavit rozvrhy ze zadaných dat\nF8 – zadat třídy a předměty";
+
 struct TVolbyOkna {
     std::filesystem::path SlozkaProgramu;  // the sample data/vzor.* lives here
     // config.ini and the default folder of the user's files (model/umisteni.h);
@@ -78,6 +86,14 @@ public:
     void ObnovTabulky();
     // The display switches' check marks from the settings.
     void NastavZnackyZobrazeni();
+    // After every command: the title's mark of unsaved work follows the two
+    // saved flags, the empty grids the problem's hours.
+    void ObnovTitulek();
+    // The outer size at which the class grid shows column 0, every hour and
+    // a whole class week (header rows included), within the screen.
+    QSize VelikostTydne();
+    // The size of the class grid's widget that shows such a week.
+    QSize TabulkaTydne() const;
 
 protected:
     void showEvent(QShowEvent* e) override;      // FormShow
@@ -106,6 +122,10 @@ private:
     void ZobrazJedince(const TJedinec& j);
     void SmazVse();
     void SmazTela();
+    void RucniUprava();
+    void ZrusPoznamkuUpravy();
+    void ObnovNapovedu(TStavBehu stav);
+    void DorovnejTyden();
     void PanelViditelny(QToolBar* panel, const char* prepinac, bool TNastaveni::*pole);
     void MZ_prubeh_resClick();
     void OtevriDialog(const std::function<void(TKontextDialogu&)>& dialog, bool poVzhledu = false);
@@ -139,6 +159,7 @@ private:
     TTabulkaRozvrhu* tab1_ = nullptr;
     TTabulkaRozvrhu* tab2_ = nullptr;
     bool zobrazeno_ = false;
+    bool prvniVelikost_ = false;  // the size of the first start is still a guess
     bool konci_ = false;
 };
 

@@ -46,6 +46,21 @@ void THlavniForm::NastavOvladani(TStavBehu stav) {
     };
     for (const auto& d : dialogy) Akce(d.akce)->setEnabled(bool(volby_.Dialogy.*d.pole) && (klid || d.vzdy));
     // Without the wizard, "new" still asks its questions and starts an empty problem.
+    ObnovNapovedu(stav);
+}
+
+void THlavniForm::ObnovNapovedu(TStavBehu stav) {
+    // While a search runs the grids may stay empty on purpose (progress not shown).
+    const bool klid = stav == TStavBehu::Klid || stav == TStavBehu::Dokonceno;
+    const QString text = klid ? QString::fromUtf8(kNapovedaPrazdnychTabulek) : QString();
+    tab1_->NastavNapovedu(text);
+    tab2_->NastavNapovedu(text);
+}
+
+void THlavniForm::ObnovTitulek() {
+    setWindowModified(!data_->VstupUlozen || !data_->VystupUlozen);
+    tab1_->NastavHodinUlohy(data_->PocHod);
+    tab2_->NastavHodinUlohy(data_->PocHod);
 }
 
 void THlavniForm::NastavKlid() { NastavOvladani(TStavBehu::Klid); }
@@ -55,18 +70,33 @@ void THlavniForm::NastavKlid() { NastavOvladani(TStavBehu::Klid); }
 void THlavniForm::ObnovTabulky() {
     tab1_->Model().Obnov();
     tab2_->Model().Obnov();
+    ObnovTitulek();
 }
 
 void THlavniForm::ZobrazJedince(const TJedinec& j) {
     rozvrhy_.ZobrazRozvrhy(j.Rozvrh, *data_, nastaveni_, stav_);
     rizeni_->NastavTabulkyPrazdne(stav_.TabulkyPrazdne);
+    ZrusPoznamkuUpravy();
     ObnovTabulky();
 }
 
 void THlavniForm::SmazVse() {
     rozvrhy_.SmazRozvrhyVse(*data_, stav_);
     rizeni_->NastavTabulkyPrazdne(stav_.TabulkyPrazdne);
+    ZrusPoznamkuUpravy();
     ObnovTabulky();
+}
+
+// Hand edits are not checked: a changed teacher is not looked for in the
+// teacher grid and no mark is recomputed. Until lessons are moved through
+// the solution itself, the status bar says so.
+void THlavniForm::RucniUprava() {
+    if (!stav_.TabulkyPrazdne) okno_->NastavStav(kStavRucniUprava);
+    ObnovTitulek();
+}
+
+void THlavniForm::ZrusPoznamkuUpravy() {
+    if (okno_->Stav() == kStavRucniUprava) okno_->NastavStav({});
 }
 
 void THlavniForm::SmazTela() {
@@ -198,7 +228,10 @@ void THlavniForm::MS_ulozvstupjakoClick() { UlozVstupJako(*data_, nastaveni_.JmS
 
 void THlavniForm::OtevriVystupBtnClick() {
     if (!DotazVystup()) return;
-    if (OtevriVystup(rozvrhy_, nastaveni_.JmSoubVystup, *data_, nastaveni_, stav_, Rozhrani())) ObnovTabulky();
+    if (OtevriVystup(rozvrhy_, nastaveni_.JmSoubVystup, *data_, nastaveni_, stav_, Rozhrani())) {
+        ZrusPoznamkuUpravy();
+        ObnovTabulky();
+    }
     rizeni_->NastavTabulkyPrazdne(stav_.TabulkyPrazdne);
 }
 

@@ -1,9 +1,13 @@
 #include "ui/model_tabulky.h"
 
+#include <algorithm>
+
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QToolTip>
 
 #include "ui/qt_rozhrani.h"
 
@@ -31,6 +35,10 @@ QVariant TModelTabulky::data(const QModelIndex& index, int role) const {
             return {};
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(Qt::AlignLeft | Qt::AlignTop);
+        case Qt::ToolTipRole:
+            // The delegate shows it only where the cell cuts the text short.
+            if (b.Text.empty()) return {};
+            return ProZobrazeni(b.Text);
         default:
             return {};
     }
@@ -38,8 +46,11 @@ QVariant TModelTabulky::data(const QModelIndex& index, int role) const {
 
 bool TModelTabulky::setData(const QModelIndex& index, const QVariant& hodnota, int role) {
     if (role != Qt::EditRole || !index.isValid() || !(flags(index) & Qt::ItemIsEditable)) return false;
+    const std::string pred = tab_.Text(index.row(), index.column());
     tab_.NastavText(index.row(), index.column(), ZeZobrazeni(hodnota.toString()));
-    emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
+    if (tab_.Text(index.row(), index.column()) == pred) return true;
+    emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole, Qt::ToolTipRole});
+    emit RucniUprava(index.row(), index.column());
     return true;
 }
 
@@ -61,20 +72,111 @@ void TModelTabulky::Obnov() {
     if (radku_ > 0) emit dataChanged(index(0, 0), index(radku_ - 1, TTabulka::kSloupcu - 1));
 }
 
+int TModelTabulky::PouzitychSloupcu() const {
+    for (int c = TTabulka::kSloupcu - 1; c >= 1; --c)
+        for (int r = 0; r < tab_.Radku(); ++r)
+            if (!tab_.Text(r, c).empty()) return c;
+    for (int r = 0; r < tab_.Radku(); ++r)
+        if (!tab_.Text(r, 0).empty()) return 0;
+    return -1;
+}
+
 // ------------------------------------------------------------ delegate
+
+namespace {
+const QString kTrojtecka = QStringLiteral("…");
+}  // namespace
+
+QStringList TBunkaDelegat::ViditelneRadky(const QString& text, const QFontMetrics& fm, const QSize& misto) {
+    const QStringList radky = text.split(QLatin1Char('\n'));
+    // A last line may lose its descent to the cell's edge, as it always has.
+    const int vejde = 1 + std::max(0, misto.height() - fm.ascent()) / std::max(1, fm.lineSpacing());
+    const int n = std::min<int>(vejde, static_cast<int>(radky.size()));
+    bool dalsi = false;
+    for (int i = n; i < radky.size(); ++i) dalsi = dalsi || !radky[i].trimmed().isEmpty();
+    QStringList vysledek;
+    for (int i = 0; i < n; ++i) {
+        QString radek = radky[i];
+        if (i == n - 1 && dalsi) radek += kTrojtecka;
+        vysledek << fm.elidedText(radek, Qt::ElideRight, misto.width());
+    }
+    return vysledek;
+}
+
+bool TBunkaDelegat::Zkraceny(const QString& text, const QFontMetrics& fm, const QSize& misto) {
+    const QStringList radky = text.split(QLatin1Char('\n'));
+    const QStringList viditelne = ViditelneRadky(text, fm, misto);
+    for (int i = 0; i < viditelne.size(); ++i)
+        if (viditelne[i] != radky[i]) return true;
+    return false;
+}
+
+QFont TBunkaDelegat::Pismo(const QStyleOptionViewItem& volba, const QModelIndex& index) {
+    QFont f = volba.font;
+    if (const QVariant fv = index.data(Qt::FontRole); fv.isValid()) f = fv.value<QFont>();
+    return f;
+}
 
 void TBunkaDelegat::paint(QPainter* p, const QStyleOptionViewItem& volba, const QModelIndex& index) const {
     const bool vybrana = volba.state & QStyle::State_Selected;
     const QRect r = volba.rect;
     p->save();
     p->fillRect(r, vybrana ? QColor(Qt::darkBlue) : index.data(Qt::BackgroundRole).value<QColor>());
-    QFont f = volba.font;
-    if (const QVariant fv = index.data(Qt::FontRole); fv.isValid()) f = fv.value<QFont>();
+    const QFont f = Pismo(volba, index);
     p->setFont(f);
     p->setPen(vybrana ? QColor(Qt::white) : QColor(Qt::black));
-    p->drawText(r.adjusted(2, 1, -2, -1), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                index.data(Qt::DisplayRole).toString());
+    p->setClipRect(r);
+    const QRect misto = MistoTextu(r);
+    const QFontMetrics fm(f);
+    int y = misto.top() + fm.ascent();
+    for (const QString& radek : ViditelneRadky(index.data(Qt::DisplayRole).toString(), fm, misto.size())) {
+        p->drawText(QPoint(misto.left(), y), radek);
+        y += fm.lineSpacing();
+    }
     p->restore();
+}
+
+bool TBunkaDelegat::helpEvent(QHelpEvent* udalost, QAbstractItemView* pohled, const QStyleOptionViewItem& volba,
+                              const QModelIndex& index) {
+    if (!udalost || !pohled || udalost->type() != QEvent::ToolTip) {
+        return QStyledItemDelegate::helpEvent(udalost, pohled, volba, index);
+    }
+    const QString text = index.data(Qt::DisplayRole).toString();
+    if (!text.isEmpty() &&
+        Zkraceny(text, QFontMetrics(Pismo(volba, index)), MistoTextu(volba.rect).size())) {
+        QToolTip::showText(udalost->globalPos(), index.data(Qt::ToolTipRole).toString(), pohled->viewport(),
+                           volba.rect);
+    } else {
+        QToolTip::hideText();
+    }
+    return true;
+}
+
+bool TBunkaDelegat::eventFilter(QObject* objekt, QEvent* udalost) {
+    auto* editor = qobject_cast<QPlainTextEdit*>(objekt);
+    if (editor && udalost->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(udalost);
+        switch (k->key()) {
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                if (k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) {
+                    editor->insertPlainText(QStringLiteral("\n"));
+                } else {
+                    emit commitData(editor);
+                    emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+                }
+                return true;
+            case Qt::Key_Tab:
+            case Qt::Key_Backtab:
+                emit commitData(editor);
+                emit closeEditor(editor, k->key() == Qt::Key_Tab ? QAbstractItemDelegate::EditNextItem
+                                                                 : QAbstractItemDelegate::EditPreviousItem);
+                return true;
+            default:
+                break;
+        }
+    }
+    return QStyledItemDelegate::eventFilter(objekt, udalost);
 }
 
 QWidget* TBunkaDelegat::createEditor(QWidget* rodic, const QStyleOptionViewItem&, const QModelIndex&) const {
@@ -120,6 +222,9 @@ TTabulkaRozvrhu::TTabulkaRozvrhu(TTabulka& tabulka, const QString& jmeno, QWidge
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::AnyKeyPressed |
                     QAbstractItemView::SelectedClicked);
     setStyleSheet(QStringLiteral("QTableView { background: white; gridline-color: #a0a0a0; }"));
+    connect(model_, &QAbstractItemModel::modelReset, this, &TTabulkaRozvrhu::ObnovSloupce);
+    connect(model_, &QAbstractItemModel::dataChanged, this, &TTabulkaRozvrhu::ObnovSloupce);
+    ObnovSloupce();
 }
 
 void TTabulkaRozvrhu::keyPressEvent(QKeyEvent* e) {
@@ -136,6 +241,51 @@ void TTabulkaRozvrhu::keyPressEvent(QKeyEvent* e) {
 void TTabulkaRozvrhu::NastavVelikostBunek(int sirka, int vyska) {
     horizontalHeader()->setDefaultSectionSize(std::max(sirka, 8));
     verticalHeader()->setDefaultSectionSize(std::max(vyska, 8));
+}
+
+void TTabulkaRozvrhu::ObnovSloupce() {
+    const int pouzito = model_->PouzitychSloupcu();
+    const bool prazdna = pouzito < 0;
+    const int posledni = !prazdna ? pouzito : hodinUlohy_ > 0 ? hodinUlohy_ : TTabulka::kSloupcu - 1;
+    for (int c = 1; c < TTabulka::kSloupcu; ++c) setColumnHidden(c, c > posledni);
+    if (prazdna != prazdna_) {
+        prazdna_ = prazdna;
+        viewport()->update();
+    }
+}
+
+void TTabulkaRozvrhu::NastavNapovedu(const QString& text) {
+    if (text == napoveda_) return;
+    napoveda_ = text;
+    viewport()->update();
+}
+
+void TTabulkaRozvrhu::NastavHodinUlohy(int hodin) {
+    if (hodin == hodinUlohy_) return;
+    hodinUlohy_ = hodin;
+    ObnovSloupce();
+}
+
+QString TTabulkaRozvrhu::ZobrazenaNapoveda() const { return prazdna_ ? napoveda_ : QString(); }
+
+void TTabulkaRozvrhu::paintEvent(QPaintEvent* e) {
+    QTableView::paintEvent(e);
+    const QString napoveda = ZobrazenaNapoveda();
+    if (napoveda.isEmpty()) return;
+    QPainter p(viewport());
+    QFont f = font();
+    if (f.pointSizeF() > 0) f.setPointSizeF(f.pointSizeF() * 1.15);
+    p.setFont(f);
+    const QFontMetrics fm(f);
+    const QRect okraj = viewport()->rect().adjusted(16, 16, -16, -16);
+    QRect text = fm.boundingRect(okraj, Qt::AlignCenter | Qt::TextWordWrap, napoveda);
+    const QRect ramecek = text.adjusted(-18, -12, 18, 12);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QColor(0, 66, 174));
+    p.setBrush(QColor(245, 248, 255));
+    p.drawRoundedRect(ramecek, 6, 6);
+    p.setPen(QColor(40, 40, 40));
+    p.drawText(text, Qt::AlignCenter | Qt::TextWordWrap, napoveda);
 }
 
 }  // namespace tabulon

@@ -26,14 +26,25 @@ public:
     // the model; otherwise only the cells are repainted, keeping the cursor.
     void Obnov();
 
+    // The last column holding any text, the headers included; -1 when no
+    // cell of the grid holds any.
+    int PouzitychSloupcu() const;
+
+signals:
+    // The user changed a cell's text in the grid (not a drawing, not a read).
+    void RucniUprava(int radek, int sloupec);
+
 private:
     TTabulka& tab_;
     int radku_ = -1;  // the row count the views know
 };
 
 // Cells as the program draws them: their own background, the selected cell
-// navy with white text, texts on up to two lines; edited in a multi-line
-// editor (Enter breaks the line, leaving the cell stores it).
+// navy with white text, as many lines as the cell's height takes. A line
+// wider than the cell, or a last shown line with more below it, ends in
+// "…", and the cell's tooltip then gives the whole text. Edited in a
+// multi-line editor: Enter and Tab store the edit (Tab moves on to the next
+// cell), Shift+Enter or Ctrl+Enter breaks the line, Esc drops the edit.
 class TBunkaDelegat final : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -42,10 +53,26 @@ public:
     QWidget* createEditor(QWidget* rodic, const QStyleOptionViewItem& volba, const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+    bool helpEvent(QHelpEvent* udalost, QAbstractItemView* pohled, const QStyleOptionViewItem& volba,
+                   const QModelIndex& index) override;
+
+    // The lines of text as drawn into a rectangle of the given size.
+    static QStringList ViditelneRadky(const QString& text, const QFontMetrics& fm, const QSize& misto);
+    static bool Zkraceny(const QString& text, const QFontMetrics& fm, const QSize& misto);
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* udalost) override;
+
+private:
+    static QFont Pismo(const QStyleOptionViewItem& volba, const QModelIndex& index);
+    static QRect MistoTextu(const QRect& bunka) { return bunka.adjusted(2, 1, -2, -1); }
 };
 
 // One timetable grid on its tab: headers hidden (row 0 and column 0 are the
 // grid's own header cells), lines in both directions, default cell size.
+// Hour columns after the last one holding any text are hidden (no group
+// teaches then); a grid without any text shows the problem's hours, with the
+// hint the window gives it drawn in the middle.
 class TTabulkaRozvrhu final : public QTableView {
     Q_OBJECT
 public:
@@ -53,12 +80,25 @@ public:
     TModelTabulky& Model() { return *model_; }
     void NastavVelikostBunek(int sirka, int vyska);
 
+    // Shown while no cell holds any text; empty: no hint.
+    void NastavNapovedu(const QString& text);
+    // The hour columns a grid without text shows; 0: all.
+    void NastavHodinUlohy(int hodin);
+    // The hint as it shows now (empty when the grid holds text).
+    QString ZobrazenaNapoveda() const;
+
 protected:
     // Delete empties the current cell, as an edit that stores an empty text.
     void keyPressEvent(QKeyEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 
 private:
+    void ObnovSloupce();
+
     TModelTabulky* model_;
+    QString napoveda_;
+    bool prazdna_ = true;
+    int hodinUlohy_ = 0;
 };
 
 }  // namespace tabulon

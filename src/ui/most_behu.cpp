@@ -142,25 +142,27 @@ void TMostBehu::ProvedCekajici(bool hned) {
         std::lock_guard z(s_.zamek);
         if (s_.odpojeno) return;
         s_.naplanovano = false;
-        prubeh.swap(s_.prubeh);
         const auto ted = Hodiny::now();
-        if (s_.prvni && !hned && ted - posledniKresleni_ < kOdstupKresleni) {
-            // Too soon after the last drawing: it waits, and the status
-            // that describes it with it.
+        const bool neco = s_.prubeh || s_.stav || s_.prvni;
+        if (neco && !hned && ted - posledniHlaseni_ < kOdstupKresleni) {
+            // Too soon after the last report carried out: all of it waits
+            // (the drawing and the status that describes it together), and
+            // what comes meanwhile replaces it.
             s_.naplanovano = true;
             const auto zbyva = std::chrono::duration_cast<std::chrono::milliseconds>(
-                kOdstupKresleni - (ted - posledniKresleni_));
+                kOdstupKresleni - (ted - posledniHlaseni_));
             QTimer::singleShot(std::max<int>(1, static_cast<int>(zbyva.count())), this,
                                [this] { ProvedPlanovane(); });
-        } else {
-            prvni = std::move(s_.prvni);
-            stav.swap(s_.stav);
+            return;
         }
+        prubeh.swap(s_.prubeh);
+        prvni = std::move(s_.prvni);
+        stav.swap(s_.stav);
+        if (neco) posledniHlaseni_ = ted;
     }
     if (prubeh) cil_.UkazPrubeh(*prubeh);
     if (prvni) {
         cil_.ZobrazPrvniho(*prvni);
-        posledniKresleni_ = Hodiny::now();
         std::lock_guard z(s_.zamek);
         if (!s_.rezerva) s_.rezerva = std::move(prvni);
     }

@@ -3,8 +3,9 @@
 // thread is carried out on the GUI thread. The end of a search (the final
 // drawing, error, information window, NastavKlid) waits until it is done.
 // The reports of a running search (progress, status, the current best) are
-// handed over as copies and drawn at most every kOdstupKresleni, the latest
-// one winning: the search never waits for the grids to be painted.
+// handed over as copies and carried out at most every kOdstupKresleni, the
+// latest one winning: the search never waits for the grids to be painted,
+// and the window is not repainted more than ten times a second.
 // Detached, every call (pending or new) returns at once and does nothing,
 // so a search can be ended while the window goes away.
 //
@@ -91,7 +92,7 @@ private:
     std::atomic<int> posledniProcent_{-1};
     // Set by NastavKlid: the end of a search is reported call by call.
     std::atomic<bool> konec_{false};
-    std::chrono::steady_clock::time_point posledniKresleni_{};
+    std::chrono::steady_clock::time_point posledniHlaseni_{};  // the last report carried out
 };
 
 }  // namespace tabulon

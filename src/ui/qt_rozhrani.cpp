@@ -12,6 +12,8 @@
 #include <QTranslator>
 #include <algorithm>
 
+#include "model/nastaveni.h"
+
 namespace tabulon {
 
 QString ProZobrazeni(std::string_view text) {
@@ -181,7 +183,16 @@ std::optional<TVybranySoubor> TQtVyberSouboru::Vyber(bool ulozit, const std::str
 // ------------------------------------------------------------ window
 
 void TQtOkno::NastavTitulek(const std::string& titulek) {
-    if (okno_) okno_->setWindowTitle(QStr(titulek));
+    if (!okno_) return;
+    // The desktop adds the application's name to every window title itself:
+    // the window keeps the file's name and Qt's mark of unsaved work.
+    std::string_view t = titulek;
+    const std::string predpona = std::string(kTitulProgramu) + " - ";
+    if (t.starts_with(predpona))
+        t.remove_prefix(predpona.size());
+    else if (t == kTitulProgramu)
+        t = {};
+    okno_->setWindowTitle(QStr(t) + QStringLiteral("[*]"));
 }
 
 void TQtOkno::NastavBanner(const std::string& text) {

@@ -32,8 +32,9 @@ void TRizeniBehu::UvolniDokonceny() {
 bool TRizeniBehu::Spust() {
     most_ = std::make_unique<TMostBehu>(okno_);
     pozastaveno_ = false;
+    // The generation counter moves as often as the bridge draws at most.
     ga_ = std::make_unique<TGA>(data_, nastaveni_, priprava_, *most_, &test_,
-                                TVolbyHledani{seminko_, stav_.TabulkyPrazdne});
+                                TVolbyHledani{seminko_, stav_.TabulkyPrazdne, false, kOdstupKresleni});
     if (!ga_->Spusteno()) {
         const std::string chyba = ga_->Chyba();
         ga_.reset();

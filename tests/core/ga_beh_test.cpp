@@ -70,10 +70,10 @@ TEST_F(BehGA, CallsComeInTheRunsOrderAndTheBestOfAllRunsIsShownAtTheEnd) {
     TGA& ga = Spust();
     ga.CekejNaKonec();
     EXPECT_THAT(o.Zaznam(),
-                ElementsAre("Stav " + kVytvarim, "Prubeh 33", "Prubeh 67", "Prvni 30",
+                ElementsAre("Stav " + kVytvarim, "Prubeh 17", "Prubeh 33", "Prvni 30",
                             "Stav  1. běh   |   2. generace   |   Těžkých konfliktů: 0   |   Lehkých konfliktů: 30",
-                            "Prubeh 100", "Stav " + kVytvarim, "Prubeh 33", "Prvni 1234",
-                            "Stav  2. běh   |   1. generace   |   Těžkých konfliktů: 12", "Prubeh 67",
+                            "Prubeh 50", "Stav " + kVytvarim, "Prubeh 67", "Prvni 1234",
+                            "Stav  2. běh   |   1. generace   |   Těžkých konfliktů: 12", "Prubeh 83",
                             "Prubeh 100", "Klid", "Prubeh 0", "Nejlepsi 30",
                             "Stav  Nejlepší nalezené řešení   >>   Těžkých konfliktů: 0   |   Lehkých konfliktů: 30",
                             "Info"));
@@ -82,6 +82,35 @@ TEST_F(BehGA, CallsComeInTheRunsOrderAndTheBestOfAllRunsIsShownAtTheEnd) {
     EXPECT_EQ(ga.NejBeh(), 1);
     EXPECT_EQ(ga.NejGen(), 2);
     EXPECT_THAT(generaciBehu, ElementsAre(3, 3));
+}
+
+// The progress bar covers the whole search, and asked for it, the status
+// counts every generation, not only the improving ones.
+TEST_F(BehGA, ProgressCoversAllRunsAndTheStatusCountsEveryGeneration) {
+    d.Vstup.PocOpak = 2;
+    d.Vstup.PocCyklu = 4;
+    n.PrubehReseni = false;
+    n.ZobrazitInfo = false;
+    PocitejGenerace([this](TPopulace& p, TStavGenerace& s, int beh, int g) {
+        if (beh == 1 && g == 2) motor.Zlepsi(p, s, 30, 10);
+    });
+    ga = std::make_unique<TGA>(d, n, priprava, std::move(motorVlastni_), o, &test, true, false,
+                               std::chrono::milliseconds(0));
+    ga->CekejNaKonec();
+    std::vector<std::string> prubeh;
+    for (const auto& z : o.Zaznam())
+        if (z.rfind("Prubeh ", 0) == 0) prubeh.push_back(z.substr(7));
+    EXPECT_THAT(prubeh, ElementsAre("12", "25", "38", "50", "62", "75", "88", "100", "0"));
+    const std::string vytvarim = kVytvarim;
+    const auto gen = [](int beh, int g, const char* konflikty) {
+        return " " + std::to_string(beh) + ". běh   |   " + std::to_string(g) + ". generace   |   " + konflikty;
+    };
+    EXPECT_THAT(o.Stavy(), ElementsAre(vytvarim, gen(1, 1, "Těžkých konfliktů: 400"),
+                                       gen(1, 2, "Těžkých konfliktů: 1"), gen(1, 3, "Těžkých konfliktů: 1"),
+                                       gen(1, 4, "Těžkých konfliktů: 1"), vytvarim, gen(2, 1, "Těžkých konfliktů: 400"),
+                                       gen(2, 2, "Těžkých konfliktů: 400"), gen(2, 3, "Těžkých konfliktů: 400"),
+                                       gen(2, 4, "Těžkých konfliktů: 400"),
+                                       " Nejlepší nalezené řešení   >>   Těžkých konfliktů: 1"));
 }
 
 TEST_F(BehGA, WithoutDrawingOrInfoTheStatusStillReportsEveryImprovement) {

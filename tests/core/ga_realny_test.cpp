@@ -1,5 +1,9 @@
 // TGA with the real engine on small problems (run under ThreadSanitizer too:
 // every suite here is named BehGA...).
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -55,6 +59,55 @@ TEST(BehGARealny, TheSameSeedGivesTheSameSearch) {
     EXPECT_EQ(a.zaznam.back(), "Info");
 }
 
+// Both engines under the same driver: the progress bar climbs through all
+// runs without falling back at a new one, and every generation of a run has
+// its status text, in order, whether it improved or not.
+TEST(BehGARealny, ProgressAndGenerationCounterMoveThroughEveryRunOfBothEngines) {
+    TParametry par;
+    par.Trid = 5;
+    par.Ucitelu = 6;
+    auto u = NahodnaUloha(par, 4);
+    u->d.Vstup.PocOpak = 3;
+    u->d.Vstup.PocCyklu = 12;
+    u->d.Vstup.PocJed = 20;
+    u->d.Vstup.PrerusitPo = 0;
+    for (const bool lokalni : {false, true}) {
+        TNastaveni n = u->n;
+        n.LokalniHledani = lokalni;
+        n.PrubehReseni = false;
+        TZapisovac o;
+        {
+            TGA ga(u->d, n, u->p, o, nullptr, TVolbyHledani{5, true, false, std::chrono::milliseconds(0)});
+            ga.CekejNaKonec();
+        }
+        std::vector<int> prubeh;
+        std::vector<std::pair<int, int>> generace;  // (run, generation) of each status text
+        for (const auto& z : o.Zaznam()) {
+            int beh = 0;
+            int g = 0;
+            if (z.rfind("Prubeh ", 0) == 0) prubeh.push_back(std::stoi(z.substr(7)));
+            if (std::sscanf(z.c_str(), "Stav  %d. běh   |   %d. generace", &beh, &g) == 2) generace.emplace_back(beh, g);
+        }
+        ASSERT_FALSE(prubeh.empty());
+        EXPECT_EQ(prubeh.back(), 0) << lokalni;
+        prubeh.pop_back();
+        EXPECT_TRUE(std::is_sorted(prubeh.begin(), prubeh.end())) << lokalni << ::testing::PrintToString(prubeh);
+        ASSERT_FALSE(generace.empty()) << lokalni;
+        // A perfect timetable ends the search early; otherwise all runs are done.
+        const auto [posledniBeh, posledniGen] = generace.back();
+        if (posledniBeh == 3 && posledniGen == 12) {
+            EXPECT_EQ(prubeh.back(), 100) << lokalni;
+        }
+        for (std::size_t i = 0; i < generace.size(); ++i) {
+            const auto pred = i == 0 ? std::pair{1, 0} : generace[i - 1];
+            const bool dalsi = generace[i] == std::pair{pred.first, pred.second + 1};
+            const bool novyBeh = generace[i] == std::pair{pred.first + 1, 1} && pred.second == 12;
+            EXPECT_TRUE(dalsi || novyBeh) << lokalni << ": " << generace[i].first << "/" << generace[i].second
+                                          << " after " << pred.first << "/" << pred.second;
+        }
+    }
+}
+
 // The search reads a copy of its own: the caller may change its problem,
 // settings and preparation the moment the search is made, and destroy them,
 // and the search is the one it would have been (under ThreadSanitizer a
@@ -104,7 +157,8 @@ TEST(BehGARealny, AProblemWithoutPossibleConflictsEndsAfterTheFirstGeneration) {
     u.d.Vstup.PocJed = 10;
     u.Hotovo();
     const auto v = Hledej(u, 1);
-    EXPECT_THAT(v.zaznam, ElementsAre("Stav " + std::string(kStavVytvarimPopulaci), "Prubeh 1", "Klid",
+    // Generation 1 of the search's 500 is 0 % of it.
+    EXPECT_THAT(v.zaznam, ElementsAre("Stav " + std::string(kStavVytvarimPopulaci), "Prubeh 0", "Klid",
                                       "Prubeh 0", "Nejlepsi 0",
                                       "Stav  Nejlepší nalezené řešení   >>   Těžkých konfliktů: 0   |   Lehkých konfliktů: 0",
                                       "Info"));

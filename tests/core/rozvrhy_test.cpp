@@ -246,6 +246,36 @@ TEST(TTabulka, ReadsOutsideAreEmptyAndWritesOutsideAreIgnored) {
     EXPECT_EQ(t.Bunka(99, 1).Barva, kBarvaBila);
 }
 
+// Every way into the grid cleans the text: an edit, a drawing, a file read.
+TEST(TTabulka, ControlCharactersNeverReachACell) {
+    struct Pripad {
+        std::string text;
+        std::string bunka;
+    };
+    const Pripad pripady[] = {
+        {"Mat\r\nNovák", "Mat\r\nNovák"},
+        {"Mat\tNovák", "Mat Novák"},
+        {"\tMat\r\n\tNovák\t", " Mat\r\n Novák "},
+        {"Mat\nNovák", "Mat\r\nNovák"},
+        {"Mat\rNovák", "Mat\r\nNovák"},
+        {"Mat\n\rNovák", "Mat\r\n\r\nNovák"},
+        {"Mat\r", "Mat\r\n"},
+        {std::string("M\0a\x01t\x1b[31m\x7f", 11), "Mat[31m"},
+        {"Ma\xc2\x85t\xc2\x9f", "Mat"},                   // C1 controls (NEL, APC)
+        {"Čj \xc2\xa0Ř", "Čj \xc2\xa0Ř"},              // a no-break space is no control
+        {"\xc2", "\xc2"},                                    // a cut sequence is left to the encoder
+        {"", ""},
+    };
+    for (const auto& c : pripady) {
+        EXPECT_EQ(CistyTextBunky(c.text), c.bunka) << c.text;
+        TTabulka t;
+        t.NastavText(1, 1, c.text);
+        EXPECT_EQ(t.Text(1, 1), c.bunka) << c.text;
+        t.Nastav(2, 2, TBunka{c.text, kBarvaBila, false});
+        EXPECT_EQ(t.Text(2, 2), c.bunka) << c.text;
+    }
+}
+
 TEST(ZamenOddelovac, FirstOccurrenceOnly) {
     struct Pripad {
         const char* text;

@@ -73,9 +73,9 @@ TEST(TextVystupu, EditedCellsAndTheLastBlockAtTheGridsEnd) {
     t.NastavText(2, 1, "jeden řádek");
     t.NastavText(2, 2, "a\r\nb\r\nc");       // three lines
     t.NastavText(2, 3, "x;y|z\r\nw");         // the user's own separators
-    t.NastavText(2, 4, "\n");                 // a bare line feed
+    t.NastavText(2, 4, "\n");                 // a bare line feed: a line break in the grid
     const std::string s = TextVystupu(p.Rozvrhy, "");
-    EXPECT_NE(s.find(Utf8NaCp1250("Pondělí;jeden řádek;a|b c;x;y|z|w; ;;;;;\r\n")), std::string::npos);
+    EXPECT_NE(s.find(Utf8NaCp1250("Pondělí;jeden řádek;a|b c;x;y|z|w;;;;;;\r\n")), std::string::npos);
     EXPECT_NE(s.find("T5;|8:00;|9:00;|10:00;|11:00;|12:00;|13:00;|14:00;|15:00;\r\n"), std::string::npos);
     EXPECT_NE(s.find(Utf8NaCp1250("Pátek;;;;;;;;;\r\n\r\n;1. hod")), std::string::npos);
 
@@ -208,9 +208,10 @@ TEST(CtiVystup, HostileLinesStayInsideTheGrids) {
     EXPECT_EQ(t.Text(2, 1), "");
     EXPECT_EQ(t.Text(3, 1), std::string(300, 'x') + "\r\n" + std::string(10, 'y'));
     EXPECT_EQ(t.Text(3, 2), "");
-    EXPECT_EQ(t.Text(4, 0), std::string("\r\n\0", 3) + "\xC2\x81\xCB\x99");
-    EXPECT_EQ(t.Text(4, 1), std::string("\0#", 2) + "\xC2\x90\r\n\x01");
-    EXPECT_EQ(t.Bunka(4, 1).Barva, n.BarvaTab1);  // "#" not first
+    // Control characters (NUL, U+0081, U+0090, U+0001) are dropped on their way into the grid.
+    EXPECT_EQ(t.Text(4, 0), "\r\n\xCB\x99");
+    EXPECT_EQ(t.Text(4, 1), "#\r\n");
+    EXPECT_EQ(t.Bunka(4, 1).Barva, n.BarvaTab1);  // "#" not first in the file
     EXPECT_EQ(t.Radku(), 35);
     EXPECT_EQ(v.Rozvrhy.Tab2.Bunka(1, 0), (TBunka{"\r\nUcitel", n.BarvaZahl2, true}));
     EXPECT_EQ(v.Stav, "stav|s|svislicemi");

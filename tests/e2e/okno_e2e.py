@@ -82,7 +82,7 @@ def main():
     gui.start_app([app], env={"LANG": "cs_CZ.UTF-8"}, cwd=home)
     try:
         wins = gui.windows()
-        check("main window titled with the sample", any(r == "frame" and n == "Tabulon 3.1 - vzor.dat"
+        check("main window titled with the sample", any(r == "frame" and n.startswith("vzor.dat")
                                                         for r, n, _ in wins), wins)
         time.sleep(1.5)  # the splash closes after a second
         gui.screenshot(os.path.join(out, "1-start.png"))

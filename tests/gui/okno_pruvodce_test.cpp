@@ -93,7 +93,7 @@ TEST_F(PruvodceOkna, ASchoolEnteredThroughTheWizardIsSavedAndSolved) {
     // Saved under the chosen name, and the search started on it.
     EXPECT_EQ(okno->Nastaveni().JmSoubVstup, soubor);
     EXPECT_TRUE(okno->Data().VstupUlozen);
-    EXPECT_EQ(okno->windowTitle(), QStringLiteral("Tabulon 3.1 - skola.ini"));
+    EXPECT_EQ(okno->windowTitle(), QStringLiteral("skola.ini[*]"));
     ASSERT_NE(okno->Rizeni().Stav(), TStavBehu::Klid);
     ASSERT_TRUE(CekejNaKonec());
     EXPECT_EQ(okno->Rizeni().Stav(), TStavBehu::Dokonceno);

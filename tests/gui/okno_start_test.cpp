@@ -20,7 +20,7 @@ TEST_F(OknoTest, StartSeVzoremAbezNej) {
     KopirujVzor();
     {
         auto& w = Otevri();
-        EXPECT_EQ(w.windowTitle(), "Tabulon 3.1 - vzor.dat");
+        EXPECT_EQ(w.windowTitle(), "vzor.dat[*]");
         EXPECT_EQ(w.TextPanelu(1), "");
         EXPECT_TRUE(w.StavProgramu().TabulkyPrazdne);
         EXPECT_FALSE(w.StavProgramu().GAExistuje);
@@ -35,12 +35,12 @@ TEST_F(OknoTest, StartSeVzoremAbezNej) {
     std::filesystem::copy_file(Cesta("data/vzor.ini"), Cesta("jiny.ini"));
     okno.reset();
     Konfig("[CONFIG]\r\nJmSoubVstup=" + Cesta("jiny.ini").string() + "\r\n");
-    EXPECT_EQ(Otevri().windowTitle(), "Tabulon 3.1 - jiny.ini");
+    EXPECT_EQ(Otevri().windowTitle(), "jiny.ini[*]");
 }
 
 TEST_F(OknoTest, StartBezKonfiguACiVzoruZacneNovaData) {
     auto& w = Otevri();
-    EXPECT_EQ(w.windowTitle(), "Tabulon 3.1 - novy_rozvrh.dat");
+    EXPECT_EQ(w.windowTitle(), "novy_rozvrh.dat[*]");
     EXPECT_TRUE(zpravy.Zpravy.empty());
     // The settings are written when the window goes, with the defaults.
     okno.reset();
