@@ -47,23 +47,7 @@ std::string Tisknutelne(std::string_view utf8) {
     return r;
 }
 
-std::string CistyArgument(std::string_view argument) {
-    std::string r;
-    r.reserve(argument.size());
-    for (std::size_t i = 0; i < argument.size(); ++i) {
-        const auto b = static_cast<unsigned char>(argument[i]);
-        if (b < 0x20 || b == 0x7F) {
-            r += ' ';
-        } else if (b == 0xC2 && i + 1 < argument.size() && static_cast<unsigned char>(argument[i + 1]) >= 0x80 &&
-                   static_cast<unsigned char>(argument[i + 1]) <= 0x9F) {
-            r += ' ';
-            ++i;
-        } else {
-            r += argument[i];
-        }
-    }
-    return r;
-}
+std::string CistyArgument(std::string_view argument) { return CistaCesta(argument); }
 
 std::string NaJedenRadek(const std::string& text) { return Tisknutelne(BezCrLf(text, " ")); }
 
@@ -91,7 +75,10 @@ bool NactiNastaveni(const std::optional<std::string>& config, TNastaveni& n, std
     n.SlozkaDat = umisteni.SlozkaDat;
     // Without --config the defaults, not the window's config.ini: a script
     // gets the same result whatever the window was last set to.
-    if (!config) return true;
+    if (!config) {
+        RozdelZahlavi(n);
+        return true;
+    }
     // The settings reader takes a missing file for defaults; a file named on
     // the command line must be there and be read, by the same policy as
     // every outside file (a pipe or a device is refused without waiting).

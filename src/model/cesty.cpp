@@ -43,6 +43,24 @@ std::filesystem::path CestaZUtf8(std::string_view jmeno) {
     return std::filesystem::path(std::string(jmeno));
 }
 
+std::string CistaCesta(std::string_view jmeno) {
+    std::string r;
+    r.reserve(jmeno.size());
+    for (std::size_t i = 0; i < jmeno.size(); ++i) {
+        const auto b = static_cast<unsigned char>(jmeno[i]);
+        if (b < 0x20 || b == 0x7F) {
+            r += ' ';
+        } else if (b == 0xC2 && i + 1 < jmeno.size() && static_cast<unsigned char>(jmeno[i + 1]) >= 0x80 &&
+                   static_cast<unsigned char>(jmeno[i + 1]) <= 0x9F) {
+            r += ' ';
+            ++i;
+        } else {
+            r += jmeno[i];
+        }
+    }
+    return r;
+}
+
 std::string Utf8ZCesty(const std::filesystem::path& cesta) { return cesta.string(); }
 
 std::filesystem::path SlozkaSpustitelneho() {

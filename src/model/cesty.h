@@ -20,6 +20,10 @@ std::string JmenoBezSlozky(std::string_view jmeno);
 // Settings written on another system may hold '\' separators.
 std::string SJednotnymiLomitky(std::string_view jmeno);
 
+// A file name as a message shows it: control characters (C0, DEL, and C1
+// written in UTF-8) become blanks, so a hostile name cannot drive a terminal.
+std::string CistaCesta(std::string_view jmeno);
+
 std::filesystem::path CestaZUtf8(std::string_view jmeno);
 std::string Utf8ZCesty(const std::filesystem::path& cesta);
 

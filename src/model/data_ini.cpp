@@ -179,7 +179,7 @@ TVysledek TData::UlozIni(const std::string& jmeno, TOddily oddily, const std::fu
     std::error_code ec;
     if (stav != TIniSoubor::Stav::Ok && stav != TIniSoubor::Stav::Chybi && std::filesystem::is_regular_file(cesta, ec))
         return TVysledek::Selhani(TChyba::NelzeUlozit,
-                                  std::string(kZpravaNelzeUlozit) + "\r\nSoubor: " + cesta.string() +
+                                  std::string(kZpravaNelzeUlozit) + "\r\nSoubor: " + CistaCesta(cesta.string()) +
                                       "\r\nPříčina: soubor nelze přečíst jako text INI, přepsáním by se ztratil "
                                       "jeho obsah.\r\nZvolte jiné jméno souboru.");
     ZapisIni(ini, oddily, poTride);

@@ -12,6 +12,8 @@
 #include <string>
 #include <system_error>
 
+#include "model/cesty.h"
+
 namespace tabulon {
 namespace {
 
@@ -173,7 +175,7 @@ bool ZapisBezpecne(const std::filesystem::path& cesta, std::string_view obsah, T
 }
 
 std::string ZpravaNelzeUlozit(const std::filesystem::path& cesta, const TChybaUlozeni& chyba) {
-    const std::string slozka = "„" + (chyba.Slozka.empty() ? SlozkaSouboru(cesta) : chyba.Slozka).string() + "“";
+    const std::string slozka = "„" + CistaCesta((chyba.Slozka.empty() ? SlozkaSouboru(cesta) : chyba.Slozka).string()) + "“";
     std::string pricina;
     std::string rada;
     switch (chyba.Duvod) {
@@ -224,7 +226,7 @@ std::string ZpravaNelzeUlozit(const std::filesystem::path& cesta, const TChybaUl
             rada = "Zkontrolujte disk a uložte soubor znovu, případně na jiný disk.";
             break;
     }
-    return std::string(kZpravaNelzeUlozit) + "\r\nSoubor: " + cesta.string() + "\r\nPříčina: " + pricina + "\r\n" +
+    return std::string(kZpravaNelzeUlozit) + "\r\nSoubor: " + CistaCesta(cesta.string()) + "\r\nPříčina: " + pricina + "\r\n" +
            rada;
 }
 

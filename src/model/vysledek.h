@@ -7,6 +7,8 @@
 #include <string>
 #include <utility>
 
+#include "model/cesty.h"
+
 namespace tabulon {
 
 inline constexpr const char* kZpravaNelzeUlozit = "Soubor se nepodařilo uložit.";
@@ -42,7 +44,7 @@ inline TVysledek VysledekNelzeOtevrit() { return TVysledek::Selhani(TChyba::Nelz
 // A file that is not there: says so and names it, rather than blaming its version.
 inline TVysledek VysledekSouborChybi(const std::string& jmeno) {
     return TVysledek::Selhani(TChyba::NelzeOtevrit,
-                              "Soubor neexistuje.\r\nSoubor: " + jmeno + "\r\nZkontrolujte jméno souboru a složku.");
+                              "Soubor neexistuje.\r\nSoubor: " + CistaCesta(jmeno) + "\r\nZkontrolujte jméno souboru a složku.");
 }
 
 }  // namespace tabulon

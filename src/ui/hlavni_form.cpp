@@ -418,8 +418,15 @@ QSize THlavniForm::TabulkaTydne() const {
             (2 + dnu) * nastaveni_.BunkaVyska + ramecek};
 }
 
+// The largest inside that keeps the frame on the screen, as the stored
+// bounds are clamped to: a first size the clamp would cut is never stored.
+QSize THlavniForm::VolnoNaObrazovce() const {
+    if (!screen()) return {1 << 15, 1 << 15};
+    return screen()->availableGeometry().size() - (frameGeometry().size() - geometry().size());
+}
+
 QSize THlavniForm::VelikostTydne() {
-    const QSize obrazovka = screen() ? screen()->availableGeometry().size() : QSize(1 << 15, 1 << 15);
+    const QSize obrazovka = VolnoNaObrazovce();
     // A short week still leaves room for the status texts.
     const QSize nejmene = minimumSizeHint().expandedTo(kNejmensiPrvniVelikost);
     return (size() - tab1_->size() + TabulkaTydne()).expandedTo(nejmene).boundedTo(obrazovka);
@@ -433,7 +440,7 @@ void THlavniForm::DorovnejTyden() {
     prvniVelikost_ = false;
     const QSize chybi = (TabulkaTydne() - tab1_->size()).expandedTo(QSize(0, 0));
     if (chybi.width() > 0 || chybi.height() > 0) {
-        const QSize obrazovka = screen() ? screen()->availableGeometry().size() : QSize(1 << 15, 1 << 15);
+        const QSize obrazovka = VolnoNaObrazovce();
         resize((size() + chybi).boundedTo(obrazovka));
     }
     nastaveni_.OknoSirka = static_cast<std::uint16_t>(width());

@@ -92,6 +92,7 @@ public:
     // The outer size at which the class grid shows column 0, every hour and
     // a whole class week (header rows included), within the screen.
     QSize VelikostTydne();
+    QSize VolnoNaObrazovce() const;
     // The size of the class grid's widget that shows such a week.
     QSize TabulkaTydne() const;
 

@@ -150,7 +150,7 @@ TEST(CliOdolnost, ArgumentsEchoedInMessagesHaveControlsCleaned) {
         {{"solve", vzor, "--config", tmp / ("c" + esc + ".ini")}, "c [2J.ini: "},
         {{"check", tmp / ("chybi" + esc + ".dat")}, "chybi [2J.dat: "},
         {{"show", tmp / ("chybi\n" + c1 + ".ini")}, "chybi  31m.ini: "},
-        {{"convert", vzor, (tmp / ("neni" + esc)) + "/x.ini"}, "neni [2J/x.ini: "},
+        {{"convert", vzor, (tmp / ("neni" + esc)) + "/x.ini"}, "Soubor: " + (tmp / "neni [2J/x.ini")},
         {{"export", "a.txt", "b.html", "--x" + esc}, "Neznámá volba: --x [2J"},
     };
     for (const auto& p : pripady) {

@@ -350,7 +350,7 @@ TEST_F(PraceTest, OpeningOtherDataClearsTheTimetablesOfThePreviousOne) {
 
     vyber.Odpovedi = {TVybranySoubor{Cesta("data/vzor.ini").string(), 2}};
     A("MS_otevrivstup").trigger();
-    EXPECT_EQ(okno->windowTitle().toStdString(), "Tabulon 3.1 - vzor.ini");
+    EXPECT_EQ(okno->windowTitle().toStdString(), "vzor.ini[*]");
     EXPECT_TRUE(okno->StavProgramu().TabulkyPrazdne);
     for (const TTabulka* t : {&okno->Rozvrhy().Tab1, &okno->Rozvrhy().Tab2})
         for (int r = 0; r < t->Radku(); ++r)

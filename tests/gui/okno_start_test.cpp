@@ -180,7 +180,7 @@ TEST_F(OknoTest, TheInstalledSampleIsSavedIntoTheUsersFolder) {
     KopirujVzor();
     slozkaDat = Cesta("home/Documents/Tabulon");
     auto& w = Otevri();
-    EXPECT_EQ(w.windowTitle(), "Tabulon 3.1 - vzor.dat");
+    EXPECT_EQ(w.windowTitle(), "vzor.dat[*]");
     EXPECT_EQ(w.Nastaveni().JmSoubVystup, (slozkaDat / "rozvrhy.txt").string());
     for (const char* prikaz : {"MS_ulozvstup", "MS_ulozvstupjako", "UlozVstupBtn"}) {
         vyber.Volani.clear();
@@ -195,7 +195,7 @@ TEST_F(OknoTest, TheInstalledSampleIsSavedIntoTheUsersFolder) {
     vyber.Volba = TVybranySoubor{(slozkaDat / "skola").string(), 1};
     A("MS_ulozvstup").trigger();
     EXPECT_TRUE(std::filesystem::is_regular_file(slozkaDat / "skola.dat"));
-    EXPECT_EQ(w.windowTitle(), "Tabulon 3.1 - skola.dat");
+    EXPECT_EQ(w.windowTitle(), "skola.dat[*]");
     EXPECT_TRUE(zpravy.Zpravy.empty());
 }
 
