@@ -137,7 +137,8 @@ def prepare_and_run(a):
 # ------------------------------------------------------------------ as the user
 
 def window_named(gui, name, timeout=20):
-    return gui.wait_for(lambda: next((w for r, n, w in gui.windows() if n == name), None), timeout,
+    # The main window's title is its file's name, with "*" while something is unsaved.
+    return gui.wait_for(lambda: next((w for r, n, w in gui.windows() if n == name or n == name + "*"), None), timeout,
                         "window %r" % name)
 
 
@@ -169,7 +170,7 @@ def run_as_user(a):
 
     gui.start_app([program], env={"LANG": "cs_CZ.UTF-8"}, cwd=a.home)
     try:
-        check("the installed sample opens", step("title", lambda: window_named(gui, "Tabulon 3.1 - vzor.dat"))
+        check("the installed sample opens", step("title", lambda: window_named(gui, "vzor.dat"))
               is not None, gui.windows())
         time.sleep(1.5)  # the splash closes after a second
         shot("1-start")
@@ -190,7 +191,7 @@ def run_as_user(a):
                   ini.get(("CONFIG", "JmSoubVystup")) == os.path.join(documents, "rozvrhy.txt"), ini)
 
         step("restart", lambda: gui.restart_app())
-        step("title", lambda: window_named(gui, "Tabulon 3.1 - vzor.dat"))
+        step("title", lambda: window_named(gui, "vzor.dat"))
         time.sleep(1.5)
         check("after a restart the switch is still off", step("state", lambda: checked(gui, "menu item", SWITCH))
               is False)
@@ -226,7 +227,7 @@ def run_as_user(a):
                   step("file", lambda: gui.wait_for(lambda: os.path.exists(saved), 20, saved)) is True,
                   os.listdir(documents) if os.path.isdir(documents) else "no " + documents)
             check("the caption names the saved problem",
-                  step("caption", lambda: window_named(gui, "Tabulon 3.1 - skola.dat")) is not None,
+                  step("caption", lambda: window_named(gui, "skola.dat")) is not None,
                   gui.windows())
             shot("4-saved")
         step("menu Soubor > Konec", lambda: gui.menu("Soubor", "Konec"))

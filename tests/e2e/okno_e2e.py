@@ -176,7 +176,7 @@ def main():
             time.sleep(1.0)
             check("the window stays after the cancelled save",
                   gui.session().app_proc.poll() is None
-                  and any(r == "frame" and n.startswith("Tabulon 3.1") for r, n, _ in gui.windows()))
+                  and any(r == "frame" and n.startswith("vzor.dat") for r, n, _ in gui.windows()))
             again = step("teachers after", lambda: open_teachers())
             check("the changed data are still there", again is not None and again[1] == before + 1,
                   None if again is None else again[1])
