@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
+#include "checks/kontroly.h"
 #include "model/cp1250.h"
 
 namespace tabulon {
 
 namespace {
-
-constexpr const char* kCara = " ____________________\r\n\r\n";
 
 std::string Jmeno(const TNazev& n) { return Cp1250NaUtf8(n.Text()); }
 
@@ -52,23 +51,13 @@ bool KontrolaNazvu(const TData& d, std::string& text) {
             }
         }
     }
-    const std::pair<const char*, const std::string&> seznamy[] = {
+    const std::pair<const char*, std::string> seznamy[] = {
         {"Tito vyučující nemají jméno:\r\n\r\n", ucitele},
         {"Tyto třídy nemají název:\r\n\r\n", tridy},
         {"Tyto předměty nemají název, v rozvrhu budou jako hodiny bez názvu:\r\n\r\n", bezNazvu},
         {"Tyto předměty nemají vyučujícího, do rozvrhu nebudou zařazeny:\r\n\r\n", bezUcitele},
     };
-    text.clear();
-    for (const auto& [hlavicka, radky] : seznamy) {
-        if (radky.empty()) continue;
-        if (!text.empty()) text += kCara;
-        text += hlavicka;
-        text += radky;
-    }
-    if (text.empty()) return false;
-    text += kCara;
-    text += "Chcete přesto pokračovat?";
-    return true;
+    return SlozVarovani(seznamy, text);
 }
 
 }  // namespace tabulon

@@ -163,15 +163,7 @@ bool KontrolaUcitelu(const TData& d, const TPriprava& p, std::string& text) {
     return true;
 }
 
-bool KontrolaPevnychPredmetu(const TData& d, const TNastaveni& n, std::string& text) {
-    const int tridy = d.Rozmery().PocTr;
-    const std::pair<const char*, std::string> seznamy[] = {
-        {"Tyto pevně definované předměty jsou naplánovány mimo rozvrh:\r\n\r\n", MimoRozvrh(d, n, tridy)},
-        {"Tyto pevně definované předměty narušují polední přestávku:\r\n\r\n", PresPrestavku(d, n, tridy)},
-        {"Tyto pevně definované předměty se překrývají:\r\n\r\n", Prekryvy(d, n, tridy)},
-        {"Polední přestávka těchto skupin leží mimo vyučovací hodiny a nebude v rozvrhu dodržena:\r\n\r\n",
-         PrestavkyMimoHodiny(d)},
-    };
+bool SlozVarovani(std::span<const std::pair<const char*, std::string>> seznamy, std::string& text) {
     text.clear();
     for (const auto& [hlavicka, radky] : seznamy) {
         if (radky.empty()) continue;
@@ -183,6 +175,18 @@ bool KontrolaPevnychPredmetu(const TData& d, const TNastaveni& n, std::string& t
     text += kCara;
     text += kPokracovat;
     return true;
+}
+
+bool KontrolaPevnychPredmetu(const TData& d, const TNastaveni& n, std::string& text) {
+    const int tridy = d.Rozmery().PocTr;
+    const std::pair<const char*, std::string> seznamy[] = {
+        {"Tyto pevně definované předměty jsou naplánovány mimo rozvrh:\r\n\r\n", MimoRozvrh(d, n, tridy)},
+        {"Tyto pevně definované předměty narušují polední přestávku:\r\n\r\n", PresPrestavku(d, n, tridy)},
+        {"Tyto pevně definované předměty se překrývají:\r\n\r\n", Prekryvy(d, n, tridy)},
+        {"Polední přestávka těchto skupin leží mimo vyučovací hodiny a nebude v rozvrhu dodržena:\r\n\r\n",
+         PrestavkyMimoHodiny(d)},
+    };
+    return SlozVarovani(seznamy, text);
 }
 
 }  // namespace tabulon

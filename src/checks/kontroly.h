@@ -2,13 +2,20 @@
 // The preparation every new run starts from, and the checks that refuse or
 // question the input before it. Texts are UTF-8 with CR LF line breaks; the
 // caller shows them (error box for the class check, Yes/No for the others).
+#include <span>
 #include <string>
+#include <utility>
 
 #include "checks/priprava.h"
 #include "model/data.h"
 #include "model/nastaveni.h"
 
 namespace tabulon {
+
+// One warning of several lists: each non-empty list under its heading,
+// between rule lines, then the question whether to go on. False, and `text`
+// empty, when every list is empty.
+bool SlozVarovani(std::span<const std::pair<const char*, std::string>> seznamy, std::string& text);
 
 // Fills every preparation array of classes 1..PocTr and p.HodinPevnych.
 void SpoctiHodinyTrid(const TData& d, TPriprava& p);

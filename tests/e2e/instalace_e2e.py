@@ -26,24 +26,11 @@ import tempfile
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+from kontroly_e2e import check, results, step  # noqa: E402
+
 SKIP = 77
 SWITCH = "Zvýraznit těžké konflikty"
-
-results = []
-
-
-def check(what, cond, detail=""):
-    results.append(bool(cond))
-    print("%s  %s%s" % ("PASS" if cond else "FAIL", what, "" if cond else "  -- " + str(detail)), flush=True)
-    return bool(cond)
-
-
-def step(what, fn):
-    try:
-        return fn()
-    except Exception as e:  # noqa: BLE001 - a failed step is a failed check
-        check(what, False, "%s: %s" % (type(e).__name__, str(e).splitlines()[0] if str(e) else ""))
-        return None
 
 
 def read_ini(path):
@@ -107,7 +94,7 @@ def prepare_and_run(a):
 
         # The user reads the scripts from a copy (the checkout may be private) and owns the home.
         os.mkdir(tools)
-        for n in ("instalace_e2e.py", "atspi.py"):
+        for n in ("instalace_e2e.py", "kontroly_e2e.py", "atspi.py"):
             shutil.copy2(os.path.join(HERE, n), tools)
         os.makedirs(home)
         os.makedirs(out, exist_ok=True)

@@ -23,23 +23,7 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 import atspi as gui  # noqa: E402
-
-results = []
-
-
-def check(what, cond, detail=""):
-    results.append(bool(cond))
-    print("%s  %s%s" % ("PASS" if cond else "FAIL", what, "" if cond else "  -- " + str(detail)), flush=True)
-    return bool(cond)
-
-
-def step(what, fn):
-    try:
-        return fn()
-    except Exception as e:  # noqa: BLE001 - a failed step is a failed check
-        check(what, False, "%s: %s" % (type(e).__name__, str(e).splitlines()[0] if str(e) else ""))
-        return None
-
+from kontroly_e2e import check, results, step  # noqa: E402
 
 FINAL = re.compile(r"^ Nejlepší nalezené řešení   >>   Těžkých konfliktů: \d+")
 
