@@ -181,11 +181,15 @@ private:
             const auto text = static_cast<std::size_t>(c - 1) < pole.size()
                                   ? pole[static_cast<std::size_t>(c - 1)]
                                   : std::string_view();
-            tab.NastavBarvu(r_, c, Barva(text));
-            std::string bunka = ZamenOddelovac(Cp1250NaUtf8(text), kKonecRadku);
+            // Cleaned before anything is decided on it, so that the marks and
+            // the empty cell are judged on the text that is kept and written
+            // back (a control character before "#" would hide the mark now
+            // and show it after a save).
+            std::string bunka = CistyTextBunky(ZamenOddelovac(Cp1250NaUtf8(text), kKonecRadku));
             // A lone "|" is an empty cell of two lines, which the writer
             // writes as an empty field.
             if (bunka == kKonecRadku) bunka.clear();
+            tab.NastavBarvu(r_, c, Barva(bunka));
             tab.NastavText(r_, c, std::move(bunka));
         }
     }

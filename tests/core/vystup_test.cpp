@@ -191,7 +191,7 @@ TEST(CtiVystup, HostileLinesStayInsideTheGrids) {
     s += "\r\n";
     s += "bez stredniku\r\n";
     s += "dlouhy;" + std::string(300, 'x') + "|" + std::string(10, 'y') + ";zbytek\r\n";
-    s += std::string("\x00\x81\xFF;\x00#\x90|\x01;", 10) + "\r\n";
+    s += std::string("\x00\x81\xFF;\x00#\x90|\x01;\x02|\x03;", 16) + "\r\n";
     s += "\r\n";
     s += ";u1;\r\n";
     s += "Ucitel\r\n";
@@ -211,10 +211,18 @@ TEST(CtiVystup, HostileLinesStayInsideTheGrids) {
     // Control characters (NUL, U+0081, U+0090, U+0001) are dropped on their way into the grid.
     EXPECT_EQ(t.Text(4, 0), "\r\n\xCB\x99");
     EXPECT_EQ(t.Text(4, 1), "#\r\n");
-    EXPECT_EQ(t.Bunka(4, 1).Barva, n.BarvaTab1);  // "#" not first in the file
+    // The mark is judged on the kept text, as it will be once saved.
+    EXPECT_EQ(t.Bunka(4, 1).Barva, n.BarvaKonf);
     EXPECT_EQ(t.Radku(), 35);
     EXPECT_EQ(v.Rozvrhy.Tab2.Bunka(1, 0), (TBunka{"\r\nUcitel", n.BarvaZahl2, true}));
     EXPECT_EQ(v.Stav, "stav|s|svislicemi");
+
+    // Whatever was kept reads back the same after a save: colours, and a cell
+    // that the cleaning leaves as a lone line break.
+    TNactenyVystup znovu;
+    ASSERT_TRUE(CtiVystup(TextVystupu(v.Rozvrhy, *v.Stav), n, znovu).Ok());
+    EXPECT_EQ(RozdilTabulek(znovu.Rozvrhy.Tab1, v.Rozvrhy.Tab1), "");
+    EXPECT_EQ(RozdilTabulek(znovu.Rozvrhy.Tab2, v.Rozvrhy.Tab2), "");
 }
 
 TEST(CtiVystup, RowsGrowAsNeededUpToTheGridsLimit) {
