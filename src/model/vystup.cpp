@@ -4,6 +4,7 @@
 
 #include "model/cp1250.h"
 #include "model/cesty.h"
+#include "model/nazvy.h"
 #include "model/soubory.h"
 
 namespace tabulon {
@@ -34,6 +35,12 @@ std::string Pole(std::string_view text, std::string_view oddelovac) {
 // without a label) would start with ";" and read back as a header line; a
 // lone blank stands for the empty label.
 constexpr std::string_view kPrazdnyPopisek = " ";
+
+// A label read from a file (a row's name, an hour of the header line) is one
+// line without separators, as the names the program draws are: so it is
+// written back as it was read, and a label that only its control characters
+// kept from starting with "|" does not come back as the status line.
+std::string PopisekZeSouboru(std::string_view cp) { return CistyNazev(CistyTextBunky(Cp1250NaUtf8(cp))); }
 
 std::string PrvniPole(std::string_view text) {
     std::string pole = Pole(text, "");
@@ -159,7 +166,7 @@ private:
         for (int c = 0; c <= sirka_; ++c) {
             const auto text = static_cast<std::size_t>(c) < pole.size() ? pole[static_cast<std::size_t>(c)]
                                                                         : std::string_view();
-            Tab().NastavText(0, c, std::string(kKonecRadku) + Cp1250NaUtf8(text));
+            Tab().NastavText(0, c, std::string(kKonecRadku) + PopisekZeSouboru(text));
         }
         r_ = 1;
     }
@@ -172,9 +179,9 @@ private:
         nejvyssi_ = std::max(nejvyssi_, r_);
 
         const auto strednik = radek.find(';');
-        std::string_view popisek = radek.substr(0, strednik);
-        if (popisek == kPrazdnyPopisek) popisek = {};
-        tab.Nastav(r_, 0, {std::string(kKonecRadku) + Cp1250NaUtf8(popisek), BarvaZahlavi(), zacatekBloku_});
+        // The blank that stands for an empty label goes with the trimming.
+        const std::string popisek = PopisekZeSouboru(radek.substr(0, strednik));
+        tab.Nastav(r_, 0, {std::string(kKonecRadku) + popisek, BarvaZahlavi(), zacatekBloku_});
         const auto pole = strednik == std::string_view::npos ? std::vector<std::string_view>()
                                                              : PoleRadku(radek.substr(strednik + 1));
         for (int c = 1; c <= sirka_; ++c) {

@@ -191,7 +191,7 @@ TEST(CtiVystup, HostileLinesStayInsideTheGrids) {
     s += "\r\n";
     s += "bez stredniku\r\n";
     s += "dlouhy;" + std::string(300, 'x') + "|" + std::string(10, 'y') + ";zbytek\r\n";
-    s += std::string("\x00\x81\xFF;\x00#\x90|\x01;\x02|\x03;", 16) + "\r\n";
+    s += std::string("\x00\x81\xFF;\x00#\x90|\x01;\x02|\x03;", 14) + "\r\n";
     s += "\r\n";
     s += ";u1;\r\n";
     s += "Ucitel\r\n";
@@ -223,6 +223,32 @@ TEST(CtiVystup, HostileLinesStayInsideTheGrids) {
     ASSERT_TRUE(CtiVystup(TextVystupu(v.Rozvrhy, *v.Stav), n, znovu).Ok());
     EXPECT_EQ(RozdilTabulek(znovu.Rozvrhy.Tab1, v.Rozvrhy.Tab1), "");
     EXPECT_EQ(RozdilTabulek(znovu.Rozvrhy.Tab2, v.Rozvrhy.Tab2), "");
+}
+
+// Labels are one line without separators, as the program draws them: a label
+// that only control characters kept from starting with "|" must not come
+// back from a save as the status line, nor one with a lone CR as another text.
+TEST(CtiVystup, LabelsAreKeptAsTheyWillReadBackAfterASave) {
+    TNastaveni n;
+    std::string s = ";[Verze 3.1]\r\n";
+    s += ";1. hod\x01;\x02|x;\r\n";
+    s += std::string("\x00\x00|12:00;M|Novak;\r\n", 19);
+    s += " 7.B \r;F|Hajek;\r\n";
+    s += "\r\n;1. hod;\r\nNovak;M|7.B;\r\n|stav\r\n";
+    TNactenyVystup v;
+    ASSERT_TRUE(CtiVystup(s, n, v).Ok());
+    const TTabulka& t = v.Rozvrhy.Tab1;
+    EXPECT_EQ(t.Text(0, 1), "\r\n1. hod");
+    EXPECT_EQ(t.Text(0, 2), "\r\n/x");
+    EXPECT_EQ(t.Text(1, 0), "\r\n/12:00");
+    EXPECT_EQ(t.Text(2, 0), "\r\n7.B");
+    EXPECT_EQ(t.Text(2, 1), "F\r\nHajek");
+
+    TNactenyVystup znovu;
+    ASSERT_TRUE(CtiVystup(TextVystupu(v.Rozvrhy, *v.Stav), n, znovu).Ok());
+    EXPECT_EQ(RozdilTabulek(znovu.Rozvrhy.Tab1, v.Rozvrhy.Tab1), "");
+    EXPECT_EQ(RozdilTabulek(znovu.Rozvrhy.Tab2, v.Rozvrhy.Tab2), "");
+    EXPECT_EQ(znovu.Stav, v.Stav);
 }
 
 TEST(CtiVystup, RowsGrowAsNeededUpToTheGridsLimit) {
