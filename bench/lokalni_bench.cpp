@@ -39,6 +39,7 @@
 #include "ga/lokalni_hledani.h"
 #include "model/pole_vstupu.h"
 #include "skoly.h"
+#include "spust_cli.h"
 
 extern char** environ;
 
@@ -181,10 +182,12 @@ TVysledek Lokalni(TSkola& s, int seminko, double sekundMekke) {
     return v;
 }
 
-// The genetic algorithm through the run driver, as Start runs it.
-TVysledek Geneticky(TSkola& s, int seminko) {
+// The genetic algorithm, or the local search, through the run driver, as
+// Start runs it.
+TVysledek PresBeh(TSkola& s, int seminko, bool lokalni = false) {
     testy::TUloha& u = *s.Uloha;
     TNastaveni n = u.n;
+    n.LokalniHledani = lokalni;
     n.PrubehReseni = true;  // every improvement reaches the observer
     n.ZobrazitInfo = false;
     TTichyPozorovatel o;
@@ -255,7 +258,7 @@ void Srovnani(bool bezGA, double sekundMekke) {
         for (int x = 1; x <= kSeminek; ++x) lok.push_back(Lokalni(Skola(static_cast<int>(i), x), x, sekundMekke));
         Radek(Tvary()[i].nazev, "local", lok, true);
         if (!bezGA) {
-            for (int x = 1; x <= kSeminek; ++x) gen.push_back(Geneticky(Skola(static_cast<int>(i), x), x));
+            for (int x = 1; x <= kSeminek; ++x) gen.push_back(PresBeh(Skola(static_cast<int>(i), x), x));
             Radek(Tvary()[i].nazev, "GA", gen, false);
         }
     }
@@ -295,28 +298,6 @@ TSkola& ZasazenaSkola(std::size_t tvar, int seminko) {
     return skoly[tvar][static_cast<std::size_t>(seminko - 1)];
 }
 
-// The local search through the run driver, as Start runs it.
-TVysledek LokalniPresBeh(TSkola& s, int seminko) {
-    testy::TUloha& u = *s.Uloha;
-    TNastaveni n = u.n;
-    n.LokalniHledani = true;
-    n.PrubehReseni = true;
-    n.ZobrazitInfo = false;
-    TTichyPozorovatel o;
-    TVysledek v;
-    const auto zac = Hodiny::now();
-    {
-        TGA ga(u.d, n, u.p, o, nullptr, TVolbyHledani{static_cast<std::uint64_t>(seminko), true});
-        ga.CekejNaKonec();
-        v.msCelkem = Ms(Hodiny::now() - zac);
-        v.vyreseno = ga.Nejlepsi().Tezke == 0;
-        v.lehke = v.vyreseno ? static_cast<int>(ga.Nejlepsi().Lehke) : -1;
-        v.kolize = static_cast<int>(ga.Nejlepsi().Tezke / n.VahaTezkych());
-    }
-    v.msDoBezKolizi = o.bezKolizi ? Ms(o.cas - zac) : v.msCelkem;
-    return v;
-}
-
 void Souhrn(const std::vector<TVysledek>& v, double& msMedian, std::string& lehke, int& vyreseno) {
     std::vector<double> ms, lh;
     vyreseno = 0;
@@ -344,7 +325,7 @@ void VychoziNastaveni() {
         std::vector<TVysledek> beh, sam;
         std::vector<double> rozdil;
         for (int x = 1; x <= kSeminek; ++x) {
-            beh.push_back(LokalniPresBeh(ZasazenaSkola(i, x), x));
+            beh.push_back(PresBeh(ZasazenaSkola(i, x), x, true));
             sam.push_back(Lokalni(ZasazenaSkola(i, x), x, 0));
             if (beh.back().vyreseno && sam.back().vyreseno) rozdil.push_back(beh.back().lehke - sam.back().lehke);
         }
@@ -359,37 +340,11 @@ void VychoziNastaveni() {
     }
 }
 
-// Runs `cli argv...` with stdout into `vystup`; its exit code, -1 if it did not exit.
-int SpustProces(const std::string& cli, const std::vector<std::string>& argumenty, const std::string& vystup) {
-    std::vector<std::string> slova{cli};
-    slova.insert(slova.end(), argumenty.begin(), argumenty.end());
-    std::vector<char*> argv;
-    for (auto& s : slova) argv.push_back(s.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t akce;
-    posix_spawn_file_actions_init(&akce);
-    posix_spawn_file_actions_addopen(&akce, 1, vystup.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&akce, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    int stav = 0;
-    const bool ok = posix_spawn(&pid, cli.c_str(), &akce, nullptr, argv.data(), environ) == 0;
-    posix_spawn_file_actions_destroy(&akce);
-    if (!ok) return -1;
-    waitpid(pid, &stav, 0);
-    return WIFEXITED(stav) ? WEXITSTATUS(stav) : -1;
-}
-
 // The soft figure of the final status line, -1 when it has none.
-int LehkeZVystupu(const std::string& soubor) {
-    std::FILE* f = std::fopen(soubor.c_str(), "rb");
-    if (!f) return -1;
-    std::string s;
-    char b[4096];
-    for (std::size_t n; (n = std::fread(b, 1, sizeof b, f)) > 0;) s.append(b, n);
-    std::fclose(f);
+int LehkeZVystupu(const std::string& vystup) {
     const std::string klic = "Lehkých konfliktů: ";
-    const auto i = s.rfind(klic);
-    return i == std::string::npos ? -1 : std::atoi(s.c_str() + i + klic.size());
+    const auto i = vystup.rfind(klic);
+    return i == std::string::npos ? -1 : std::atoi(vystup.c_str() + i + klic.size());
 }
 
 // `tabulon-cli solve --method local --time-limit 1` on the planted schools,
@@ -398,7 +353,6 @@ int LehkeZVystupu(const std::string& soubor) {
 void ProcesVychozi(const std::string& cli, const std::string& cliRef) {
     const auto slozka = std::filesystem::temp_directory_path() / ("tabulon_bench_v_" + std::to_string(getpid()));
     std::filesystem::create_directories(slozka);
-    const auto txt = (slozka / "out.txt").string();
     std::printf("\n| problem | tool | `solve --method local --time-limit 1`: final soft, median (min..max) | median ms |\n|---|---|---|---|\n");
     for (std::size_t i = 0; i < ZasazeneTvary().size(); ++i) {
         for (const std::string& c : {cli, cliRef}) {
@@ -408,9 +362,10 @@ void ProcesVychozi(const std::string& cli, const std::string& cliRef) {
                 const auto vstup = (slozka / ("z" + std::to_string(i) + "_" + std::to_string(x) + ".dat")).string();
                 if (!std::filesystem::exists(vstup) && !ZasazenaSkola(i, x).Uloha->d.UlozDat(vstup)) continue;
                 const auto zac = Hodiny::now();
-                SpustProces(c, {"solve", vstup, "--seed", std::to_string(x), "--method", "local", "--time-limit", "1", "--quiet"}, txt);
+                const testy::TBehCli r = testy::SpustProgram(
+                    c, {"solve", vstup, "--seed", std::to_string(x), "--method", "local", "--time-limit", "1", "--quiet"});
                 ms.push_back(Ms(Hodiny::now() - zac));
-                const int l = LehkeZVystupu(txt);
+                const int l = LehkeZVystupu(r.Out);
                 if (l >= 0) lh.push_back(l);
             }
             char b[64] = "-";

@@ -24,7 +24,8 @@ struct TBehCli {
     std::string Err;
 };
 
-inline TBehCli SpustCli(const std::vector<std::string>& argumenty) {
+// Another build's tool too (a benchmark compares two).
+inline TBehCli SpustProgram(const std::string& program, const std::vector<std::string>& argumenty) {
     TDocasnaSlozka tmp;
     const std::string out = tmp / "stdout.txt";
     const std::string err = tmp / "stderr.txt";
@@ -35,7 +36,7 @@ inline TBehCli SpustCli(const std::vector<std::string>& argumenty) {
     posix_spawn_file_actions_addopen(&akce, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&akce, STDERR_FILENO, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
 
-    std::vector<std::string> slova{kCli};
+    std::vector<std::string> slova{program};
     slova.insert(slova.end(), argumenty.begin(), argumenty.end());
     std::vector<char*> argv;
     for (auto& s : slova) argv.push_back(s.data());
@@ -43,7 +44,7 @@ inline TBehCli SpustCli(const std::vector<std::string>& argumenty) {
 
     TBehCli vysledek;
     pid_t pid = 0;
-    if (posix_spawn(&pid, kCli.c_str(), &akce, nullptr, argv.data(), environ) == 0) {
+    if (posix_spawn(&pid, program.c_str(), &akce, nullptr, argv.data(), environ) == 0) {
         int stav = 0;
         while (waitpid(pid, &stav, 0) < 0 && errno == EINTR) {
         }
@@ -54,5 +55,7 @@ inline TBehCli SpustCli(const std::vector<std::string>& argumenty) {
     vysledek.Err = Precti(err);
     return vysledek;
 }
+
+inline TBehCli SpustCli(const std::vector<std::string>& argumenty) { return SpustProgram(kCli, argumenty); }
 
 }  // namespace tabulon::testy
