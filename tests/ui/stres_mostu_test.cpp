@@ -15,8 +15,8 @@
 #include <chrono>
 #include <random>
 
-#include "../support/pozorovatele.h"
-#include "../support/stres.h"
+#include "pozorovatele.h"
+#include "stres.h"
 #include "ui/rizeni_behu.h"
 
 namespace tabulon::testy {

@@ -9,8 +9,8 @@
 #include <random>
 #include <thread>
 
-#include "../support/pozorovatele.h"
-#include "../support/stres.h"
+#include "pozorovatele.h"
+#include "stres.h"
 #include "ga/ga.h"
 
 namespace tabulon {
