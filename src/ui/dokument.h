@@ -1,0 +1,73 @@
+#pragma once
+// TDokument: what the desktop program works on — the problem, the settings,
+// the timetables shown (the grids' texts and, after a search, the solution
+// behind them) and the search that runs on them. Every change goes through
+// here and is announced once, by Zmeneno, with what changed; the window, the
+// grids, the information window and the dialogs subscribe instead of calling
+// each other's refreshes.
+//
+// GUI thread only. The search's worker never touches the document: it posts
+// its reports into the run channel, which the GUI thread drains into here.
+#include <QObject>
+#include <optional>
+
+#include "ga/jedinec.h"
+#include "model/data.h"
+#include "model/nastaveni.h"
+#include "model/rozvrhy.h"
+
+namespace tabulon {
+
+// What changed; the signal carries any combination.
+enum class TZmena : unsigned {
+    Zadne = 0,
+    Uloha = 1u << 0,      // the problem (TData): its contents, its file name, its saved flag
+    Nastaveni = 1u << 1,  // the settings, display switches and cell size among them
+    Rozvrhy = 1u << 2,    // the grids' contents or the shown solution, or their saved flag
+    Beh = 1u << 3,        // the search's state (idle, running, paused, finished)
+};
+constexpr TZmena operator|(TZmena a, TZmena b) { return TZmena(unsigned(a) | unsigned(b)); }
+constexpr bool operator&(TZmena a, TZmena b) { return (unsigned(a) & unsigned(b)) != 0; }
+
+// The unsaved work, as the save prompts and the title's mark ask for it.
+struct TNeulozeno {
+    bool Uloha = false;    // the problem differs from its file
+    bool Rozvrhy = false;  // the grids differ from their timetable file
+    bool Neco() const { return Uloha || Rozvrhy; }
+};
+
+class TDokument final : public QObject {
+    Q_OBJECT
+public:
+    explicit TDokument(QObject* rodic = nullptr);
+    ~TDokument() override;
+
+    TData& Data() { return data_; }
+    const TData& Data() const { return data_; }
+    TNastaveni& Nastaveni() { return nastaveni_; }
+    const TNastaveni& Nastaveni() const { return nastaveni_; }
+    TRozvrhy& Rozvrhy() { return rozvrhy_; }
+    const TRozvrhy& Rozvrhy() const { return rozvrhy_; }
+
+    // A search exists and has not finished (running or paused): the data
+    // dialogs stay closed then, the display dialogs may open.
+    bool BehNedokoncen() const { return behNedokoncen_; }
+
+    TNeulozeno Neulozeno() const { return {!data_.VstupUlozen, !data_.VystupUlozen}; }
+
+    // After a change made directly on Data(), Nastaveni() or Rozvrhy(): says
+    // so to every subscriber. A dialog calls it once, after it stored its
+    // changes.
+    void Oznam(TZmena co) { emit Zmeneno(co); }
+
+signals:
+    void Zmeneno(tabulon::TZmena co);
+
+private:
+    TData data_;
+    TNastaveni nastaveni_;
+    TRozvrhy rozvrhy_;
+    bool behNedokoncen_ = false;
+};
+
+}  // namespace tabulon
