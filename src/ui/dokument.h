@@ -8,6 +8,7 @@
 //
 // GUI thread only. The search's worker never touches the document: it posts
 // its reports into the run channel, which the GUI thread drains into here.
+#include <QFlags>
 #include <QObject>
 #include <optional>
 
@@ -20,14 +21,12 @@ namespace tabulon {
 
 // What changed; the signal carries any combination.
 enum class TZmena : unsigned {
-    Zadne = 0,
     Uloha = 1u << 0,      // the problem (TData): its contents, its file name, its saved flag
     Nastaveni = 1u << 1,  // the settings, display switches and cell size among them
     Rozvrhy = 1u << 2,    // the grids' contents or the shown solution, or their saved flag
     Beh = 1u << 3,        // the search's state (idle, running, paused, finished)
 };
-constexpr TZmena operator|(TZmena a, TZmena b) { return TZmena(unsigned(a) | unsigned(b)); }
-constexpr bool operator&(TZmena a, TZmena b) { return (unsigned(a) & unsigned(b)) != 0; }
+Q_DECLARE_FLAGS(TZmeny, TZmena)
 
 // The unsaved work, as the save prompts and the title's mark ask for it.
 struct TNeulozeno {
@@ -58,10 +57,10 @@ public:
     // After a change made directly on Data(), Nastaveni() or Rozvrhy(): says
     // so to every subscriber. A dialog calls it once, after it stored its
     // changes.
-    void Oznam(TZmena co) { emit Zmeneno(co); }
+    void Oznam(TZmeny co) { emit Zmeneno(co); }
 
 signals:
-    void Zmeneno(tabulon::TZmena co);
+    void Zmeneno(tabulon::TZmeny co);
 
 private:
     TData data_;
@@ -71,3 +70,5 @@ private:
 };
 
 }  // namespace tabulon
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(tabulon::TZmeny)

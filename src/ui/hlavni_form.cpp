@@ -32,7 +32,13 @@ namespace {
 constexpr QSize kNejmensiPrvniVelikost(800, 560);
 }  // namespace
 
-THlavniForm::THlavniForm(TVolbyOkna volby, QWidget* rodic) : QMainWindow(rodic), volby_(std::move(volby)) {
+THlavniForm::THlavniForm(TVolbyOkna volby, QWidget* rodic)
+    : QMainWindow(rodic),
+      volby_(std::move(volby)),
+      dok_(new TDokument(this)),
+      nastaveni_(dok_->Nastaveni()),
+      rozvrhy_(dok_->Rozvrhy()),
+      data_(&dok_->Data()) {
     setObjectName(QStringLiteral("HlavniForm"));
     // The splash paints before the settings and the problem are read.
     TSplashForm* uvod = nullptr;
@@ -66,7 +72,6 @@ THlavniForm::THlavniForm(TVolbyOkna volby, QWidget* rodic) : QMainWindow(rodic),
     Akce("MZ_prubeh")->setChecked(nastaveni_.PrubehGA);
     NastavZnackyZobrazeni();
 
-    data_ = std::make_unique<TData>();
     NactiPriStartu(*data_, nastaveni_, Rozhrani());
     rizeni_ = new TRizeniBehu(*data_, nastaveni_, stav_, *this, this);
     rizeni_->NastavSeminko(volby_.Seminko);

@@ -15,6 +15,7 @@
 #include "model/nastaveni.h"
 #include "model/rozvrhy.h"
 #include "ui/dialogy_okna.h"
+#include "ui/dokument.h"
 #include "ui/qt_rozhrani.h"
 #include "ui/rizeni_behu.h"
 
@@ -56,6 +57,7 @@ public:
     explicit THlavniForm(TVolbyOkna volby, QWidget* rodic = nullptr);
     ~THlavniForm() override;  // FormDestroy
 
+    TDokument& Dokument() { return *dok_; }
     TData& Data() { return *data_; }
     TNastaveni& Nastaveni() { return nastaveni_; }
     TStavProgramu& StavProgramu() { return stav_; }
@@ -139,14 +141,16 @@ private:
     void NastavUlozeneMeze();
 
     TVolbyOkna volby_;
-    TNastaveni nastaveni_;
+    // What the window shows and edits; it lives as long as the window.
+    TDokument* dok_;
+    TNastaveni& nastaveni_;
     TStavProgramu stav_;
-    TRozvrhy rozvrhy_;
+    TRozvrhy& rozvrhy_;
     std::unique_ptr<TQtZpravy> qtZpravy_;
     std::unique_ptr<TQtVyberSouboru> qtVyber_;
     std::unique_ptr<TVyberVeSlozceUzivatele> vyber_;
     std::unique_ptr<TQtOkno> okno_;
-    std::unique_ptr<TData> data_;
+    TData* data_;
     TRizeniBehu* rizeni_ = nullptr;
 
     std::map<QString, QAction*> akce_;

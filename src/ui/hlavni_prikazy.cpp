@@ -254,7 +254,7 @@ void THlavniForm::MS_exportClick() { UlozHTML(rozvrhy_, nastaveni_.JmSoubHTML, n
 TKontextDialogu THlavniForm::KontextDialogu() {
     TKontextDialogu k;
     k.Hlavni = this;
-    k.Data = data_.get();
+    k.Data = data_;
     k.Nastaveni = &nastaveni_;
     k.Stav = &stav_;
     k.Rozvrhy = &rozvrhy_;

@@ -5,6 +5,7 @@
 // rows, one QAction per command. The dialogs layer contributes the rows of
 // the data forms (dialogs/dialogy_programu.cpp), so a new data dialog is
 // one row there and one form.
+#include <QFlags>
 #include <QKeySequence>
 #include <QString>
 #include <QWidget>
@@ -34,8 +35,7 @@ enum class TKdy : unsigned {
     Pozastaveno = 1u << 2,  // a search is paused
     Vzdy = (1u << 0) | (1u << 1) | (1u << 2),
 };
-constexpr bool operator&(TKdy a, TKdy b) { return (unsigned(a) & unsigned(b)) != 0; }
-constexpr TKdy operator|(TKdy a, TKdy b) { return TKdy(unsigned(a) | unsigned(b)); }
+Q_DECLARE_FLAGS(TKdyPovoleno, TKdy)
 
 struct TPrikaz {
     std::string Jmeno;       // the QAction's object name ("MD_sezuc"): tests and tools find it so
@@ -43,10 +43,12 @@ struct TPrikaz {
     QString Popis;           // caption, with its mnemonic ("&Seznam vyučujících...")
     QString Napoveda;        // status-bar hint
     QKeySequence Zkratka;
-    TKdy Povoleno = TKdy::Klid;
+    TKdyPovoleno Povoleno = TKdy::Klid;
     bool OddelovacPred = false;  // a separator above it in its menu
     // Opens the command's form modally; returns when it is closed.
     std::function<void(const TKontextDialogu&)> Otevri;
 };
 
 }  // namespace tabulon
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(tabulon::TKdyPovoleno)
