@@ -12,40 +12,37 @@ namespace {
 // for one dialog.
 class TOknoDialogu final : public IHlavniOkno {
 public:
-    explicit TOknoDialogu(TKontextDialogu& k) : k_(k) {}
+    explicit TOknoDialogu(const TKontextDialogu& k) : k_(k) {}
 
     void UmistiDialog(QWidget& dialog) override {
-        if (k_.Hlavni) tabulon::UmistiDialog(dialog, *k_.Hlavni->window());
+        if (k_.Rodic) tabulon::UmistiDialog(dialog, *k_.Rodic->window());
     }
-    bool BehNedokoncen() const override { return k_.Stav && k_.Stav->GAExistuje; }
+    bool BehNedokoncen() const override { return k_.Dok->BehNedokoncen(); }
     // The window tells a paused run from a running one itself: both requests
     // below go to its redraw, which draws the best so far or clears the
     // cells by the run's real state and the display settings just stored.
     bool BehPozastaven() const override { return false; }
     void ZobrazRozvrhy() override { Prekresli(); }
     void SmazRozvrhy() override { Prekresli(); }
-    void ZmenaVzhledu() override {
-        if (k_.ZmenaVzhledu) k_.ZmenaVzhledu();
-    }
+    void ZmenaVzhledu() override { k_.Dok->Oznam(TZmena::Nastaveni); }
     void SpustGenerovani() override {
         if (k_.Start) k_.Start();
     }
 
 private:
-    void Prekresli() {
-        if (k_.PrekresliBeh) k_.PrekresliBeh();
-    }
-    TKontextDialogu& k_;
+    void Prekresli() { k_.Dok->Oznam(TZmena::Nastaveni); }
+    const TKontextDialogu& k_;
 };
 
 // Runs one dialog command with the context turned into the dialogs' own.
 template <class F>
-std::function<void(TKontextDialogu&)> Prikaz(F spust) {
-    return [spust](TKontextDialogu& k) {
-        if (!k.Data || !k.Nastaveni || !k.Stav) return;
+std::function<void(const TKontextDialogu&)> Prikaz(F spust) {
+    return [spust](const TKontextDialogu& k) {
+        if (!k.Dok) return;
         TOknoDialogu okno(k);
-        TProstredi p{*k.Data, *k.Nastaveni, *k.Stav, k.Rozhrani.Z(), k.Rozhrani.V(), k.Rozhrani.O(), &okno};
-        spust(k.Hlavni, p);
+        TProstredi p{k.Dok->Data(),  k.Dok->Nastaveni(), k.Dok->StavProgramu(), k.Rozhrani.Z(),
+                     k.Rozhrani.V(), k.Rozhrani.O(),     &okno};
+        spust(k.Rodic, p);
     };
 }
 

@@ -50,7 +50,9 @@ public:
 
     // A search exists and has not finished (running or paused): the data
     // dialogs stay closed then, the display dialogs may open.
-    bool BehNedokoncen() const { return behNedokoncen_; }
+    bool BehNedokoncen() const { return stav_.GAExistuje; }
+    // The run-state flags the flows of the core read and set.
+    TStavProgramu& StavProgramu() { return stav_; }
 
     TNeulozeno Neulozeno() const { return {!data_.VstupUlozen, !data_.VystupUlozen}; }
 
@@ -66,7 +68,7 @@ private:
     TData data_;
     TNastaveni nastaveni_;
     TRozvrhy rozvrhy_;
-    bool behNedokoncen_ = false;
+    TStavProgramu stav_;
 };
 
 }  // namespace tabulon

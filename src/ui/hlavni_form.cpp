@@ -37,6 +37,7 @@ THlavniForm::THlavniForm(TVolbyOkna volby, QWidget* rodic)
       volby_(std::move(volby)),
       dok_(new TDokument(this)),
       nastaveni_(dok_->Nastaveni()),
+      stav_(dok_->StavProgramu()),
       rozvrhy_(dok_->Rozvrhy()),
       data_(&dok_->Data()) {
     setObjectName(QStringLiteral("HlavniForm"));
@@ -75,6 +76,9 @@ THlavniForm::THlavniForm(TVolbyOkna volby, QWidget* rodic)
     NactiPriStartu(*data_, nastaveni_, Rozhrani());
     rizeni_ = new TRizeniBehu(*data_, nastaveni_, stav_, *this, this);
     rizeni_->NastavSeminko(volby_.Seminko);
+    connect(dok_, &TDokument::Zmeneno, this, [this](TZmeny co) {
+        if (co & TZmena::Nastaveni) ZmenaNastaveni();
+    });
     NastavOvladani(TStavBehu::Klid);
     ObnovTitulek();
 
@@ -165,7 +169,7 @@ void THlavniForm::VytvorAkce() {
     pripoj(NovaAkce("MG_restart", "&Restart", "Znovu spustit tento běh GA", Qt::CTRL | Qt::SHIFT | Qt::Key_R),
            &THlavniForm::MG_restartClick);
     const auto dialog = [this](const char* jmeno, const QString& popis, const QString& napoveda, QKeySequence zkratka,
-                               std::function<void(TKontextDialogu&)> TDialogyOkna::*pole, bool poVzhledu = false) {
+                               std::function<void(const TKontextDialogu&)> TDialogyOkna::*pole, bool poVzhledu = false) {
         connect(NovaAkce(jmeno, popis, napoveda, zkratka), &QAction::triggered, this,
                 [this, pole, poVzhledu] { OtevriDialog(volby_.Dialogy.*pole, poVzhledu); });
     };

@@ -131,7 +131,10 @@ private:
     void DorovnejTyden();
     void PanelViditelny(QToolBar* panel, const char* prepinac, bool TNastaveni::*pole);
     void MZ_prubeh_resClick();
-    void OtevriDialog(const std::function<void(TKontextDialogu&)>& dialog, bool poVzhledu = false);
+    void OtevriDialog(const std::function<void(const TKontextDialogu&)>& dialog, bool poVzhledu = false);
+    // The display settings changed (a dialog said so through the document):
+    // the menu's check marks follow, a search's grids are redrawn or cleared.
+    void ZmenaNastaveni();
     TKontextDialogu KontextDialogu();
     // The two save prompts; false when the user cancelled the command.
     bool DotazVstup();
@@ -144,7 +147,7 @@ private:
     // What the window shows and edits; it lives as long as the window.
     TDokument* dok_;
     TNastaveni& nastaveni_;
-    TStavProgramu stav_;
+    TStavProgramu& stav_;
     TRozvrhy& rozvrhy_;
     std::unique_ptr<TQtZpravy> qtZpravy_;
     std::unique_ptr<TQtVyberSouboru> qtVyber_;

@@ -37,7 +37,7 @@ void THlavniForm::NastavOvladani(TStavBehu stav) {
     // A dialog command stays off while the program has no such dialog.
     const struct {
         const char* akce;
-        std::function<void(TKontextDialogu&)> TDialogyOkna::*pole;
+        std::function<void(const TKontextDialogu&)> TDialogyOkna::*pole;
         bool vzdy;
     } dialogy[] = {
         {"MG_nastav", &TDialogyOkna::NastaveniGA, false}, {"MD_sezuc", &TDialogyOkna::Ucitele, false},
@@ -253,26 +253,25 @@ void THlavniForm::MS_exportClick() { UlozHTML(rozvrhy_, nastaveni_.JmSoubHTML, n
 
 TKontextDialogu THlavniForm::KontextDialogu() {
     TKontextDialogu k;
-    k.Hlavni = this;
-    k.Data = data_;
-    k.Nastaveni = &nastaveni_;
-    k.Stav = &stav_;
-    k.Rozvrhy = &rozvrhy_;
+    k.Rodic = this;
+    k.Dok = dok_;
     k.Rozhrani = Rozhrani();
-    k.PrekresliBeh = [this] {
-        const TStavBehu s = rizeni_->Stav();
-        if (s == TStavBehu::Pozastaveno || (s == TStavBehu::Bezi && nastaveni_.PrubehReseni))
-            rizeni_->SPrvnim([this](const TJedinec& prvni) { ZobrazJedince(prvni); });
-        else if (s == TStavBehu::Bezi)
-            SmazTela();
-    };
-    k.ObnovTabulky = [this] { ObnovTabulky(); };
-    k.ZmenaVzhledu = [this] { NastavZnackyZobrazeni(); };
     k.Start = [this] { StartBtnClick(); };
     return k;
 }
 
-void THlavniForm::OtevriDialog(const std::function<void(TKontextDialogu&)>& dialog, bool poVzhledu) {
+void THlavniForm::ZmenaNastaveni() {
+    NastavZnackyZobrazeni();
+    // A search's grids follow the display switches just stored: its best so
+    // far drawn again, or its lesson cells cleared.
+    const TStavBehu s = rizeni_->Stav();
+    if (s == TStavBehu::Pozastaveno || (s == TStavBehu::Bezi && nastaveni_.PrubehReseni))
+        rizeni_->SPrvnim([this](const TJedinec& prvni) { ZobrazJedince(prvni); });
+    else if (s == TStavBehu::Bezi)
+        SmazTela();
+}
+
+void THlavniForm::OtevriDialog(const std::function<void(const TKontextDialogu&)>& dialog, bool poVzhledu) {
     if (!dialog) return;
     TKontextDialogu k = KontextDialogu();
     dialog(k);

@@ -54,7 +54,7 @@ protected:
         Konfig("[VZHLED]\r\nZobrazitInfo=0\r\n");
         zapis = &MoznaPlnyDisk;
         TDialogyOkna d;
-        d.NovyRozvrh = [this](TKontextDialogu&) { ++pruvodce; };
+        d.NovyRozvrh = [this](const TKontextDialogu&) { ++pruvodce; };
         Otevri(true, d);
         KratkeHledani();
     }

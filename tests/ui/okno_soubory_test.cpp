@@ -21,7 +21,7 @@ protected:
         KopirujVzor();
         Konfig("[VZHLED]\r\nZobrazitInfo=0\r\n");
         TDialogyOkna d;
-        d.NovyRozvrh = [this](TKontextDialogu&) { ++pruvodce; };
+        d.NovyRozvrh = [this](const TKontextDialogu&) { ++pruvodce; };
         Otevri(true, d);
         KratkeHledani();
     }
@@ -126,7 +126,7 @@ TEST_F(SouboryTest, DotazyNaUlozeniPredPrikazy) {
             // A closed window comes back for the next case.
             okno.reset();
             TDialogyOkna d;
-            d.NovyRozvrh = [this](TKontextDialogu&) { ++pruvodce; };
+            d.NovyRozvrh = [this](const TKontextDialogu&) { ++pruvodce; };
             Otevri(true, d);
             KratkeHledani();
             Vygeneruj();
