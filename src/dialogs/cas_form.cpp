@@ -20,10 +20,10 @@ const char* const kDny[7] = {"Pondělí", "Úterý", "Středa", "Čtvrtek", "Pá
 std::string Popisek(const QString& s) { return DoUtf8(s.left(kMaxDelkaPopisku)); }
 }  // namespace
 
-TCasForm::TCasForm(TProstredi& p, QWidget* rodic)
-    : TZakladniDialog(p, QStringLiteral("Tabulon - nastavení času"), rodic, false) {
+TCasForm::TCasForm(const TKontextDialogu& k, QWidget* rodic)
+    : TZakladniDialog(k, QStringLiteral("Tabulon - nastavení času"), TRezimDialogu::Samostatne, rodic) {
     setObjectName(QStringLiteral("TCasForm"));
-    const TNastaveni& n = p.Nastaveni;
+    const TNastaveni& n = Dok().Nastaveni();
 
     auto* dnyBox = new QGroupBox(QStringLiteral("Dny"), this);
     auto* dm = new QGridLayout(dnyBox);
@@ -61,7 +61,7 @@ TCasForm::TCasForm(TProstredi& p, QWidget* rodic)
 }
 
 bool TCasForm::UlozZmeny() {
-    TNastaveni& n = p_.Nastaveni;
+    TNastaveni& n = Dok().Nastaveni();
     std::string dny, hodiny;
     for (int d = 1; d <= kMaxDnu; ++d) {
         n.NazvyDnu[static_cast<std::size_t>(d)] = Popisek(dny_[static_cast<std::size_t>(d)]->currentText());
@@ -73,6 +73,7 @@ bool TCasForm::UlozZmeny() {
     }
     n.ZahlDny = dny;
     n.ZahlHod = hodiny;
+    Oznam(TZmena::Nastaveni);
     return true;
 }
 
@@ -82,7 +83,7 @@ void TCasForm::OkBtnClick() {
 }
 
 void TCasForm::UlozBtnClick() {
-    if (p_.Zpravy.Zobraz(TDruhZpravy::Potvrzeni, "Opravdu se chcete vrátit k původnímu nastavení?") != TOdpoved::Ano)
+    if (Zpravy().Zobraz(TDruhZpravy::Potvrzeni, "Opravdu se chcete vrátit k původnímu nastavení?") != TOdpoved::Ano)
         return;
     NastavPuvodni();
 }

@@ -13,7 +13,8 @@ namespace tabulon {
 class TCasForm : public TZakladniDialog {
     Q_OBJECT
 public:
-    TCasForm(TProstredi& p, QWidget* rodic = nullptr);
+    // `rodic`: the dialog it is opened from, if not the window.
+    explicit TCasForm(const TKontextDialogu& k, QWidget* rodic = nullptr);
 
     // Settings only: nothing of the problem is compared or written.
     bool ByloZmeneno() const override { return false; }

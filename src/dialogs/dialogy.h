@@ -1,28 +1,22 @@
 #pragma once
-// What the main window calls for its dialog commands. Each dialog is made
-// anew, shown modally over `rodic` and destroyed when it closes; every box
-// and file choice goes through the interfaces in `p`.
-#include "dialogs/prostredi.h"
-#include "dialogs/vzhled_form.h"
+// The data forms as the window's commands. Each form is made anew, shown
+// modally over the context's window and destroyed when it closes; it stores
+// into the context's document and announces what it changed there.
+#include <functional>
+#include <vector>
 
-class QWidget;
+#include "ui/prikazy.h"
 
 namespace tabulon {
 
-// "&Seznam vyučujících...", "&Nastavení rozvrhů...", "&Třídy a předměty...",
-// "&Nastavení GA...": true when the dialog closed through OK (the data may
-// have changed; VstupUlozen says whether they did).
-bool SpustUcitele(QWidget* rodic, TProstredi& p);
-bool SpustSkupiny(QWidget* rodic, TProstredi& p);
-bool SpustTridy(QWidget* rodic, TProstredi& p);
-bool SpustNastaveniGA(QWidget* rodic, TProstredi& p);
-// "&Nastavení času...": true when the labels were stored.
-bool SpustCas(QWidget* rodic, TProstredi& p);
-// "&Možnosti zobrazení...": true when the settings were stored; the window
-// then applies BunkaSirka / BunkaVyska to its grids.
-bool SpustVzhled(QWidget* rodic, TProstredi& p, TVyberBarvy vyberBarvy = VyberBarvuQt);
-// The new-timetable wizard, after the window's own questions about unsaved
-// data. Step 7 starts the search through p.Hlavni->SpustGenerovani().
-void SpustPruvodce(QWidget* rodic, TProstredi& p, TVyberBarvy vyberBarvy = VyberBarvuQt);
+// One row per data form: "&Nastavení GA...", "&Seznam vyučujících...",
+// "&Třídy a předměty...", "&Nastavení rozvrhů...", "&Nastavení času...",
+// "&Možnosti zobrazení...". A new data dialog is one row here and one form.
+std::vector<TPrikaz> PrikazyDialogu();
+
+// The new-timetable wizard, run by the window's "new" command after its own
+// questions about unsaved data. Its last step starts the search through the
+// context's Start.
+std::function<void(const TKontextDialogu&)> PruvodceProgramu();
 
 }  // namespace tabulon

@@ -1,62 +1,67 @@
-// The table of the program's data-entry dialogs: each entry runs its dialog
-// over the window's context.
+// The program's data forms as command rows, and the wizard.
+#include "dialogs/cas_form.h"
 #include "dialogs/dialogy.h"
+#include "dialogs/nastav_form.h"
+#include "dialogs/pr_form.h"
+#include "dialogs/pruvodce_form.h"
+#include "dialogs/sk_form.h"
+#include "dialogs/uc_form.h"
+#include "dialogs/vzhled_form.h"
 #include "ui/dialogy_okna.h"
-#include "ui/qt_rozhrani.h"
 
 namespace tabulon {
 
 namespace {
 
-// What the dialogs need of the main window, done with what the window lends
-// for one dialog.
-class TOknoDialogu final : public IHlavniOkno {
-public:
-    explicit TOknoDialogu(const TKontextDialogu& k) : k_(k) {}
-
-    void UmistiDialog(QWidget& dialog) override {
-        if (k_.Rodic) tabulon::UmistiDialog(dialog, *k_.Rodic->window());
-    }
-    bool BehNedokoncen() const override { return k_.Dok->BehNedokoncen(); }
-    // The window tells a paused run from a running one itself: both requests
-    // below go to its redraw, which draws the best so far or clears the
-    // cells by the run's real state and the display settings just stored.
-    bool BehPozastaven() const override { return false; }
-    void ZobrazRozvrhy() override { Prekresli(); }
-    void SmazRozvrhy() override { Prekresli(); }
-    void ZmenaVzhledu() override { k_.Dok->Oznam(TZmena::Nastaveni); }
-    void SpustGenerovani() override {
-        if (k_.Start) k_.Start();
-    }
-
-private:
-    void Prekresli() { k_.Dok->Oznam(TZmena::Nastaveni); }
-    const TKontextDialogu& k_;
-};
-
-// Runs one dialog command with the context turned into the dialogs' own.
-template <class F>
-std::function<void(const TKontextDialogu&)> Prikaz(F spust) {
-    return [spust](const TKontextDialogu& k) {
-        if (!k.Dok) return;
-        TOknoDialogu okno(k);
-        TProstredi p{k.Dok->Data(),  k.Dok->Nastaveni(), k.Dok->StavProgramu(), k.Rozhrani.Z(),
-                     k.Rozhrani.V(), k.Rozhrani.O(),     &okno};
-        spust(k.Rodic, p);
-    };
+template <class TForm>
+void Otevri(const TKontextDialogu& k) {
+    if (!k.Dok) return;
+    TForm f(k);
+    f.exec();
 }
 
 }  // namespace
 
+std::vector<TPrikaz> PrikazyDialogu() {
+    // The data forms stay closed while a search exists; the display ones do not.
+    constexpr TKdyPovoleno kKlid = TKdy::Klid;
+    constexpr TKdyPovoleno kVzdy = TKdy::Vzdy;
+    return {
+        {"MG_nastav", "MGA", QStringLiteral("&Nastavení GA..."), QStringLiteral("Změnit nastavení genetického algoritmu"),
+         QKeySequence(Qt::Key_F5), kKlid, true, Otevri<TNastavForm>},
+        {"MD_sezuc", "MData", QStringLiteral("&Seznam vyučujících..."), QStringLiteral("Editovat seznam vyučujících"),
+         QKeySequence(Qt::Key_F7), kKlid, false, Otevri<TUcForm>},
+        {"MD_predmety", "MData", QStringLiteral("&Třídy a předměty..."), QStringLiteral("Editovat vstupní data"),
+         QKeySequence(Qt::Key_F8), kKlid, false, Otevri<TPrForm>},
+        {"MD_nastav", "MData", QStringLiteral("&Nastavení rozvrhů..."), QStringLiteral("Změnit nastavení rozvrhů"),
+         QKeySequence(Qt::Key_F6), kKlid, true, Otevri<TSkForm>},
+        {"MZ_cas", "MZobrazit", QStringLiteral("&Nastavení času..."), QStringLiteral("Změnit časové údaje v záhlaví"),
+         QKeySequence(), kVzdy, true, Otevri<TCasForm>},
+        {"MZ_moznosti", "MZobrazit", QStringLiteral("&Možnosti zobrazení..."),
+         QStringLiteral("Nastavit parametry zobrazení"), QKeySequence(Qt::Key_F9), kVzdy, false, Otevri<TVzhledForm>},
+    };
+}
+
+std::function<void(const TKontextDialogu&)> PruvodceProgramu() {
+    return [](const TKontextDialogu& k) {
+        if (!k.Dok) return;
+        TPruvodceForm f(k);
+        f.Spust();
+    };
+}
+
+// The window's table of its dialogs until it builds its commands from the rows.
 TDialogyOkna DialogyProgramu() {
     TDialogyOkna d;
-    d.NovyRozvrh = Prikaz([](QWidget* r, TProstredi& p) { SpustPruvodce(r, p); });
-    d.NastaveniGA = Prikaz([](QWidget* r, TProstredi& p) { SpustNastaveniGA(r, p); });
-    d.Ucitele = Prikaz([](QWidget* r, TProstredi& p) { SpustUcitele(r, p); });
-    d.Predmety = Prikaz([](QWidget* r, TProstredi& p) { SpustTridy(r, p); });
-    d.Skupiny = Prikaz([](QWidget* r, TProstredi& p) { SpustSkupiny(r, p); });
-    d.Cas = Prikaz([](QWidget* r, TProstredi& p) { SpustCas(r, p); });
-    d.Vzhled = Prikaz([](QWidget* r, TProstredi& p) { SpustVzhled(r, p); });
+    d.NovyRozvrh = PruvodceProgramu();
+    const std::pair<const char*, std::function<void(const TKontextDialogu&)> TDialogyOkna::*> pole[] = {
+        {"MG_nastav", &TDialogyOkna::NastaveniGA}, {"MD_sezuc", &TDialogyOkna::Ucitele},
+        {"MD_predmety", &TDialogyOkna::Predmety},  {"MD_nastav", &TDialogyOkna::Skupiny},
+        {"MZ_cas", &TDialogyOkna::Cas},            {"MZ_moznosti", &TDialogyOkna::Vzhled},
+    };
+    for (const TPrikaz& p : PrikazyDialogu())
+        for (const auto& [jmeno, clen] : pole)
+            if (p.Jmeno == jmeno) d.*clen = p.Otevri;
     return d;
 }
 

@@ -40,8 +40,8 @@ const TPoleVstupu& Radek(std::size_t i) { return PoleVolbyGa(kParametry[i].klic)
 
 }  // namespace
 
-TNastavForm::TNastavForm(TProstredi& p, QWidget* rodic)
-    : TZakladniDialog(p, QStringLiteral("Tabulon - nastavení GA"), rodic) {
+TNastavForm::TNastavForm(const TKontextDialogu& k, TRezimDialogu rezim)
+    : TZakladniDialog(k, QStringLiteral("Tabulon - nastavení GA"), rezim) {
     setObjectName(QStringLiteral("TNastavForm"));
     static_assert(std::size(kParametry) == kPocParametru);
     auto* m = new QGridLayout;
@@ -65,7 +65,7 @@ TNastavForm::TNastavForm(TProstredi& p, QWidget* rodic)
     }
     lokalniBox_ = new QCheckBox(QStringLiteral("&Místní prohledávání (rychlejší pro těsné rozvrhy)"), this);
     lokalniBox_->setObjectName(QStringLiteral("LokalniHledaniBox"));
-    lokalniBox_->setChecked(p_.Nastaveni.LokalniHledani);
+    lokalniBox_->setChecked(Dok().Nastaveni().LokalniHledani);
     m->addWidget(lokalniBox_, kPocParametru, 0, 1, 3);
     auto* hlavni = new QVBoxLayout(this);
     hlavni->addLayout(m);
@@ -77,7 +77,7 @@ TNastavForm::TNastavForm(TProstredi& p, QWidget* rodic)
 
 TNastavForm::TParametry TNastavForm::Data() const {
     TParametry h{};
-    for (std::size_t i = 0; i < h.size(); ++i) h[i] = static_cast<int>(Radek(i).Cti(p_.Data.Vstup));
+    for (std::size_t i = 0; i < h.size(); ++i) h[i] = static_cast<int>(Radek(i).Cti(Dok().Data().Vstup));
     return h;
 }
 
@@ -88,7 +88,7 @@ TNastavForm::TParametry TNastavForm::Hodnoty() const {
 }
 
 bool TNastavForm::ByloZmeneno() const {
-    return Hodnoty() != Data() || lokalniBox_->isChecked() != p_.Nastaveni.LokalniHledani;
+    return Hodnoty() != Data() || lokalniBox_->isChecked() != Dok().Nastaveni().LokalniHledani;
 }
 
 bool TNastavForm::UlozZmeny() {
@@ -96,19 +96,24 @@ bool TNastavForm::UlozZmeny() {
     const TParametry h = Hodnoty();
     const bool zmenaDat = h != Data();
     if (zmenaDat && h[kDolni] > h[kHorni] &&
-        p_.Zpravy.Zobraz(TDruhZpravy::Potvrzeni, "Opravdu chcete nastavit dolní\r\nhranici mutace vyšší než horní?") !=
+        Zpravy().Zobraz(TDruhZpravy::Potvrzeni, "Opravdu chcete nastavit dolní\r\nhranici mutace vyšší než horní?") !=
             TOdpoved::Ano)
         return false;
     if (zmenaDat && h[kPocElit] > h[kPocJed]) {
-        p_.Zpravy.Zobraz(TDruhZpravy::Chyba, "Počet elitních jedinců musí\r\nbýt nižší než počet jedinců.");
+        Zpravy().Zobraz(TDruhZpravy::Chyba, "Počet elitních jedinců musí\r\nbýt nižší než počet jedinců.");
         return false;
     }
     // The engine is a program setting, not part of the problem: switching
     // it alone leaves the input file saved.
-    p_.Nastaveni.LokalniHledani = lokalniBox_->isChecked();
-    if (!zmenaDat) return true;
-    for (std::size_t i = 0; i < h.size(); ++i) Radek(i).Nastav(p_.Data.Vstup, h[i]);
-    p_.Data.VstupUlozen = false;
+    TZmeny co;
+    if (lokalniBox_->isChecked() != Dok().Nastaveni().LokalniHledani) co |= TZmena::Nastaveni;
+    Dok().Nastaveni().LokalniHledani = lokalniBox_->isChecked();
+    if (zmenaDat) {
+        for (std::size_t i = 0; i < h.size(); ++i) Radek(i).Nastav(Dok().Data().Vstup, h[i]);
+        Dok().Data().VstupUlozen = false;
+        co |= TZmena::Uloha;
+    }
+    Oznam(co);
     return true;
 }
 

@@ -13,7 +13,7 @@ namespace tabulon {
 class TNastavForm : public TZakladniDialog {
     Q_OBJECT
 public:
-    TNastavForm(TProstredi& p, QWidget* rodic = nullptr);
+    explicit TNastavForm(const TKontextDialogu& k, TRezimDialogu rezim = TRezimDialogu::Samostatne);
 
     bool ByloZmeneno() const override;
     bool UlozZmeny() override;

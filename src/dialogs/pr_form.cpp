@@ -63,10 +63,10 @@ QLabel* Panel(QWidget* rodic, const char* jmeno) {
 
 }  // namespace
 
-TPrForm::TPrForm(TProstredi& p, QWidget* rodic)
-    : TZakladniDialog(p, QStringLiteral("Tabulon - třídy a předměty"), rodic) {
+TPrForm::TPrForm(const TKontextDialogu& k, TRezimDialogu rezim)
+    : TZakladniDialog(k, QStringLiteral("Tabulon - třídy a předměty"), rezim) {
     setObjectName(QStringLiteral("TPrForm"));
-    const TVstupniData& v = p.Data.Vstup;
+    const TVstupniData& v = Dok().Data().Vstup;
     tridy_ = v.TridyRaw;
     pocTr_ = std::clamp<int>(v.PocTr, 1, kMaxTrid);
 
@@ -177,8 +177,8 @@ TPrForm::TPrForm(TProstredi& p, QWidget* rodic)
 }
 
 TPrForm::TRadek TPrForm::VytvorRadek(int s) {
-    const TVstupniData& v = p_.Data.Vstup;
-    const TNastaveni& n = p_.Nastaveni;
+    const TVstupniData& v = Dok().Data().Vstup;
+    const TNastaveni& n = Dok().Nastaveni();
     TRadek r;
     r.Nazev = new QLineEdit(this);
     r.Nazev->setObjectName(QStringLiteral("PrNazev%1").arg(s));
@@ -216,11 +216,11 @@ TPrForm::TRadek TPrForm::VytvorRadek(int s) {
 }
 
 int TPrForm::Kapacita() const {
-    const TVstupniData& v = p_.Data.Vstup;
+    const TVstupniData& v = Dok().Data().Vstup;
     const int sk = tridy_[static_cast<std::size_t>(zobrazena_ - 1)].Sk;
     if (sk < 1 || sk > std::min<int>(v.PocSk, kMaxSkupin)) return 0;
     const TSkupina& g = v.Skupina(sk);
-    int k = p_.Data.KapacitaSk[static_cast<std::size_t>(sk)];
+    int k = Dok().Data().KapacitaSk[static_cast<std::size_t>(sk)];
     if (g.Prestavka) k -= g.KonVyucDen - g.ZacVyucDen + 1;
     return k;
 }
@@ -310,7 +310,7 @@ void TPrForm::PridejZalozku(const TTrida& tr) {
 
 void TPrForm::PridejBtnClick() {
     if (pocTr_ >= kMaxTrid) {
-        p_.Zpravy.Zobraz(TDruhZpravy::Chyba, "Maximální počet tříd v této verzi programu je omezen na " +
+        Zpravy().Zobraz(TDruhZpravy::Chyba, "Maximální počet tříd v této verzi programu je omezen na " +
                                                  std::to_string(kMaxTrid) + ".");
         return;
     }
@@ -322,7 +322,7 @@ void TPrForm::PridejBtnClick() {
 
 void TPrForm::KopirujBtnClick() {
     if (pocTr_ >= kMaxTrid) {
-        p_.Zpravy.Zobraz(TDruhZpravy::Chyba, "Maximální počet tříd v této verzi programu je omezen na " +
+        Zpravy().Zobraz(TDruhZpravy::Chyba, "Maximální počet tříd v této verzi programu je omezen na " +
                                                  std::to_string(kMaxTrid) + ".");
         return;
     }
@@ -346,7 +346,7 @@ void TPrForm::OdstranBtnClick() {
     else
         otazka += std::string("Spolu s ní se odstraní i ") + PodlePoctu(predmetu, "", "její ", "všech jejích ") +
                   std::to_string(predmetu) + " " + PodlePoctu(predmetu, "", "předměty", "předmětů") + ".";
-    if (p_.Zpravy.Zobraz(TDruhZpravy::Potvrzeni, otazka) != TOdpoved::Ano) return;
+    if (Zpravy().Zobraz(TDruhZpravy::Potvrzeni, otazka) != TOdpoved::Ano) return;
     for (int t = k; t < pocTr_; ++t) tridy_[static_cast<std::size_t>(t - 1)] = tridy_[static_cast<std::size_t>(t)];
     NovaTrida(tridy_[static_cast<std::size_t>(pocTr_ - 1)], 0);
     --pocTr_;
@@ -360,11 +360,11 @@ void TPrForm::OdstranBtnClick() {
 
 void TPrForm::KontrolaBtnClick() {
     Uloz(zobrazena_);
-    p_.Zpravy.Zobraz(TDruhZpravy::Prosta, KontrolaPevnych(tridy_, pocTr_, p_.Data.Vstup, p_.Nastaveni));
+    Zpravy().Zobraz(TDruhZpravy::Prosta, KontrolaPevnych(tridy_, pocTr_, Dok().Data().Vstup, Dok().Nastaveni()));
 }
 
 bool TPrForm::ByloZmeneno() const {
-    const TVstupniData& v = p_.Data.Vstup;
+    const TVstupniData& v = Dok().Data().Vstup;
     if (pocTr_ != v.PocTr) return true;
     for (int t = 1; t <= pocTr_; ++t)
         if (!StejnaTrida(tridy_[static_cast<std::size_t>(t - 1)], v.Trida(t))) return true;
@@ -387,7 +387,7 @@ bool TPrForm::ZkontrolujNazvy() {
     for (int t = 1; t <= pocTr_; ++t) {
         const TTrida& tr = tridy_[static_cast<std::size_t>(t - 1)];
         if (PrazdneJmeno(tr.Nazev.Text())) {
-            p_.Zpravy.Zobraz(TDruhZpravy::Chyba, "Třída č. " + std::to_string(t) + " nemá název.");
+            Zpravy().Zobraz(TDruhZpravy::Chyba, "Třída č. " + std::to_string(t) + " nemá název.");
             Ukaz(t, trEdit_);
             return false;
         }
@@ -399,7 +399,7 @@ bool TPrForm::ZkontrolujNazvy() {
                 const std::string radek = s >= kPrvniPevny
                                               ? "Pevně def. předmět č. " + std::to_string(s - kPosledniBezny)
                                               : "Předmět č. " + std::to_string(s);
-                p_.Zpravy.Zobraz(TDruhZpravy::Chyba,
+                Zpravy().Zobraz(TDruhZpravy::Chyba,
                                  radek + " třídy " + NazevTridy(t) + " má vyučujícího, ale nemá název.");
                 Ukaz(t, radky_[static_cast<std::size_t>(s)].Nazev);
                 return false;
@@ -413,7 +413,7 @@ bool TPrForm::ZkontrolujNazvy() {
     // A subject without a teacher may be a placeholder the planner means to
     // finish later, so it is only asked about.
     if (!bezUcitele.empty() &&
-        p_.Zpravy.Zobraz(TDruhZpravy::Potvrzeni,
+        Zpravy().Zobraz(TDruhZpravy::Potvrzeni,
                          "Tyto předměty nemají vyučujícího, do rozvrhu nebudou zařazeny:\r\n\r\n" + bezUcitele +
                              "\r\nChcete přesto pokračovat?") != TOdpoved::Ano) {
         Ukaz(prvniT, radky_[static_cast<std::size_t>(prvniS)].Uc);
@@ -426,10 +426,11 @@ bool TPrForm::UlozZmeny() {
     Uloz(zobrazena_);
     if (!ByloZmeneno()) return true;
     if (!ZkontrolujNazvy()) return false;
-    TVstupniData& v = p_.Data.Vstup;
+    TVstupniData& v = Dok().Data().Vstup;
     v.TridyRaw = tridy_;
     v.PocTr = static_cast<std::uint8_t>(pocTr_);
-    p_.Data.VstupUlozen = false;
+    Dok().Data().VstupUlozen = false;
+    Oznam(TZmena::Uloha);
     return true;
 }
 

@@ -19,7 +19,7 @@ namespace tabulon {
 class TPrForm : public TZakladniDialog {
     Q_OBJECT
 public:
-    TPrForm(TProstredi& p, QWidget* rodic = nullptr);
+    explicit TPrForm(const TKontextDialogu& k, TRezimDialogu rezim = TRezimDialogu::Samostatne);
 
     bool ByloZmeneno() const override;
     bool UlozZmeny() override;

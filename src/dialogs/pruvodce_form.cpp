@@ -33,8 +33,8 @@ std::string Slozka(const std::string& jmeno) {
 }
 }  // namespace
 
-TPruvodceForm::TPruvodceForm(TProstredi& p, QWidget* rodic, TVyberBarvy vyberBarvy)
-    : QDialog(rodic), p_(p), vyberBarvy_(std::move(vyberBarvy)) {
+TPruvodceForm::TPruvodceForm(const TKontextDialogu& k, TVyberBarvy vyberBarvy)
+    : QDialog(k.Rodic), k_(k), vyberBarvy_(std::move(vyberBarvy)) {
     setObjectName(QStringLiteral("TPruvodceForm"));
     setWindowTitle(QStringLiteral("Tabulon - průvodce rozvrhy"));
 
@@ -69,7 +69,7 @@ TPruvodceForm::TPruvodceForm(TProstredi& p, QWidget* rodic, TVyberBarvy vyberBar
 
     nactiVstupBox_ = new QCheckBox(QStringLiteral("Vyjít z existujícího rozvrhu"), this);
     nactiVstupBox_->setObjectName(QStringLiteral("NactiVstupBox"));
-    jmSoubEdit_ = new QLineEdit(ZUtf8(p.Nastaveni.JmSoubVstup), this);
+    jmSoubEdit_ = new QLineEdit(ZUtf8(k.Dok->Nastaveni().JmSoubVstup), this);
     jmSoubEdit_->setObjectName(QStringLiteral("JmSoubEdit"));
     jmSoubEdit_->setEnabled(false);
     jmSoubEdit_->setMinimumWidth(320);
@@ -103,8 +103,8 @@ TPruvodceForm::TPruvodceForm(TProstredi& p, QWidget* rodic, TVyberBarvy vyberBar
     ZajistiSirkuTitulku(*this);
 
     zapamatovane_ = jmSoubEdit_->text();
-    p_.Okno.NastavTitulek(std::string(kTitulProgramu) + " - " + kNovyRozvrh +
-                          PriponaSouboru(p_.Nastaveni.JmSoubVstup));
+    k_.Rozhrani.O().NastavTitulek(std::string(kTitulProgramu) + " - " + kNovyRozvrh +
+                          PriponaSouboru(k_.Dok->Nastaveni().JmSoubVstup));
 }
 
 void TPruvodceForm::Spust() {
@@ -113,13 +113,20 @@ void TPruvodceForm::Spust() {
     connect(this, &QDialog::finished, &smycka, &QEventLoop::quit);
     show();
     smycka.exec();
+    OznamZmenu();
+}
+
+void TPruvodceForm::OznamZmenu() {
+    if (!zmenena_) return;
+    zmenena_ = false;
+    k_.Dok->Oznam(TZmena::Uloha);
 }
 
 void TPruvodceForm::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     if (umisten_) return;
     umisten_ = true;
-    if (p_.Hlavni) p_.Hlavni->UmistiDialog(*this);
+    UmistiNadOknem(*this, k_);
 }
 
 void TPruvodceForm::keyPressEvent(QKeyEvent* e) {
@@ -129,7 +136,7 @@ void TPruvodceForm::keyPressEvent(QKeyEvent* e) {
 
 void TPruvodceForm::NactiVstupBoxClick() {
     if (rozpracovana_ && !zamek_) {
-        if (p_.Zpravy.Zobraz(TDruhZpravy::Potvrzeni,
+        if (k_.Rozhrani.Z().Zobraz(TDruhZpravy::Potvrzeni,
                              "Provedením této volby ztratíte všechna dosud zadaná data.\r\n"
                              "Opravdu chcete pokračovat?") !=
             TOdpoved::Ano) {
@@ -148,48 +155,52 @@ void TPruvodceForm::OtevriBtnClick() {
     if (!nactiVstupBox_->isChecked()) return;
     const std::string jmeno = DoUtf8(jmSoubEdit_->text());
     const int filtr = jmeno.size() >= 4 && jmeno.compare(jmeno.size() - 4, 4, ".dat") == 0 ? 1 : 2;
-    if (const auto volba = p_.Vyber.Otevrit(kFiltryVstupu, filtr, BezPripony(jmeno)))
+    if (const auto volba = k_.Rozhrani.V().Otevrit(kFiltryVstupu, filtr, BezPripony(jmeno)))
         jmSoubEdit_->setText(ZUtf8(volba->Jmeno));
 }
 
 bool TPruvodceForm::NactiVstup() {
     const std::string jmeno = DoUtf8(jmSoubEdit_->text());
-    TData& d = p_.Data;
+    TData& d = k_.Dok->Data();
     const TVysledek v = PriponaSouboru(jmeno) == ".dat" ? d.NactiDat(jmeno) : d.NactiIni(jmeno);
     if (v) return true;
     VratPuvodniHodnoty();
     // A file outside the format says what is wrong; every other failure gets the version message.
-    p_.Zpravy.Zobraz(TDruhZpravy::Prosta, v.Druh() == TChyba::NeplatnaData ? v.Zprava() : kZpravaVerzeVstupu);
+    k_.Rozhrani.Z().Zobraz(TDruhZpravy::Prosta, v.Druh() == TChyba::NeplatnaData ? v.Zprava() : kZpravaVerzeVstupu);
     return false;
 }
 
 void TPruvodceForm::VratPuvodniHodnoty() {
-    p_.Data.Vstup = zalohaDat_;
-    p_.Data.VstupUlozen = zalohaVstupUlozen_;
-    p_.Data.SpoctiRozmery();
-    p_.Okno.NastavTitulek(Titulek(p_.Nastaveni.JmSoubVstup));
+    k_.Dok->Data().Vstup = zalohaDat_;
+    k_.Dok->Data().VstupUlozen = zalohaVstupUlozen_;
+    k_.Dok->Data().SpoctiRozmery();
+    zmenena_ = true;
+    k_.Rozhrani.O().NastavTitulek(Titulek(k_.Dok->Nastaveni().JmSoubVstup));
 }
 
-void TPruvodceForm::SpustKrok(int krok) {
-    QWidget* rodic = parentWidget();
+TKonecKroku TPruvodceForm::SpustKrok(int krok) {
+    constexpr TRezimDialogu kKrok = TRezimDialogu::KrokPruvodce;
+    const auto spust = [](TZakladniDialog&& f) {
+        f.exec();
+        return f.Konec();
+    };
     switch (krok) {
-        case 1: { TSkForm f(p_, rodic); f.exec(); break; }
-        case 2: { TUcForm f(p_, rodic); f.exec(); break; }
-        case 3: { TPrForm f(p_, rodic); f.exec(); break; }
-        case 4: { TNastavForm f(p_, rodic); f.exec(); break; }
-        case 5: { TVzhledForm f(p_, rodic, vyberBarvy_); f.exec(); break; }
-        default: break;
+        case 1: return spust(TSkForm(k_, kKrok));
+        case 2: return spust(TUcForm(k_, kKrok));
+        case 3: return spust(TPrForm(k_, kKrok));
+        case 4: return spust(TNastavForm(k_, kKrok));
+        case 5: return spust(TVzhledForm(k_, vyberBarvy_, kKrok));
+        default: return TKonecKroku::Dalsi;
     }
 }
 
 void TPruvodceForm::OkBtnClick() {
-    TData& d = p_.Data;
-    TStavProgramu& stav = p_.Stav;
+    TData& d = k_.Dok->Data();
     const QString jmeno = jmSoubEdit_->text();
     if (nactiVstupBox_->isChecked()) {
         std::error_code ec;
         if (!std::filesystem::exists(CestaZUtf8(DoUtf8(jmeno)), ec)) {
-            p_.Zpravy.Zobraz(TDruhZpravy::Chyba, "Zadaný soubor neexistuje!");
+            k_.Rozhrani.Z().Zobraz(TDruhZpravy::Chyba, "Zadaný soubor neexistuje!");
             return;
         }
         if (jmeno != zapamatovane_) rozpracovana_ = false;
@@ -198,6 +209,7 @@ void TPruvodceForm::OkBtnClick() {
         zapamatovane_ = jmeno;
         zalohaDat_ = d.Vstup;
         zalohaVstupUlozen_ = d.VstupUlozen;
+        zmenena_ = true;
         if (!nactiVstupBox_->isChecked())
             d.NovaData();
         else if (!NactiVstup())
@@ -205,34 +217,30 @@ void TPruvodceForm::OkBtnClick() {
     }
 
     hide();
-    stav.PruvodceAktivni = true;
-    stav.PruvodceZpet = false;
+    // A step left out goes on in the direction of the last one shown.
+    TKonecKroku smer = TKonecKroku::Dalsi;
     int krok = 1;
-    while (stav.PruvodceAktivni && krok < 6) {
+    while (smer != TKonecKroku::Opusten && krok < 6) {
         if (krok == 0) {
-            stav.PruvodceAktivni = false;
             rozpracovana_ = true;
             show();
             return;
         }
-        if (kroky_[static_cast<std::size_t>(krok)]->isChecked()) {
-            stav.PruvodceZpet = false;
-            SpustKrok(krok);
-        }
-        if (stav.PruvodceAktivni) krok += stav.PruvodceZpet ? -1 : 1;
+        if (kroky_[static_cast<std::size_t>(krok)]->isChecked()) smer = SpustKrok(krok);
+        if (smer != TKonecKroku::Opusten) krok += smer == TKonecKroku::Zpet ? -1 : 1;
     }
 
-    if (stav.PruvodceAktivni) {
-        TNastaveni& n = p_.Nastaveni;
+    if (smer != TKonecKroku::Opusten) {
+        TNastaveni& n = k_.Dok->Nastaveni();
         const std::string nove = Slozka(n.JmSoubVstup) + kNovyRozvrh + PriponaSouboru(n.JmSoubVstup);
         if (!kroky_[6]->isChecked()) {
             n.JmSoubVstup = nove;
             d.VstupUlozen = false;
         } else {
             std::string zvolene = nove;
-            if (UlozVstupJako(p_.Data, zvolene, p_.Rozhrani())) {
+            if (UlozVstupJako(d, zvolene, k_.Rozhrani)) {
                 n.JmSoubVstup = zvolene;
-            } else if (p_.Zpravy.Zobraz(TDruhZpravy::Potvrzeni, "Chcete ponechat nově zadaná vstupní data?") ==
+            } else if (k_.Rozhrani.Z().Zobraz(TDruhZpravy::Potvrzeni, "Chcete ponechat nově zadaná vstupní data?") ==
                        TOdpoved::Ano) {
                 n.JmSoubVstup = nove;
                 d.VstupUlozen = false;
@@ -241,8 +249,9 @@ void TPruvodceForm::OkBtnClick() {
                 kroky_[7]->setChecked(false);
             }
         }
-        if (kroky_[7]->isChecked() && p_.Hlavni) p_.Hlavni->SpustGenerovani();
-        stav.PruvodceAktivni = false;
+        // The window shows the new problem before its search starts.
+        OznamZmenu();
+        if (kroky_[7]->isChecked() && k_.Start) k_.Start();
     } else {
         VratPuvodniHodnoty();
     }
@@ -252,7 +261,7 @@ void TPruvodceForm::OkBtnClick() {
 
 bool TPruvodceForm::FormCloseQuery() {
     if (rozpracovana_) {
-        if (p_.Zpravy.Zobraz(TDruhZpravy::Potvrzeni,
+        if (k_.Rozhrani.Z().Zobraz(TDruhZpravy::Potvrzeni,
                              "Ukončením průvodce přijdete o všechna dosud zadaná data.\r\n"
                              "Opravdu chcete pokračovat?") !=
             TOdpoved::Ano)
@@ -261,7 +270,7 @@ bool TPruvodceForm::FormCloseQuery() {
         rozpracovana_ = false;
         return true;
     }
-    p_.Okno.NastavTitulek(Titulek(p_.Nastaveni.JmSoubVstup));
+    k_.Rozhrani.O().NastavTitulek(Titulek(k_.Dok->Nastaveni().JmSoubVstup));
     return true;
 }
 

@@ -53,14 +53,14 @@ std::uint8_t Hodnota(const QComboBox* box, std::uint8_t puvodni) {
 
 }  // namespace
 
-TSkForm::TSkForm(TProstredi& p, QWidget* rodic)
-    : TZakladniDialog(p, QStringLiteral("Tabulon - nastavení rozvrhů pro skupiny tříd"), rodic) {
+TSkForm::TSkForm(const TKontextDialogu& k, TRezimDialogu rezim)
+    : TZakladniDialog(k, QStringLiteral("Tabulon - nastavení rozvrhů pro skupiny tříd"), rezim) {
     setObjectName(QStringLiteral("TSkForm"));
-    const TVstupniData& v = p.Data.Vstup;
+    const TVstupniData& v = Dok().Data().Vstup;
     skupiny_ = v.SkupinyRaw;
     pocSk_ = std::clamp<int>(v.PocSk, 1, kMaxSkupin);
     for (int t = 1; t <= kMaxTrid; ++t) skTrid_[static_cast<std::size_t>(t - 1)] = v.Trida(t).Sk;
-    const TNastaveni& n = p.Nastaveni;
+    const TNastaveni& n = Dok().Nastaveni();
 
     auto rychle = [this](const QString& text, const QString& napoveda, const char* jmeno) {
         auto* b = new QToolButton(this);
@@ -204,15 +204,15 @@ bool TSkForm::Uloz(int n) {
     }
 
     if (g.KonVyucDen < g.ZacVyucDen) {
-        p_.Zpravy.Zobraz(TDruhZpravy::Chyba, "Počáteční den vyučování musí předcházet poslednímu vyuč. dnu!");
+        Zpravy().Zobraz(TDruhZpravy::Chyba, "Počáteční den vyučování musí předcházet poslednímu vyuč. dnu!");
         return false;
     }
     if (g.KonVyucHod < g.ZacVyucHod) {
-        p_.Zpravy.Zobraz(TDruhZpravy::Chyba, "Počáteční hodina vyučování musí předcházet poslední vyuč. hodině!");
+        Zpravy().Zobraz(TDruhZpravy::Chyba, "Počáteční hodina vyučování musí předcházet poslední vyuč. hodině!");
         return false;
     }
     if (g.Prestavka && (g.PrestavOd < g.ZacVyucHod || g.PrestavOd >= g.KonVyucHod))
-        return p_.Zpravy.Zobraz(TDruhZpravy::Potvrzeni,
+        return Zpravy().Zobraz(TDruhZpravy::Potvrzeni,
                                 "Polední přestávka by měla být naplánována mezi začátek a konec vyučování!\r\n"
                                 "Chcete přesto pokračovat?") == TOdpoved::Ano;
     return true;
@@ -241,7 +241,7 @@ void TSkForm::PridejZalozku(const TSkupina& g) {
 
 void TSkForm::PridejBtnClick() {
     if (pocSk_ >= kMaxSkupin) {
-        p_.Zpravy.Zobraz(TDruhZpravy::Chyba, "Maximální počet skupin v této verzi programu je omezen na " +
+        Zpravy().Zobraz(TDruhZpravy::Chyba, "Maximální počet skupin v této verzi programu je omezen na " +
                                                  std::to_string(kMaxSkupin) + ".");
         return;
     }
@@ -253,7 +253,7 @@ void TSkForm::PridejBtnClick() {
 
 void TSkForm::KopirujBtnClick() {
     if (pocSk_ >= kMaxSkupin) {
-        p_.Zpravy.Zobraz(TDruhZpravy::Chyba, "Maximální počet skupin v této verzi programu je omezen na " +
+        Zpravy().Zobraz(TDruhZpravy::Chyba, "Maximální počet skupin v této verzi programu je omezen na " +
                                                  std::to_string(kMaxSkupin) + ".");
         return;
     }
@@ -264,12 +264,12 @@ void TSkForm::KopirujBtnClick() {
 void TSkForm::OdstranBtnClick() {
     if (pocSk_ <= 1) return;
     const int k = zobrazena_;
-    const int pocTr = std::min<int>(p_.Data.Vstup.PocTr, kMaxTrid);
+    const int pocTr = std::min<int>(Dok().Data().Vstup.PocTr, kMaxTrid);
     std::string tridy;
     int pouzivaji = 0;
     for (int t = 1; t <= pocTr; ++t) {
         if (skTrid_[static_cast<std::size_t>(t - 1)] != k) continue;
-        tridy += (pouzivaji++ == 0 ? "" : ", ") + DoUtf8(ZNazvu(p_.Data.Vstup.Trida(t).Nazev));
+        tridy += (pouzivaji++ == 0 ? "" : ", ") + DoUtf8(ZNazvu(Dok().Data().Vstup.Trida(t).Nazev));
     }
     if (pouzivaji > 0) {
         // The classes move to what becomes group 1.
@@ -282,7 +282,7 @@ void TSkForm::OdstranBtnClick() {
             tridy + ".\r\nPo odstranění skupiny " +
             (pouzivaji == 1 ? "bude tato třída zařazena" : "budou tyto třídy zařazeny") + " do skupiny „" + nova +
             "“.\r\nOpravdu chcete skupinu odstranit?";
-        if (p_.Zpravy.Zobraz(TDruhZpravy::Potvrzeni, otazka) != TOdpoved::Ano) return;
+        if (Zpravy().Zobraz(TDruhZpravy::Potvrzeni, otazka) != TOdpoved::Ano) return;
     }
     for (int t = 0; t < pocTr; ++t) {
         std::uint8_t& sk = skTrid_[static_cast<std::size_t>(t)];
@@ -303,7 +303,7 @@ void TSkForm::OdstranBtnClick() {
 }
 
 bool TSkForm::ByloZmeneno() const {
-    const TVstupniData& v = p_.Data.Vstup;
+    const TVstupniData& v = Dok().Data().Vstup;
     if (pocSk_ != v.PocSk) return true;
     for (int g = 1; g <= pocSk_; ++g)
         if (!StejnaSkupina(skupiny_[static_cast<std::size_t>(g - 1)], v.Skupina(g))) return true;
@@ -317,12 +317,13 @@ bool TSkForm::ByloZmeneno() const {
 bool TSkForm::UlozZmeny() {
     if (!Uloz(zobrazena_)) return false;
     if (!ByloZmeneno()) return true;
-    TVstupniData& v = p_.Data.Vstup;
+    TVstupniData& v = Dok().Data().Vstup;
     v.SkupinyRaw = skupiny_;
     v.PocSk = static_cast<std::uint8_t>(pocSk_);
     for (int t = 1; t <= std::min<int>(v.PocTr, kMaxTrid); ++t) v.Trida(t).Sk = skTrid_[static_cast<std::size_t>(t - 1)];
-    p_.Data.SpoctiRozmery();
-    p_.Data.VstupUlozen = false;
+    Dok().Data().SpoctiRozmery();
+    Dok().Data().VstupUlozen = false;
+    Oznam(TZmena::Uloha);
     return true;
 }
 

@@ -18,7 +18,7 @@ namespace tabulon {
 class TSkForm : public TZakladniDialog {
     Q_OBJECT
 public:
-    TSkForm(TProstredi& p, QWidget* rodic = nullptr);
+    explicit TSkForm(const TKontextDialogu& k, TRezimDialogu rezim = TRezimDialogu::Samostatne);
 
     bool ByloZmeneno() const override;
     bool UlozZmeny() override;

@@ -20,10 +20,10 @@ constexpr const char* kNicVybrano = "Není vybrán žádný vyučující.";
 constexpr const char* kBezJmena = "Jméno vyučujícího nesmí být prázdné.";
 }  // namespace
 
-TUcForm::TUcForm(TProstredi& p, QWidget* rodic)
-    : TZakladniDialog(p, QStringLiteral("Tabulon - seznam vyučujících"), rodic) {
+TUcForm::TUcForm(const TKontextDialogu& k, TRezimDialogu rezim)
+    : TZakladniDialog(k, QStringLiteral("Tabulon - seznam vyučujících"), rezim) {
     setObjectName(QStringLiteral("TUcForm"));
-    const TVstupniData& v = p.Data.Vstup;
+    const TVstupniData& v = Dok().Data().Vstup;
     tridy_ = v.TridyRaw;
 
     auto* pocetRadek = new QHBoxLayout;
@@ -83,7 +83,7 @@ TUcForm::TUcForm(TProstredi& p, QWidget* rodic)
 void TUcForm::ObnovPocet() { pocUcLabel_->setText(QString::number(ucBox_->count())); }
 
 bool TUcForm::ByloZmeneno() const {
-    const TVstupniData& v = p_.Data.Vstup;
+    const TVstupniData& v = Dok().Data().Vstup;
     if (ucBox_->count() != v.PocUc) return true;
     for (int i = 0; i < ucBox_->count(); ++i)
         if (JakoNazev(ucBox_->item(i)->text()) != v.Ucitel(i + 1).Text()) return true;
@@ -92,17 +92,18 @@ bool TUcForm::ByloZmeneno() const {
 
 bool TUcForm::UlozZmeny() {
     if (!ByloZmeneno()) return true;
-    TVstupniData& v = p_.Data.Vstup;
+    TVstupniData& v = Dok().Data().Vstup;
     v.TridyRaw = tridy_;
     v.PocUc = static_cast<std::uint8_t>(ucBox_->count());
     for (int i = 0; i < ucBox_->count(); ++i) DoNazvu(v.Ucitel(i + 1), ucBox_->item(i)->text());
-    p_.Data.VstupUlozen = false;
+    Dok().Data().VstupUlozen = false;
+    Oznam(TZmena::Uloha);
     return true;
 }
 
 void TUcForm::PridejBtnClick() {
     if (ucBox_->count() >= kMaxUcitelu) {
-        p_.Zpravy.Zobraz(TDruhZpravy::Chyba, "Maximální počet vyučujících v této verzi programu je omezen na " +
+        Zpravy().Zobraz(TDruhZpravy::Chyba, "Maximální počet vyučujících v této verzi programu je omezen na " +
                                                  std::to_string(kMaxUcitelu) + ".");
         ucEdit_->setFocus();
         return;
@@ -111,14 +112,14 @@ void TUcForm::PridejBtnClick() {
     // teacher's timetable with nothing.
     const QString text = ucEdit_->text().trimmed();
     if (text.isEmpty() && !ucEdit_->text().isEmpty()) {
-        p_.Zpravy.Zobraz(TDruhZpravy::Chyba, kBezJmena);
+        Zpravy().Zobraz(TDruhZpravy::Chyba, kBezJmena);
         ucEdit_->setFocus();
         return;
     }
     if (!text.isEmpty()) {
         for (int i = 0; i < ucBox_->count(); ++i) {
             if (ucBox_->item(i)->text().compare(text, Qt::CaseInsensitive) != 0) continue;
-            if (p_.Zpravy.Zobraz(TDruhZpravy::Potvrzeni,
+            if (Zpravy().Zobraz(TDruhZpravy::Potvrzeni,
                                  "Seznam již obsahuje vyučujícího se stejným jménem.\r\nChcete přesto pokračovat?") !=
                 TOdpoved::Ano)
                 return;
@@ -134,12 +135,12 @@ void TUcForm::PridejBtnClick() {
 // the list is empty or no row is selected.
 QListWidgetItem* TUcForm::VybranyUcitel() {
     if (ucBox_->count() == 0) {
-        p_.Zpravy.Zobraz(TDruhZpravy::Varovani, kPrazdnySeznam);
+        Zpravy().Zobraz(TDruhZpravy::Varovani, kPrazdnySeznam);
         return nullptr;
     }
     QListWidgetItem* it = ucBox_->currentItem();
     if (it == nullptr || !it->isSelected()) {
-        p_.Zpravy.Zobraz(TDruhZpravy::Varovani, kNicVybrano);
+        Zpravy().Zobraz(TDruhZpravy::Varovani, kNicVybrano);
         return nullptr;
     }
     return it;
@@ -150,7 +151,7 @@ void TUcForm::PrejmenBtnClick() {
     if (it == nullptr) return;
     const QString text = ucEdit_->text().trimmed();
     if (text.isEmpty()) {
-        p_.Zpravy.Zobraz(TDruhZpravy::Chyba, kBezJmena);
+        Zpravy().Zobraz(TDruhZpravy::Chyba, kBezJmena);
         ucEdit_->setFocus();
         return;
     }
@@ -161,14 +162,14 @@ void TUcForm::OdstranBtnClick() {
     QListWidgetItem* it = VybranyUcitel();
     if (it == nullptr) return;
     const int k = ucBox_->row(it) + 1;
-    const int pocTr = std::min<int>(p_.Data.Vstup.PocTr, kMaxTrid);
+    const int pocTr = std::min<int>(Dok().Data().Vstup.PocTr, kMaxTrid);
 
     for (int t = 1; t <= pocTr; ++t) {
         const TTrida& tr = tridy_[static_cast<std::size_t>(t - 1)];
         bool uci = false;
         for (int s = 1; s <= kPosledniSlot && !uci; ++s) uci = tr.Predmet(s).Uc == k;
         if (!uci) continue;
-        if (p_.Zpravy.Zobraz(TDruhZpravy::Potvrzeni, "Tento vyučující má naplánovanou výuku v tř. " +
+        if (Zpravy().Zobraz(TDruhZpravy::Potvrzeni, "Tento vyučující má naplánovanou výuku v tř. " +
                                                         DoUtf8(ZNazvu(tr.Nazev)) + "\r\nChcete přesto pokračovat?") !=
             TOdpoved::Ano)
             return;
@@ -196,13 +197,13 @@ void TUcForm::OdstranBtnClick() {
 
 void TUcForm::OdstrVseBtnClick() {
     if (ucBox_->count() == 0) {
-        p_.Zpravy.Zobraz(TDruhZpravy::Varovani, kPrazdnySeznam);
+        Zpravy().Zobraz(TDruhZpravy::Varovani, kPrazdnySeznam);
         return;
     }
-    if (p_.Zpravy.Zobraz(TDruhZpravy::Potvrzeni, "Opravdu chcete odstranit všechny vyučující?") != TOdpoved::Ano) return;
+    if (Zpravy().Zobraz(TDruhZpravy::Potvrzeni, "Opravdu chcete odstranit všechny vyučující?") != TOdpoved::Ano) return;
     ucBox_->clear();
     ObnovPocet();
-    for (int t = 1; t <= std::min<int>(p_.Data.Vstup.PocTr, kMaxTrid); ++t)
+    for (int t = 1; t <= std::min<int>(Dok().Data().Vstup.PocTr, kMaxTrid); ++t)
         for (int s = 1; s <= kPosledniSlot; ++s) tridy_[static_cast<std::size_t>(t - 1)].Predmet(s).Uc = 0;
 }
 

@@ -17,7 +17,7 @@ namespace tabulon {
 class TUcForm : public TZakladniDialog {
     Q_OBJECT
 public:
-    TUcForm(TProstredi& p, QWidget* rodic = nullptr);
+    explicit TUcForm(const TKontextDialogu& k, TRezimDialogu rezim = TRezimDialogu::Samostatne);
 
     bool ByloZmeneno() const override;
     bool UlozZmeny() override;

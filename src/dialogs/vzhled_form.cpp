@@ -38,10 +38,10 @@ std::optional<TBarva> VyberBarvuQt(TBarva puvodni, QWidget* rodic) {
     return ZQColor(c);
 }
 
-TVzhledForm::TVzhledForm(TProstredi& p, QWidget* rodic, TVyberBarvy vyberBarvy)
-    : TZakladniDialog(p, QStringLiteral("Tabulon - možnosti zobrazení"), rodic), vyberBarvy_(std::move(vyberBarvy)) {
+TVzhledForm::TVzhledForm(const TKontextDialogu& k, TVyberBarvy vyberBarvy, TRezimDialogu rezim)
+    : TZakladniDialog(k, QStringLiteral("Tabulon - možnosti zobrazení"), rezim), vyberBarvy_(std::move(vyberBarvy)) {
     setObjectName(QStringLiteral("TVzhledForm"));
-    const TNastaveni& n = p.Nastaveni;
+    const TNastaveni& n = Dok().Nastaveni();
 
     auto panel = [this](TPanel& pn, const char* jmeno, QWidget* rodic) {
         pn.Tlacitko = new QPushButton(rodic);
@@ -180,7 +180,7 @@ void TVzhledForm::ZobrazPanely() {
 }
 
 void TVzhledForm::CasBtnClick() {
-    TCasForm cas(p_, this);
+    TCasForm cas(Kontext(), this);
     cas.exec();
 }
 
@@ -202,7 +202,7 @@ void TVzhledForm::NastavPuvodniHodnoty() {
 }
 
 bool TVzhledForm::UlozZmeny() {
-    TNastaveni& n = p_.Nastaveni;
+    TNastaveni& n = Dok().Nastaveni();
     n.PrubehReseni = prubehBox_->isChecked();
     n.Prodleva = prodlevaEdit_->value();
     n.BarvaZahl1 = zahl1_.Barva;
@@ -215,15 +215,8 @@ bool TVzhledForm::UlozZmeny() {
     n.BarvaKonf = konf_.Barva;
     n.BunkaSirka = static_cast<std::uint8_t>(sirkaSpin_->value());
     n.BunkaVyska = static_cast<std::uint8_t>(vyskaSpin_->value());
-    if (IHlavniOkno* h = p_.Hlavni) {
-        h->ZmenaVzhledu();
-        if (h->BehNedokoncen()) {
-            if (n.PrubehReseni || h->BehPozastaven())
-                h->ZobrazRozvrhy();
-            else
-                h->SmazRozvrhy();
-        }
-    }
+    // What a running search's grids show now is the window's to decide.
+    Oznam(TZmena::Nastaveni);
     return true;
 }
 
@@ -239,7 +232,7 @@ void TVzhledForm::UlozBtnClick() {
         return;
     }
     NastavPotvrzeno();
-    if (p_.Zpravy.Zobraz(TDruhZpravy::Potvrzeni, "Opravdu se chcete vrátit k původnímu nastavení?") == TOdpoved::Ano)
+    if (Zpravy().Zobraz(TDruhZpravy::Potvrzeni, "Opravdu se chcete vrátit k původnímu nastavení?") == TOdpoved::Ano)
         NastavPuvodniHodnoty();
 }
 

@@ -24,7 +24,8 @@ std::optional<TBarva> VyberBarvuQt(TBarva puvodni, QWidget* rodic);
 class TVzhledForm : public TZakladniDialog {
     Q_OBJECT
 public:
-    TVzhledForm(TProstredi& p, QWidget* rodic = nullptr, TVyberBarvy vyberBarvy = VyberBarvuQt);
+    explicit TVzhledForm(const TKontextDialogu& k, TVyberBarvy vyberBarvy = VyberBarvuQt,
+                         TRezimDialogu rezim = TRezimDialogu::Samostatne);
 
     bool ByloZmeneno() const override { return true; }  // stored without comparing
     bool UlozZmeny() override;

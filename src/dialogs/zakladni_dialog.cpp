@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "model/toky_vstupu.h"
+#include "ui/qt_rozhrani.h"
 #include "ui/titulek.h"
 
 namespace tabulon {
@@ -14,14 +15,17 @@ constexpr const char* kOpustitPruvodce =
     "Ukončením průvodce přijdete o všechna dosud zadaná data.\r\nOpravdu chcete pokračovat?";
 }  // namespace
 
-TRozhrani TProstredi::Rozhrani() const { return TRozhrani{&Zpravy, &Vyber, &Okno}; }
-
-bool UlozVstupSoubor(TProstredi& p, TOddily oddily) {
-    return UlozVstupNaMiste(p.Data, p.Nastaveni, oddily, p.Rozhrani());
+bool UlozVstupSoubor(const TKontextDialogu& k, TOddily oddily) {
+    return UlozVstupNaMiste(k.Dok->Data(), k.Dok->Nastaveni(), oddily, k.Rozhrani);
 }
 
-TZakladniDialog::TZakladniDialog(TProstredi& p, const QString& titulek, QWidget* rodic, bool vPruvodci)
-    : QDialog(rodic), p_(p), vPruvodci_(vPruvodci) {
+void UmistiNadOknem(QWidget& dialog, const TKontextDialogu& k) {
+    if (k.Rodic) UmistiDialog(dialog, *k.Rodic->window());
+}
+
+TZakladniDialog::TZakladniDialog(const TKontextDialogu& k, const QString& titulek, TRezimDialogu rezim,
+                                 QWidget* rodic)
+    : QDialog(rodic ? rodic : k.Rodic), k_(k), rezim_(rezim) {
     setWindowTitle(titulek);
     setModal(true);
 }
@@ -48,7 +52,7 @@ QHBoxLayout* TZakladniDialog::VytvorTlacitka(const QString& tretiText, const QSt
 
 void TZakladniDialog::PotvrdAZavri(bool zpet) {
     potvrzeno_ = true;
-    if (Pruvodce()) p_.Stav.PruvodceZpet = zpet;
+    konec_ = zpet ? TKonecKroku::Zpet : TKonecKroku::Dalsi;
     accept();
 }
 
@@ -57,19 +61,30 @@ void TZakladniDialog::OkBtnClick() {
     PotvrdAZavri(true);
 }
 
+void TZakladniDialog::Oznam(TZmeny co) {
+    if (sbirat_)
+        sebrane_ |= co;
+    else if (co)
+        Dok().Oznam(co);
+}
+
 void TZakladniDialog::UlozBtnClick() {
-    if (!UlozZmeny()) return;
     if (Pruvodce()) {
-        PotvrdAZavri(false);
+        if (UlozZmeny()) PotvrdAZavri(false);
         return;
     }
-    UlozVstupSoubor(p_, SekceUlozeni());
+    sbirat_ = true;
+    sebrane_ = {};
+    const bool ulozeno = UlozZmeny() && UlozVstupSoubor(k_, SekceUlozeni());
+    sbirat_ = false;
+    // The file written: the problem's saved flag changed.
+    Oznam(ulozeno ? sebrane_ | TZmena::Uloha : sebrane_);
 }
 
 bool TZakladniDialog::FormCloseQuery() {
     if (potvrzeno_ || !Pruvodce()) return true;
-    if (p_.Zpravy.Zobraz(TDruhZpravy::Potvrzeni, kOpustitPruvodce) != TOdpoved::Ano) return false;
-    p_.Stav.PruvodceAktivni = false;
+    if (Zpravy().Zobraz(TDruhZpravy::Potvrzeni, kOpustitPruvodce) != TOdpoved::Ano) return false;
+    konec_ = TKonecKroku::Opusten;
     return true;
 }
 
@@ -91,7 +106,7 @@ void TZakladniDialog::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     if (umisten_) return;
     umisten_ = true;
-    if (p_.Hlavni) p_.Hlavni->UmistiDialog(*this);
+    UmistiNadOknem(*this, k_);
 }
 
 void TZakladniDialog::keyPressEvent(QKeyEvent* e) {

@@ -100,8 +100,6 @@ std::span<const TPole<TNastaveni>> PoleNastaveni();
 struct TStavProgramu {
     bool GAExistuje = false;
     bool TabulkyPrazdne = true;
-    bool PruvodceAktivni = false;
-    bool PruvodceZpet = false;
 };
 
 }  // namespace tabulon

@@ -1,5 +1,5 @@
 // The GA settings checks, the time header's join, and the display dialog's
-// colours and its redraw or clearing of a running search.
+// colours; what each stores is announced as a settings or a problem change.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -17,8 +17,8 @@ namespace tabulon::testy {
 namespace {
 
 TEST(NastaveniGA, RangesStepsAndChecks) {
-    TProstrediTestu t;
-    TNastavForm f(t.P);
+    TKontextTestu t;
+    TNastavForm f(t.K);
     f.show();
     QSpinBox* jed = Najdi<QSpinBox>(&f, "PocJedSpin");
     QSpinBox* elit = Najdi<QSpinBox>(&f, "PocElitSpin");
@@ -52,10 +52,10 @@ TEST(NastaveniGA, RangesStepsAndChecks) {
 }
 
 TEST(NastaveniGA, UnchangedValuesPassWithoutChecks) {
-    TProstrediTestu t;
+    TKontextTestu t;
     t.V().PrvdMutDolni = 90;
     t.V().PrvdMutHorni = 10;
-    TNastavForm f(t.P);
+    TNastavForm f(t.K);
     f.show();
     Klik(&f, "OkBtn");
     EXPECT_FALSE(f.isVisible());
@@ -68,13 +68,13 @@ TEST(NastaveniGA, UnchangedValuesPassWithoutChecks) {
 // the numbers stores neither.
 TEST(NastaveniGA, LocalSearchBoxIsAProgramSetting) {
     for (bool puvodne : {false, true}) {
-        TProstrediTestu t;
+        TKontextTestu t;
         t.Nastaveni.LokalniHledani = puvodne;
         t.V().PrvdMutDolni = 90;  // a file's odd pair: unchanged, not asked about
         t.V().PrvdMutHorni = 10;
         const TVstupniData pred = t.V();
 
-        TNastavForm storno(t.P);
+        TNastavForm storno(t.K);
         storno.show();
         QCheckBox* box = Najdi<QCheckBox>(&storno, "LokalniHledaniBox");
         EXPECT_EQ(box->isChecked(), puvodne);
@@ -82,7 +82,7 @@ TEST(NastaveniGA, LocalSearchBoxIsAProgramSetting) {
         Klik(&storno, "StornoBtn");
         EXPECT_EQ(t.Nastaveni.LokalniHledani, puvodne);
 
-        TNastavForm odmitnuto(t.P);
+        TNastavForm odmitnuto(t.K);
         odmitnuto.show();
         Najdi<QCheckBox>(&odmitnuto, "LokalniHledaniBox")->setChecked(!puvodne);
         Najdi<QSpinBox>(&odmitnuto, "PocElitSpin")->setValue(200);
@@ -92,7 +92,7 @@ TEST(NastaveniGA, LocalSearchBoxIsAProgramSetting) {
         odmitnuto.reject();
         t.Zpravy.Zpravy.clear();
 
-        TNastavForm f(t.P);
+        TNastavForm f(t.K);
         f.show();
         Najdi<QCheckBox>(&f, "LokalniHledaniBox")->setChecked(!puvodne);
         EXPECT_TRUE(f.ByloZmeneno());
@@ -102,12 +102,14 @@ TEST(NastaveniGA, LocalSearchBoxIsAProgramSetting) {
         EXPECT_TRUE(t.Zpravy.Zpravy.empty());
         EXPECT_TRUE(StejnyZaznam(pred, t.V()));
         EXPECT_TRUE(t.Data.VstupUlozen);
+        // Storno and the refused change announced nothing; the switch is a setting.
+        EXPECT_EQ(t.Volani, std::vector<std::string>{"Nastaveni"});
     }
 }
 
 TEST(CasZahlavi, JoinsTheLabels) {
-    TProstrediTestu t;
-    TCasForm f(t.P);
+    TKontextTestu t;
+    TCasForm f(t.K);
     f.show();
     Najdi<QComboBox>(&f, "Den1Box")->setCurrentIndex(5);
     Najdi<QLineEdit>(&f, "Hod2Edit")->clear();
@@ -120,14 +122,15 @@ TEST(CasZahlavi, JoinsTheLabels) {
     EXPECT_EQ(t.Nastaveni.ZahlHod, "8:00||10:00|11:00|12:00|13:00|14:00|15:00|16:00|17:00|18:00|19:00|20:00|poslední");
     EXPECT_EQ(t.Nastaveni.NazvyDnu[1], "Sobota");
     EXPECT_EQ(t.Nastaveni.NazvyHod[2], "");
+    EXPECT_EQ(t.Volani, std::vector<std::string>{"Nastaveni"});
 }
 
 TEST(CasZahlavi, UnknownDayLabelStoresEmptyAndDefaultsComeBackOnlyAtOk) {
-    TProstrediTestu t;
+    TKontextTestu t;
     t.Nastaveni.ZahlDny = "Po|Út";
     RozdelZahlavi(t.Nastaveni);
     {
-        TCasForm f(t.P);
+        TCasForm f(t.K);
         f.show();
         EXPECT_EQ(Najdi<QComboBox>(&f, "Den1Box")->currentIndex(), -1);
         t.Zpravy.Odpovedi = {TOdpoved::Ano};
@@ -135,17 +138,18 @@ TEST(CasZahlavi, UnknownDayLabelStoresEmptyAndDefaultsComeBackOnlyAtOk) {
         EXPECT_EQ(Texty(t.Zpravy), std::vector<std::string>{"Opravdu se chcete vrátit k původnímu nastavení?"});
         Klik(&f, "StornoBtn");
         EXPECT_EQ(t.Nastaveni.ZahlDny, "Po|Út");
+        EXPECT_TRUE(t.Volani.empty());
     }
-    TCasForm f(t.P);
+    TCasForm f(t.K);
     f.show();
     Klik(&f, "OkBtn");
     EXPECT_EQ(t.Nastaveni.ZahlDny, "||||||");
 }
 
 TEST(Vzhled, PanelsColoursAndOk) {
-    TProstrediTestu t;
+    TKontextTestu t;
     std::vector<TBarva> nabidnuto;
-    TVzhledForm f(t.P, nullptr, [&](TBarva b, QWidget*) {
+    TVzhledForm f(t.K, [&](TBarva b, QWidget*) {
         nabidnuto.push_back(b);
         return std::optional<TBarva>(0x0000FF);
     });
@@ -164,33 +168,33 @@ TEST(Vzhled, PanelsColoursAndOk) {
     EXPECT_EQ(t.Nastaveni.BarvaKonf, 0x0000FFu);
     EXPECT_FALSE(t.Nastaveni.ZvyraznitKonf);
     EXPECT_FALSE(t.Nastaveni.PrubehReseni);
-    EXPECT_EQ(t.Hlavni.Volani, std::vector<std::string>{"ZmenaVzhledu"});  // no search: no drawing
+    EXPECT_EQ(t.Volani, std::vector<std::string>{"Nastaveni"});
 }
 
-TEST(Vzhled, RedrawOrClearDuringARun) {
-    struct TPripad {
-        bool prubeh, pozastaven;
-        const char* volani;
-    };
-    const TPripad pripady[] = {{true, false, "ZobrazRozvrhy"}, {false, true, "ZobrazRozvrhy"}, {false, false, "SmazRozvrhy"}};
-    for (const TPripad& c : pripady) {
-        TProstrediTestu t;
-        t.Hlavni.Bezi = true;
-        t.Hlavni.Pozastaven = c.pozastaven;
-        TVzhledForm f(t.P, nullptr, {});
-        f.show();
-        Najdi<QCheckBox>(&f, "PrubehReseniBox")->setChecked(c.prubeh);
-        Klik(&f, "OkBtn");
-        EXPECT_EQ(t.Hlavni.Volani, (std::vector<std::string>{"ZmenaVzhledu", c.volani}));
-    }
+// Whether a search's grids are drawn again or cleared is the window's
+// decision on the announcement: the dialog stores and announces the same
+// way whatever the search is doing.
+TEST(Vzhled, DuringARunOkStoresAndAnnouncesOnce) {
+    for (bool beh : {false, true})
+        for (bool prubeh : {false, true}) {
+            TKontextTestu t;
+            t.Dok.StavProgramu().GAExistuje = beh;
+            t.Nastaveni.PrubehReseni = !prubeh;
+            TVzhledForm f(t.K, {});
+            f.show();
+            Najdi<QCheckBox>(&f, "PrubehReseniBox")->setChecked(prubeh);
+            Klik(&f, "OkBtn");
+            EXPECT_EQ(t.Nastaveni.PrubehReseni, prubeh);
+            EXPECT_EQ(t.Volani, std::vector<std::string>{"Nastaveni"}) << beh << prubeh;
+        }
 }
 
 TEST(Vzhled, DefaultsThenStornoChangeNothing) {
-    TProstrediTestu t;
+    TKontextTestu t;
     t.Nastaveni.BunkaSirka = 99;
     t.Nastaveni.ZvyraznitDef = false;
     TNastaveni pred = t.Nastaveni;
-    TVzhledForm f(t.P, nullptr, {});
+    TVzhledForm f(t.K, {});
     f.show();
     EXPECT_FALSE(Najdi<QPushButton>(&f, "BarvaDefPanel")->isVisible());
     t.Zpravy.Odpovedi = {TOdpoved::Ano};
@@ -201,7 +205,7 @@ TEST(Vzhled, DefaultsThenStornoChangeNothing) {
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(t.Nastaveni.BunkaSirka, 99);
     EXPECT_FALSE(t.Nastaveni.ZvyraznitDef);
-    EXPECT_TRUE(t.Hlavni.Volani.empty());
+    EXPECT_TRUE(t.Volani.empty());
 }
 
 }  // namespace

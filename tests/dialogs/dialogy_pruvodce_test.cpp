@@ -1,8 +1,11 @@
 // The new-timetable wizard driven through its real step dialogs: every way
-// out restores the record byte for byte; finishing saves and starts.
+// out restores the record byte for byte; finishing saves and starts. Volani
+// holds what the document announced and the Start request, in order: the
+// steps announce what they stored, the wizard the problem it leaves behind.
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -32,7 +35,8 @@ protected:
         t.Data.VstupUlozen = false;  // unsaved edits before the wizard: restored as they were
         t.V().PrvdKriz = 33;
         pred = t.V();
-        f = std::make_unique<TPruvodceForm>(t.P, nullptr, [](TBarva, QWidget*) { return std::nullopt; });
+        f = std::make_unique<TPruvodceForm>(t.K, [](TBarva, QWidget*) { return std::nullopt; });
+        t.Volani.clear();
     }
     void TearDown() override { docasna.reset(); }
 
@@ -50,13 +54,13 @@ protected:
         EXPECT_FALSE(t.Data.VstupUlozen);
         EXPECT_EQ(t.Data.PocDnu, 5);
         EXPECT_EQ(t.Data.PocHod, 8);
-        EXPECT_FALSE(t.Stav.PruvodceAktivni);
+        EXPECT_EQ(std::count(t.Volani.begin(), t.Volani.end(), "Start"), 0);
         EXPECT_EQ(t.Okno.Titulek, "Tabulon 3.1 - skola.ini");
     }
 
     std::optional<TDocasnaSlozka> docasna;
     std::filesystem::path slozka;
-    TProstrediTestu t;
+    TKontextTestu t;
     TVstupniData pred{};
     std::unique_ptr<TPruvodceForm> f;
     TScenar scenar;
@@ -74,6 +78,7 @@ TEST_F(Pruvodce, StornoOnTheStartPageChangesNothing) {
     Spust();
     Obnoveno();
     EXPECT_TRUE(t.Zpravy.Zpravy.empty());
+    EXPECT_TRUE(t.Volani.empty());  // nothing changed, nothing to tell
 }
 
 TEST_F(Pruvodce, BackFromStepOneThenStornoYesRestores) {
@@ -92,6 +97,8 @@ TEST_F(Pruvodce, BackFromStepOneThenStornoYesRestores) {
     Spust();
     Obnoveno();
     EXPECT_EQ(Texty(t.Zpravy), std::vector<std::string>(2, kOtazkaKonce));
+    // The step's edit, then the problem put back.
+    EXPECT_EQ(t.Volani, std::vector<std::string>(2, "Uloha"));
 }
 
 TEST_F(Pruvodce, BackThenForwardKeepsTheUnfinishedData) {
@@ -109,6 +116,7 @@ TEST_F(Pruvodce, BackThenForwardKeepsTheUnfinishedData) {
         });
     Spust();
     Obnoveno();
+    EXPECT_EQ(t.Volani, std::vector<std::string>(2, "Uloha"));
 }
 
 TEST_F(Pruvodce, AbandoningInStepFourRestoresEveryField) {
@@ -124,6 +132,7 @@ TEST_F(Pruvodce, AbandoningInStepFourRestoresEveryField) {
         });
     Spust();
     Obnoveno();
+    EXPECT_EQ(t.Volani, std::vector<std::string>{"Uloha"});  // the file read, then put back: told once
 }
 
 TEST_F(Pruvodce, OptionalStepsOffAreSkippedBothWays) {
@@ -143,8 +152,8 @@ TEST_F(Pruvodce, OptionalStepsOffAreSkippedBothWays) {
     EXPECT_FALSE(t.Data.VstupUlozen);
     EXPECT_EQ(t.V().PocTr, 1);
     EXPECT_EQ(t.V().Trida(1).Nazev.Str(), "Prima");
-    EXPECT_FALSE(t.Stav.PruvodceAktivni);
-    EXPECT_TRUE(t.Hlavni.Volani.empty());
+    // No display step, no start: the class entered, then the finished problem.
+    EXPECT_EQ(t.Volani, std::vector<std::string>(2, "Uloha"));
     EXPECT_EQ(t.Okno.Titulek, "Tabulon 3.1 - novy_rozvrh.ini");
     EXPECT_TRUE(t.Vyber.Volani.empty());
 }
@@ -170,16 +179,16 @@ TEST_F(Pruvodce, FinishingSavesUnderTheChosenNameAndStarts) {
     EXPECT_TRUE(std::filesystem::exists(cil + ".dat"));
     EXPECT_TRUE(t.Data.VstupUlozen);
     EXPECT_EQ(t.V().PocUc, 1);
-    EXPECT_EQ(t.Hlavni.Volani, (std::vector<std::string>{"ZmenaVzhledu", "SpustGenerovani"}));
+    // The teacher, the display step, the saved problem, and only then the start.
+    EXPECT_EQ(t.Volani, (std::vector<std::string>{"Uloha", "Nastaveni", "Uloha", "Start"}));
     EXPECT_EQ(t.Okno.Titulek, "Tabulon 3.1 - nova.dat");
-    EXPECT_FALSE(t.Stav.PruvodceAktivni);
 }
 
 TEST_F(Pruvodce, FailedSaveAtTheEnd) {
     for (TOdpoved ponechat : {TOdpoved::Ano, TOdpoved::Ne}) {
         SetUp();
         t.Zpravy.Zpravy.clear();
-        t.Hlavni.Volani.clear();
+        t.Volani.clear();
         t.Zpravy.Odpovedi = {ponechat};  // the save is cancelled: keep the new data?
         TScenar sc;
         for (const char* k : {"Krok4Box", "Krok5Box"}) Najdi<QCheckBox>(f.get(), k)->setChecked(false);
@@ -193,10 +202,10 @@ TEST_F(Pruvodce, FailedSaveAtTheEnd) {
             EXPECT_EQ(t.Nastaveni.JmSoubVstup, (slozka / "novy_rozvrh.ini").string());
             EXPECT_EQ(t.V().PocSk, 1);
             EXPECT_FALSE(t.Data.VstupUlozen);
-            EXPECT_EQ(t.Hlavni.Volani, std::vector<std::string>{"SpustGenerovani"});
+            EXPECT_EQ(t.Volani, (std::vector<std::string>{"Uloha", "Start"}));
         } else {
             Obnoveno();
-            EXPECT_TRUE(t.Hlavni.Volani.empty());  // restoring cancels the start
+            EXPECT_EQ(t.Volani, std::vector<std::string>{"Uloha"});  // restoring cancels the start
         }
         TearDown();
     }
@@ -253,6 +262,7 @@ TEST_F(Pruvodce, SwitchingTheSourceWithUnfinishedDataAsks) {
         });
     Spust();
     Obnoveno();
+    EXPECT_EQ(t.Volani, std::vector<std::string>{"Uloha"});
     EXPECT_EQ(Texty(t.Zpravy),
               std::vector<std::string>(2, "Provedením této volby ztratíte všechna dosud zadaná data.\r\n"
                                           "Opravdu chcete pokračovat?"));

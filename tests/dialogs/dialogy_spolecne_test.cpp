@@ -14,6 +14,7 @@
 #include "dialogy_pomocne.h"
 #include "docasna_slozka.h"
 #include "model/cp1250.h"
+#include "ui/qt_rozhrani.h"
 
 namespace tabulon::testy {
 namespace {
@@ -23,26 +24,26 @@ constexpr const char* kOtazkaPruvodce =
 
 struct TDruhDialogu {
     const char* jmeno;
-    std::function<std::unique_ptr<TZakladniDialog>(TProstredi&)> vytvor;
+    std::function<std::unique_ptr<TZakladniDialog>(const TKontextDialogu&, TRezimDialogu)> vytvor;
     std::function<void(TZakladniDialog&)> zmen;           // one edit through the widgets
     std::function<bool(const TVstupniData&)> zmeneno;     // the edit reached the data
 };
 
 const std::vector<TDruhDialogu>& Druhy() {
     static const std::vector<TDruhDialogu> druhy = {
-        {"TUcForm", [](TProstredi& p) { return std::make_unique<TUcForm>(p); },
+        {"TUcForm", [](const TKontextDialogu& k, TRezimDialogu r) { return std::make_unique<TUcForm>(k, r); },
          [](TZakladniDialog& d) {
              Najdi<QLineEdit>(&d, "UcEdit")->setText(QStringLiteral("Nová"));
              Klik(&d, "PridejBtn");
          },
          [](const TVstupniData& v) { return v.PocUc == 6 && v.Ucitel(6).Str() == Utf8NaCp1250("Nová"); }},
-        {"TSkForm", [](TProstredi& p) { return std::make_unique<TSkForm>(p); },
+        {"TSkForm", [](const TKontextDialogu& k, TRezimDialogu r) { return std::make_unique<TSkForm>(k, r); },
          [](TZakladniDialog& d) { Najdi<QLineEdit>(&d, "SkEdit")->setText(QStringLiteral("Ranní")); },
          [](const TVstupniData& v) { return v.Skupina(1).Nazev.Str() == Utf8NaCp1250("Ranní"); }},
-        {"TPrForm", [](TProstredi& p) { return std::make_unique<TPrForm>(p); },
+        {"TPrForm", [](const TKontextDialogu& k, TRezimDialogu r) { return std::make_unique<TPrForm>(k, r); },
          [](TZakladniDialog& d) { Najdi<QLineEdit>(&d, "TrEdit")->setText(QStringLiteral("Prima")); },
          [](const TVstupniData& v) { return v.Trida(1).Nazev.Str() == "Prima"; }},
-        {"TNastavForm", [](TProstredi& p) { return std::make_unique<TNastavForm>(p); },
+        {"TNastavForm", [](const TKontextDialogu& k, TRezimDialogu r) { return std::make_unique<TNastavForm>(k, r); },
          [](TZakladniDialog& d) { Najdi<QSpinBox>(&d, "PocOpakSpin")->setValue(9); },
          [](const TVstupniData& v) { return v.PocOpak == 9; }},
     };
@@ -66,39 +67,50 @@ protected:
         pred = t.V();
     }
     const TDruhDialogu& Druh() const { return Druhy()[static_cast<std::size_t>(GetParam())]; }
+    std::unique_ptr<TZakladniDialog> Vytvor(TRezimDialogu r = TRezimDialogu::Samostatne) {
+        return Druh().vytvor(t.K, r);
+    }
 
-    TProstrediTestu t;
+    TKontextTestu t;
     TVstupniData pred{};
 };
 
-TEST_P(Spolecne, OkWritesTheChangeAndCloses) {
-    auto d = Druh().vytvor(t.P);
+TEST_P(Spolecne, OkWritesTheChangeAnnouncesItOnceAndCloses) {
+    // Opened from the window: a child of it, placed over it.
+    QWidget okno;
+    okno.setGeometry(200, 150, 900, 700);
+    t.K.Rodic = &okno;
+    auto d = Vytvor();
     d->show();
+    EXPECT_EQ(d->parentWidget(), &okno);
+    EXPECT_EQ(d->pos(), PoziceDialogu(okno.frameGeometry(), d->frameGeometry().size()));
     EXPECT_EQ(d->OkBtn()->text(), QStringLiteral("&OK"));
     EXPECT_EQ(d->UlozBtn()->text(), QStringLiteral("&Uložit"));
-    EXPECT_EQ(t.Hlavni.Umisteni, 1);
     Druh().zmen(*d);
+    EXPECT_TRUE(t.Volani.empty());  // nothing is announced before it is stored
     Klik(d.get(), "OkBtn");
     EXPECT_FALSE(d->isVisible());
     EXPECT_TRUE(d->Potvrzeno());
     EXPECT_TRUE(Druh().zmeneno(t.V()));
     EXPECT_FALSE(t.Data.VstupUlozen);
+    EXPECT_EQ(t.Volani, std::vector<std::string>{"Uloha"});
     EXPECT_TRUE(t.Zpravy.Zpravy.empty());
 }
 
 TEST_P(Spolecne, OkWithoutChangeWritesNothing) {
-    auto d = Druh().vytvor(t.P);
+    auto d = Vytvor();
     d->show();
     EXPECT_FALSE(d->ByloZmeneno());
     Klik(d.get(), "OkBtn");
     EXPECT_FALSE(d->isVisible());
     EXPECT_TRUE(StejnyZaznam(pred, t.V()));
     EXPECT_TRUE(t.Data.VstupUlozen);
+    EXPECT_TRUE(t.Volani.empty());
 }
 
 TEST_P(Spolecne, StornoEscAndCloseBoxDiscardEveryEdit) {
     for (Vychod v : {Vychod::Storno, Vychod::Esc, Vychod::Zavrit}) {
-        auto d = Druh().vytvor(t.P);
+        auto d = Vytvor();
         d->show();
         Druh().zmen(*d);
         Odejdi(*d, v);
@@ -108,19 +120,21 @@ TEST_P(Spolecne, StornoEscAndCloseBoxDiscardEveryEdit) {
         EXPECT_TRUE(t.Data.VstupUlozen);
     }
     EXPECT_TRUE(t.Zpravy.Zpravy.empty());
+    EXPECT_TRUE(t.Volani.empty());
 }
 
 TEST_P(Spolecne, UlozitWritesTheFileAndStaysOpen) {
     TDocasnaSlozka slozka;
     const std::string jmeno = slozka / "dialog.dat";
     t.Nastaveni.JmSoubVstup = jmeno;
-    auto d = Druh().vytvor(t.P);
+    auto d = Vytvor();
     d->show();
     Druh().zmen(*d);
     Klik(d.get(), "UlozBtn");
     EXPECT_TRUE(d->isVisible());
     EXPECT_TRUE(Druh().zmeneno(t.V()));
     EXPECT_TRUE(t.Data.VstupUlozen);  // saved
+    EXPECT_EQ(t.Volani, std::vector<std::string>{"Uloha"});  // stored and saved: one announcement
 
     TData zpet;
     ASSERT_TRUE(zpet.NactiDat(jmeno));
@@ -128,54 +142,59 @@ TEST_P(Spolecne, UlozitWritesTheFileAndStaysOpen) {
 }
 
 TEST_P(Spolecne, WizardButtonsCloseAndGiveTheDirection) {
-    t.Stav.PruvodceAktivni = true;
     for (bool zpet : {true, false}) {
-        auto d = Druh().vytvor(t.P);
+        auto d = Vytvor(TRezimDialogu::KrokPruvodce);
         EXPECT_EQ(d->OkBtn()->text(), QStringLiteral("< &Zpět"));
         EXPECT_EQ(d->UlozBtn()->text(), QStringLiteral("&Další >"));
         d->show();
-        t.Stav.PruvodceZpet = !zpet;
         Druh().zmen(*d);
         Klik(d.get(), zpet ? "OkBtn" : "UlozBtn");
         EXPECT_FALSE(d->isVisible());
         EXPECT_TRUE(d->Potvrzeno());
-        EXPECT_EQ(t.Stav.PruvodceZpet, zpet);
-        EXPECT_TRUE(t.Stav.PruvodceAktivni);
+        EXPECT_EQ(d->Konec(), zpet ? TKonecKroku::Zpet : TKonecKroku::Dalsi);
         EXPECT_TRUE(Druh().zmeneno(t.V()));
         t.V() = pred;
     }
     EXPECT_TRUE(t.Zpravy.Zpravy.empty());
+    // Each step stores and announces what it stored, and writes no file.
+    EXPECT_EQ(t.Volani, std::vector<std::string>(2, "Uloha"));
+}
+
+// The window's command never relabels its dialog.
+TEST_P(Spolecne, OnItsOwnTheButtonsKeepTheirCaptions) {
+    auto d = Vytvor();
+    EXPECT_EQ(d->OkBtn()->text(), QStringLiteral("&OK"));
+    EXPECT_EQ(d->UlozBtn()->text(), QStringLiteral("&Uložit"));
 }
 
 TEST_P(Spolecne, WizardExitAsksAndNoKeepsTheDialogWithItsEdits) {
-    t.Stav.PruvodceAktivni = true;
     for (Vychod v : {Vychod::Storno, Vychod::Esc, Vychod::Zavrit}) {
         t.Zpravy.Zpravy.clear();
-        auto d = Druh().vytvor(t.P);
+        auto d = Vytvor(TRezimDialogu::KrokPruvodce);
         d->show();
         Druh().zmen(*d);
         t.Zpravy.Odpovedi = {TOdpoved::Ne};
         Odejdi(*d, v);
         EXPECT_TRUE(d->isVisible());
-        EXPECT_TRUE(t.Stav.PruvodceAktivni);
         ASSERT_EQ(t.Zpravy.Zpravy.size(), 1u);
         EXPECT_EQ(t.Zpravy.Zpravy[0].Text, kOtazkaPruvodce);
         EXPECT_EQ(t.Zpravy.Zpravy[0].Druh, TDruhZpravy::Potvrzeni);
         // The edits are still there: the next step stores them.
         Klik(d.get(), "UlozBtn");
         EXPECT_FALSE(d->isVisible());
+        EXPECT_EQ(d->Konec(), TKonecKroku::Dalsi);
         EXPECT_TRUE(Druh().zmeneno(t.V()));
         t.V() = pred;
 
-        d = Druh().vytvor(t.P);
+        d = Vytvor(TRezimDialogu::KrokPruvodce);
         d->show();
         Druh().zmen(*d);
         t.Zpravy.Odpovedi = {TOdpoved::Ano};
         Odejdi(*d, v);
         EXPECT_FALSE(d->isVisible());
-        EXPECT_FALSE(t.Stav.PruvodceAktivni);
+        EXPECT_FALSE(d->Potvrzeno());
+        EXPECT_EQ(d->Konec(), TKonecKroku::Opusten);
         EXPECT_TRUE(StejnyZaznam(pred, t.V()));
-        t.Stav.PruvodceAktivni = true;
     }
 }
 
@@ -196,7 +215,7 @@ TEST(UlozitSekce, EachDialogWritesItsOwnSections) {
     };
     TDocasnaSlozka slozka;
     for (const TPripad& c : pripady) {
-        TProstrediTestu t;
+        TKontextTestu t;
         NaplnSkolu(t.Data);
         const std::string jmeno = slozka / ("sekce-" + std::to_string(c.druh) + ".ini");
         t.Nastaveni.JmSoubVstup = jmeno;
@@ -207,7 +226,7 @@ TEST(UlozitSekce, EachDialogWritesItsOwnSections) {
         t.V().Trida(3).Nazev.Nastav("Jina");
         t.V().PrvdKriz = 77;
 
-        auto d = Druhy()[static_cast<std::size_t>(c.druh)].vytvor(t.P);
+        auto d = Druhy()[static_cast<std::size_t>(c.druh)].vytvor(t.K, TRezimDialogu::Samostatne);
         d->show();
         Druhy()[static_cast<std::size_t>(c.druh)].zmen(*d);
         Klik(d.get(), "UlozBtn");

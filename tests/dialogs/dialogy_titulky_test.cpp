@@ -27,16 +27,16 @@
 namespace tabulon::testy {
 namespace {
 
-std::vector<std::unique_ptr<QWidget>> VsechnaOkna(TProstrediTestu& t) {
+std::vector<std::unique_ptr<QWidget>> VsechnaOkna(TKontextTestu& t) {
     const auto bezBarev = [](TBarva, QWidget*) -> std::optional<TBarva> { return std::nullopt; };
     std::vector<std::unique_ptr<QWidget>> okna;
-    okna.push_back(std::make_unique<TUcForm>(t.P));
-    okna.push_back(std::make_unique<TSkForm>(t.P));
-    okna.push_back(std::make_unique<TPrForm>(t.P));
-    okna.push_back(std::make_unique<TNastavForm>(t.P));
-    okna.push_back(std::make_unique<TCasForm>(t.P));
-    okna.push_back(std::make_unique<TVzhledForm>(t.P, nullptr, bezBarev));
-    okna.push_back(std::make_unique<TPruvodceForm>(t.P, nullptr, bezBarev));
+    okna.push_back(std::make_unique<TUcForm>(t.K));
+    okna.push_back(std::make_unique<TSkForm>(t.K));
+    okna.push_back(std::make_unique<TPrForm>(t.K));
+    okna.push_back(std::make_unique<TNastavForm>(t.K));
+    okna.push_back(std::make_unique<TCasForm>(t.K));
+    okna.push_back(std::make_unique<TVzhledForm>(t.K, bezBarev));
+    okna.push_back(std::make_unique<TPruvodceForm>(t.K, bezBarev));
     okna.push_back(std::make_unique<TAboutForm>(nullptr));
     okna.push_back(std::make_unique<THelpForm>(nullptr));
     okna.push_back(std::make_unique<TInfoForm>(TUdajeReseni{2, 17, std::chrono::milliseconds(65000), 0, 4, 1},
@@ -45,7 +45,7 @@ std::vector<std::unique_ptr<QWidget>> VsechnaOkna(TProstrediTestu& t) {
 }
 
 TEST(TitulkyOken, EveryWindowOpensWideEnoughForItsTitle) {
-    TProstrediTestu t;
+    TKontextTestu t;
     NaplnSkolu(t.Data);
     for (auto& w : VsechnaOkna(t)) {
         SCOPED_TRACE(w->metaObject()->className());
@@ -94,7 +94,7 @@ void BezPreklepu(const QStringList& texty) {
 }
 
 TEST(TitulkyOken, NoDialogTextCarriesAKnownMisspelling) {
-    TProstrediTestu t;
+    TKontextTestu t;
     NaplnSkolu(t.Data);
     for (auto& w : VsechnaOkna(t)) {
         SCOPED_TRACE(w->metaObject()->className());

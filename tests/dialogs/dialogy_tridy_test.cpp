@@ -236,7 +236,7 @@ struct TPevny {
 };
 
 TEST(KontrolaPevnych, EachListAndTheirJoin) {
-    TProstrediTestu t;
+    TKontextTestu t;
     NaplnSkolu(t.Data);
     const std::string cara = " ____________________\r\n\r\n";
     struct TPripad {

@@ -16,7 +16,7 @@ protected:
     void SetUp() override {
         NaplnSkolu(t.Data);
         pred = t.V();
-        f = std::make_unique<TUcForm>(t.P);
+        f = std::make_unique<TUcForm>(t.K);
         f->show();
         box = Najdi<QListWidget>(f.get(), "UcBox");
         edit = Najdi<QLineEdit>(f.get(), "UcEdit");
@@ -27,7 +27,7 @@ protected:
     }
     int Uc(int trida, int slot) const { return t.Data.Vstup.Trida(trida).Predmet(slot).Uc; }
 
-    TProstrediTestu t;
+    TKontextTestu t;
     TVstupniData pred{};
     std::unique_ptr<TUcForm> f;
     QListWidget* box = nullptr;
@@ -71,7 +71,7 @@ TEST_F(Ucitele, RemovalAnsweredNoChangesNothing) {
 
 TEST_F(Ucitele, TeacherTeachingNowhereGoesWithoutAQuestion) {
     t.V().Trida(3).Predmet(1).Uc = 0;  // Dvořák now teaches nowhere
-    f = std::make_unique<TUcForm>(t.P);
+    f = std::make_unique<TUcForm>(t.K);
     box = Najdi<QListWidget>(f.get(), "UcBox");
     Vyber(1);
     Klik(f.get(), "OdstranBtn");

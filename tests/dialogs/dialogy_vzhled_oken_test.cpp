@@ -41,21 +41,21 @@ void Zkontroluj(QWidget& w, const QString& jmeno) {
 }
 
 TEST(VzhledOken, EveryDialogFitsItsTexts) {
-    TProstrediTestu t;
+    TKontextTestu t;
     NaplnSkolu(t.Data);
-    { TUcForm f(t.P); Zkontroluj(f, "ucitele"); }
-    { TSkForm f(t.P); Zkontroluj(f, "skupiny"); }
-    { TPrForm f(t.P); Zkontroluj(f, "tridy"); }
-    { TNastavForm f(t.P); Zkontroluj(f, "nastaveni_ga"); }
-    { TCasForm f(t.P); Zkontroluj(f, "cas"); }
-    { TVzhledForm f(t.P, nullptr, {}); Zkontroluj(f, "vzhled"); }
-    { TPruvodceForm f(t.P, nullptr, {}); Zkontroluj(f, "pruvodce_start"); f.hide(); }
-    t.Stav.PruvodceAktivni = true;
-    { TSkForm f(t.P); Zkontroluj(f, "pruvodce_1_skupiny"); }
-    { TUcForm f(t.P); Zkontroluj(f, "pruvodce_2_ucitele"); }
-    { TPrForm f(t.P); Zkontroluj(f, "pruvodce_3_tridy"); }
-    { TNastavForm f(t.P); Zkontroluj(f, "pruvodce_4_nastaveni_ga"); }
-    { TVzhledForm f(t.P, nullptr, {}); Zkontroluj(f, "pruvodce_5_vzhled"); }
+    { TUcForm f(t.K); Zkontroluj(f, "ucitele"); }
+    { TSkForm f(t.K); Zkontroluj(f, "skupiny"); }
+    { TPrForm f(t.K); Zkontroluj(f, "tridy"); }
+    { TNastavForm f(t.K); Zkontroluj(f, "nastaveni_ga"); }
+    { TCasForm f(t.K); Zkontroluj(f, "cas"); }
+    { TVzhledForm f(t.K, {}); Zkontroluj(f, "vzhled"); }
+    { TPruvodceForm f(t.K, {}); Zkontroluj(f, "pruvodce_start"); f.hide(); }
+    constexpr TRezimDialogu kKrok = TRezimDialogu::KrokPruvodce;
+    { TSkForm f(t.K, kKrok); Zkontroluj(f, "pruvodce_1_skupiny"); }
+    { TUcForm f(t.K, kKrok); Zkontroluj(f, "pruvodce_2_ucitele"); }
+    { TPrForm f(t.K, kKrok); Zkontroluj(f, "pruvodce_3_tridy"); }
+    { TNastavForm f(t.K, kKrok); Zkontroluj(f, "pruvodce_4_nastaveni_ga"); }
+    { TVzhledForm f(t.K, {}, kKrok); Zkontroluj(f, "pruvodce_5_vzhled"); }
 }
 
 }  // namespace

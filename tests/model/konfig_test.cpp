@@ -18,11 +18,9 @@ TEST(Konfig, WithoutAFileTheDefaultsHoldAndTheFileNamesLiveInTheProgramsFolder) 
     TStavProgramu stav;
     stav.GAExistuje = true;
     stav.TabulkyPrazdne = false;
-    stav.PruvodceAktivni = true;
     NactiKonfig(n, stav);
     EXPECT_FALSE(stav.GAExistuje);
     EXPECT_TRUE(stav.TabulkyPrazdne);
-    EXPECT_FALSE(stav.PruvodceAktivni);
 
     EXPECT_EQ(n.JmSoubVstup, (tmp.Cesta() / "data/vzor.dat").string());
     EXPECT_EQ(n.JmSoubVystup, (tmp.Cesta() / "data/rozvrhy.txt").string());

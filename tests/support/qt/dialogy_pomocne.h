@@ -1,6 +1,7 @@
 #pragma once
-// Shared by the dialog tests: a scripted fake of the main window's hooks (the
-// core's interfaces are the test support library's fakes), a small school, widget lookup by objectName, and
+// Shared by the dialog tests: a document with a dialog context over it (the
+// core's interfaces are the test support library's fakes) that records what
+// the document announces, a small school, widget lookup by objectName, and
 // a script that answers modal dialogs one after another as they open.
 #include <QAbstractButton>
 #include <QDialog>
@@ -19,27 +20,13 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/prostredi.h"
+#include "ui/dokument.h"
+#include "ui/prikazy.h"
 #include "falesne_rozhrani.h"
 #include "model/cp1250.h"
 #include "model/konfig.h"
 
 namespace tabulon::testy {
-
-// The main window's hooks, recorded.
-class TFalesneHlavni final : public IHlavniOkno {
-public:
-    void UmistiDialog(QWidget&) override { ++Umisteni; }
-    bool BehNedokoncen() const override { return Bezi; }
-    bool BehPozastaven() const override { return Pozastaven; }
-    void ZobrazRozvrhy() override { Volani.push_back("ZobrazRozvrhy"); }
-    void SmazRozvrhy() override { Volani.push_back("SmazRozvrhy"); }
-    void ZmenaVzhledu() override { Volani.push_back("ZmenaVzhledu"); }
-    void SpustGenerovani() override { Volani.push_back("SpustGenerovani"); }
-    bool Bezi = false, Pozastaven = false;
-    int Umisteni = 0;
-    std::vector<std::string> Volani;
-};
 
 // The texts of the boxes shown, in order.
 inline std::vector<std::string> Texty(const TFalesneZpravy& z) {
@@ -50,18 +37,39 @@ inline std::vector<std::string> Texty(const TFalesneZpravy& z) {
 
 inline std::string Cp(const char* utf8) { return Utf8NaCp1250(utf8); }
 
-// Everything a dialog is given, over a new problem.
-struct TProstrediTestu {
+// What the document announced, as "Uloha", "Nastaveni", "Uloha+Nastaveni"...
+inline std::string Zmeny(TZmeny co) {
+    std::string s;
+    const std::pair<TZmena, const char*> jmena[] = {
+        {TZmena::Uloha, "Uloha"}, {TZmena::Nastaveni, "Nastaveni"}, {TZmena::Rozvrhy, "Rozvrhy"}, {TZmena::Beh, "Beh"}};
+    for (const auto& [z, j] : jmena)
+        if (co & z) s += (s.empty() ? "" : "+") + std::string(j);
+    return s;
+}
+
+// Everything a dialog is given, over a new problem: the document and a
+// context without a window (the dialogs centre themselves). Volani records,
+// in order, every announcement of the document and every Start request
+// ("Start").
+struct TKontextTestu {
     TFalesneZpravy Zpravy;
     TFalesnyVyber Vyber;
     TFalesneOkno Okno;
-    TFalesneHlavni Hlavni;
-    TNastaveni Nastaveni;
-    TStavProgramu Stav;
-    TData Data;
-    TProstredi P{Data, Nastaveni, Stav, Zpravy, Vyber, Okno, &Hlavni};
+    TDokument Dok;
+    TData& Data = Dok.Data();
+    TNastaveni& Nastaveni = Dok.Nastaveni();
+    std::vector<std::string> Volani;
+    TKontextDialogu K;
 
-    TProstrediTestu() { RozdelZahlavi(Nastaveni); }
+    TKontextTestu() {
+        RozdelZahlavi(Nastaveni);
+        K.Dok = &Dok;
+        K.Rozhrani = TRozhrani{&Zpravy, &Vyber, &Okno};
+        K.Start = [this] { Volani.push_back("Start"); };
+        QObject::connect(&Dok, &TDokument::Zmeneno, [this](TZmeny co) { Volani.push_back(Zmeny(co)); });
+    }
+    TKontextTestu(const TKontextTestu&) = delete;
+    TKontextTestu& operator=(const TKontextTestu&) = delete;
     TVstupniData& V() { return Data.Vstup; }
 };
 
@@ -155,12 +163,12 @@ protected:
         Otevri();
     }
     void Otevri() {
-        f = std::make_unique<TForm>(t.P);
+        f = std::make_unique<TForm>(t.K);
         f->show();
         tab = Najdi<QTabBar>(f.get(), "TabCtrl");
     }
 
-    TProstrediTestu t;
+    TKontextTestu t;
     TVstupniData pred{};
     std::unique_ptr<TForm> f;
     QTabBar* tab = nullptr;
