@@ -104,7 +104,7 @@ TPruvodceForm::TPruvodceForm(const TKontextDialogu& k, TVyberBarvy vyberBarvy)
 
     zapamatovane_ = jmSoubEdit_->text();
     k_.Rozhrani.O().NastavTitulek(std::string(kTitulProgramu) + " - " + kNovyRozvrh +
-                          PriponaSouboru(k_.Dok->Nastaveni().JmSoubVstup));
+                                  PriponaSouboru(k_.Dok->Nastaveni().JmSoubVstup));
 }
 
 void TPruvodceForm::Spust() {
@@ -137,8 +137,8 @@ void TPruvodceForm::keyPressEvent(QKeyEvent* e) {
 void TPruvodceForm::NactiVstupBoxClick() {
     if (rozpracovana_ && !zamek_) {
         if (k_.Rozhrani.Z().Zobraz(TDruhZpravy::Potvrzeni,
-                             "Provedením této volby ztratíte všechna dosud zadaná data.\r\n"
-                             "Opravdu chcete pokračovat?") !=
+                                   "Provedením této volby ztratíte všechna dosud zadaná data.\r\n"
+                                   "Opravdu chcete pokračovat?") !=
             TOdpoved::Ano) {
             zamek_ = true;
             nactiVstupBox_->setChecked(!nactiVstupBox_->isChecked());
@@ -262,8 +262,8 @@ void TPruvodceForm::OkBtnClick() {
 bool TPruvodceForm::FormCloseQuery() {
     if (rozpracovana_) {
         if (k_.Rozhrani.Z().Zobraz(TDruhZpravy::Potvrzeni,
-                             "Ukončením průvodce přijdete o všechna dosud zadaná data.\r\n"
-                             "Opravdu chcete pokračovat?") !=
+                                   "Ukončením průvodce přijdete o všechna dosud zadaná data.\r\n"
+                                   "Opravdu chcete pokračovat?") !=
             TOdpoved::Ano)
             return false;
         VratPuvodniHodnoty();
