@@ -30,7 +30,7 @@ bool PrazdneJmeno(std::string_view cp) {
     return std::all_of(cp.begin(), cp.end(), [](char c) { return c == ' ' || c == '\t' || c == '\xA0'; });
 }
 
-bool KontrolaNazvu(const TData& d, std::string& text) {
+TVysledek KontrolaNazvu(const TData& d) {
     const TRozmery r = d.Rozmery();
     std::string ucitele, tridy, bezNazvu, bezUcitele;
     for (int u = 1; u <= r.PocUc; ++u)
@@ -57,7 +57,7 @@ bool KontrolaNazvu(const TData& d, std::string& text) {
         {"Tyto předměty nemají název, v rozvrhu budou jako hodiny bez názvu:\r\n\r\n", bezNazvu},
         {"Tyto předměty nemají vyučujícího, do rozvrhu nebudou zařazeny:\r\n\r\n", bezUcitele},
     };
-    return SlozVarovani(seznamy, text);
+    return SlozVarovani(seznamy);
 }
 
 }  // namespace tabulon

@@ -8,15 +8,15 @@
 #include <string_view>
 
 #include "model/data.h"
+#include "model/vysledek.h"
 
 namespace tabulon {
 
 // True for an empty name or one of spaces only (cp1250 bytes).
 bool PrazdneJmeno(std::string_view cp);
 
-// True when some teacher or class has no name, or some subject has a teacher
-// but no name, or a name but no teacher; `text` lists them and asks whether
-// to go on.
-bool KontrolaNazvu(const TData& d, std::string& text);
+// Warns when some teacher or class has no name, or some subject has a teacher
+// but no name, or a name but no teacher, listing them.
+TVysledek KontrolaNazvu(const TData& d);
 
 }  // namespace tabulon

@@ -147,19 +147,20 @@ void TPruvodceForm::NactiVstupBoxClick() {
 void TPruvodceForm::OtevriBtnClick() {
     if (!nactiVstupBox_->isChecked()) return;
     const std::string jmeno = DoUtf8(jmSoubEdit_->text());
-    const int filtr = jmeno.size() >= 4 && jmeno.compare(jmeno.size() - 4, 4, ".dat") == 0 ? 1 : 2;
-    if (const auto volba = p_.Vyber.Otevrit(kFiltryVstupu, filtr, BezPripony(jmeno)))
+    if (const auto volba = p_.Vyber.Otevrit(kFiltryVstupu, FiltrVstupu(jmeno), BezPripony(jmeno)))
         jmSoubEdit_->setText(ZUtf8(volba->Jmeno));
 }
 
 bool TPruvodceForm::NactiVstup() {
     const std::string jmeno = DoUtf8(jmSoubEdit_->text());
     TData& d = p_.Data;
-    const TVysledek v = PriponaSouboru(jmeno) == ".dat" ? d.NactiDat(jmeno) : d.NactiIni(jmeno);
+    const TVysledek v = d.NactiVstup(jmeno);
     if (v) return true;
     VratPuvodniHodnoty();
-    // A file outside the format says what is wrong; every other failure gets the version message.
-    p_.Zpravy.Zobraz(TDruhZpravy::Prosta, v.Druh() == TChyba::NeplatnaData ? v.Zprava() : kZpravaVerzeVstupu);
+    // A file outside the format or a name of neither format says what is
+    // wrong; every other failure gets the version message.
+    const bool vlastniZprava = v.Druh() == TChyba::NeplatnaData || v.Druh() == TChyba::NeznamaPripona;
+    p_.Zpravy.Zobraz(TDruhZpravy::Prosta, vlastniZprava ? v.Zprava() : kZpravaVerzeVstupu);
     return false;
 }
 
