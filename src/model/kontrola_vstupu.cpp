@@ -41,6 +41,11 @@ void UpravVstup(TVstupniData& v) {
             }
 }
 
+TVysledek OverElitu(int elit, int jedincu) {
+    if (ElitaVPopulaci(elit, jedincu)) return {};
+    return TVysledek::Selhani(TChyba::NeplatnaData, kZpravaElity);
+}
+
 std::string OverVstup(const TVstupniData& v) {
     // The counts and the population, as their rows give them.
     for (const TPoleVstupu* p : {&PolePocty("PocSk"), &PolePocty("PocUc"), &PolePocty("PocTr"),
@@ -53,7 +58,7 @@ std::string OverVstup(const TVstupniData& v) {
                ".";
     }
     const auto& elit = PoleVolbyGa("PocElit");
-    if (!V(v.PocElit, elit.Nejmene, std::min<int>(v.PocJed, elit.Nejvice)))
+    if (!V(v.PocElit, elit.Nejmene, elit.Nejvice) || !ElitaVPopulaci(v.PocElit, v.PocJed))
         return "Počet elitních jedinců je " + Cislo(v.PocElit) + ", smí být " + Cislo(elit.Nejmene) + " až " +
                Cislo(elit.Nejvice) + " a nesmí překročit počet jedinců.";
 

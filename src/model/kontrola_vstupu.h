@@ -28,6 +28,14 @@ void UpravVstup(TVstupniData& v);
 // description of the first value outside them.
 std::string OverVstup(const TVstupniData& v);
 
+// The elite is chosen from the population: at most as many elite as
+// individuals (equal is allowed). One rule for the file checks, the GA
+// settings dialog and tabulon-cli's options.
+inline constexpr const char* kZpravaElity = "Počet elitních jedinců nesmí být vyšší než počet jedinců.";
+inline bool ElitaVPopulaci(int elit, int jedincu) { return elit <= jedincu; }
+// Success, or TChyba::NeplatnaData with kZpravaElity.
+TVysledek OverElitu(int elit, int jedincu);
+
 // The box text that refuses a file for the reason OverVstup gave.
 std::string ZpravaNeplatnaData(const std::string& duvod);
 TVysledek VysledekNeplatnaData(const std::string& duvod);
