@@ -17,13 +17,12 @@ std::string Trida(const TData& d, int t) {
     return PrazdneJmeno(n.Text()) ? "č. " + std::to_string(t) : Jmeno(n);
 }
 
-// The slot as the classes dialog shows it: ordinary rows 1..20, fixed rows 1..5.
-std::string Predmet(int s) {
+}  // namespace
+
+std::string NazevSlotu(int s) {
     return s >= kPrvniPevny ? "Pevně def. předmět č. " + std::to_string(s - kPosledniBezny)
                             : "Předmět č. " + std::to_string(s);
 }
-
-}  // namespace
 
 bool PrazdneJmeno(std::string_view cp) {
     // 0xA0 is the no-break space of cp1250.
@@ -45,7 +44,7 @@ TVysledek KontrolaNazvu(const TData& d) {
                 std::string uc;
                 if (p.Uc <= r.PocUc && !PrazdneJmeno(d.Vstup.Ucitel(p.Uc).Text()))
                     uc = " (učí " + Jmeno(d.Vstup.Ucitel(p.Uc)) + ")";
-                bezNazvu += "- " + Predmet(s) + ", tř. " + Trida(d, t) + uc + "\r\n";
+                bezNazvu += "- " + NazevSlotu(s) + ", tř. " + Trida(d, t) + uc + "\r\n";
             } else if (p.Uc == 0 && !bezJmena) {
                 bezUcitele += "- Předmět " + Jmeno(p.Nazev) + ", tř. " + Trida(d, t) + "\r\n";
             }
@@ -55,7 +54,7 @@ TVysledek KontrolaNazvu(const TData& d) {
         {"Tito vyučující nemají jméno:\r\n\r\n", ucitele},
         {"Tyto třídy nemají název:\r\n\r\n", tridy},
         {"Tyto předměty nemají název, v rozvrhu budou jako hodiny bez názvu:\r\n\r\n", bezNazvu},
-        {"Tyto předměty nemají vyučujícího, do rozvrhu nebudou zařazeny:\r\n\r\n", bezUcitele},
+        {kNadpisBezUcitele, bezUcitele},
     };
     return SlozVarovani(seznamy);
 }

@@ -12,6 +12,15 @@
 
 namespace tabulon {
 
+// The heading of the subjects with a name but no teacher, here and in the
+// classes dialog's own check.
+inline constexpr const char* kNadpisBezUcitele =
+    "Tyto předměty nemají vyučujícího, do rozvrhu nebudou zařazeny:\r\n\r\n";
+
+// A slot as the classes dialog shows it: ordinary rows 1..20 ("Předmět č. 3"),
+// fixed rows 1..5 ("Pevně def. předmět č. 2").
+std::string NazevSlotu(int s);
+
 // True for an empty name or one of spaces only (cp1250 bytes).
 bool PrazdneJmeno(std::string_view cp);
 

@@ -6,12 +6,11 @@
 
 #include "checks/rozmery.h"
 #include "model/cp1250.h"
+#include "model/zpravy.h"
 
 namespace tabulon {
 
 namespace {
-
-constexpr const char* kNelzeSestavit = "Rozvrh nelze sestavit!";
 
 std::string Jmeno(const TNazev& n) { return Cp1250NaUtf8(n.Text()); }
 
@@ -64,7 +63,7 @@ TVysledek KontrolaPokusu(const TData& d, const TNastaveni& n) {
     if (n.PocPokusuTr != 0 || d.Rozmery().PocTr == 0) return {};
     std::string text = "Chyba! Nastavení nedovoluje ani jeden pokus o sestavení rozvrhu třídy\r\n"
            "(PocPokusuTr=0 v souboru config.ini).\r\n\r\n";
-    text += kNelzeSestavit;
+    text += kZpravaNelzeSestavit;
     return TVysledek::Selhani(TChyba::Odmitnuto, std::move(text));
 }
 
@@ -105,7 +104,7 @@ TVysledek KontrolaDelkyLekci(const TData& d, const TPriprava& p) {
     if (radky.empty()) return {};
     std::string text = "Chyba! Vyučovací hodiny těchto tříd se nevejdou do jejich dnů\r\n"
            "(hodina se nedělí, přestávka a pevné předměty den přeruší):\r\n\r\n" +
-           radky + "\r\n" + kNelzeSestavit;
+           radky + "\r\n" + kZpravaNelzeSestavit;
     return TVysledek::Selhani(TChyba::Odmitnuto, std::move(text));
 }
 

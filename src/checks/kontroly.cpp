@@ -4,12 +4,11 @@
 #include "checks/kontrola_pevnych.h"
 #include "checks/rozmery.h"
 #include "model/cp1250.h"
+#include "model/zpravy.h"
 
 namespace tabulon {
 
 namespace {
-
-constexpr const char* kPokracovat = "Chcete přesto pokračovat?";
 
 std::string Jmeno(const TNazev& n) { return Cp1250NaUtf8(n.Text()); }
 
@@ -27,7 +26,8 @@ TVysledek KontrolaTrid(const TData& d, const TPriprava& p) {
                 " hodin (max. " + std::to_string(detail::KapacitaTridy(d, t) - p.PrestavkyTridy[i]) + " hod).\r\n";
     }
     if (!nalezeno) return {};
-    text += "\r\nRozvrh nelze sestavit!";
+    text += "\r\n";
+    text += kZpravaNelzeSestavit;
     return TVysledek::Selhani(TChyba::Odmitnuto, std::move(text));
 }
 
@@ -63,7 +63,7 @@ std::string SlozSeznamy(std::span<const std::pair<const char*, std::string>> sez
 TVysledek Varovani(std::string text) {
     if (text.empty()) return {};
     text += kCaraZprav;
-    text += kPokracovat;
+    text += kOtazkaPokracovat;
     return TVysledek::Selhani(TChyba::Varovani, std::move(text));
 }
 

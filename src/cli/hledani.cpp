@@ -151,7 +151,7 @@ bool RozeberVolbySolve(const TArgumenty& a, TVolbySolve& v, std::string& chyba) 
                 }
                 v.LimitSekund = s;
             } else {
-                chyba = "Neznámá volba: " + CistyArgument(x);
+                chyba = kNeznamaVolba + CistyArgument(x);
                 return false;
             }
             continue;

@@ -25,6 +25,7 @@ namespace tabulon {
 
 namespace {
 constexpr const char* kNovyRozvrh = "novy_rozvrh";
+constexpr const char* kOpravduPokracovat = "Opravdu chcete pokračovat?";
 
 // The folder part of a name, separator included ("" for a bare name).
 std::string Slozka(const std::string& jmeno) {
@@ -130,8 +131,8 @@ void TPruvodceForm::keyPressEvent(QKeyEvent* e) {
 void TPruvodceForm::NactiVstupBoxClick() {
     if (rozpracovana_ && !zamek_) {
         if (p_.Zpravy.Zobraz(TDruhZpravy::Potvrzeni,
-                             "Provedením této volby ztratíte všechna dosud zadaná data.\r\n"
-                             "Opravdu chcete pokračovat?") !=
+                             std::string("Provedením této volby ztratíte všechna dosud zadaná data.\r\n") +
+                                 kOpravduPokracovat) !=
             TOdpoved::Ano) {
             zamek_ = true;
             nactiVstupBox_->setChecked(!nactiVstupBox_->isChecked());
@@ -254,8 +255,8 @@ void TPruvodceForm::OkBtnClick() {
 bool TPruvodceForm::FormCloseQuery() {
     if (rozpracovana_) {
         if (p_.Zpravy.Zobraz(TDruhZpravy::Potvrzeni,
-                             "Ukončením průvodce přijdete o všechna dosud zadaná data.\r\n"
-                             "Opravdu chcete pokračovat?") !=
+                             std::string("Ukončením průvodce přijdete o všechna dosud zadaná data.\r\n") +
+                                 kOpravduPokracovat) !=
             TOdpoved::Ano)
             return false;
         VratPuvodniHodnoty();

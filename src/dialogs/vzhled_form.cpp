@@ -13,6 +13,7 @@
 #include "dialogs/cas_form.h"
 #include "dialogs/texty.h"
 #include "model/html_export.h"
+#include "model/zpravy.h"
 
 namespace tabulon {
 
@@ -239,7 +240,7 @@ void TVzhledForm::UlozBtnClick() {
         return;
     }
     NastavPotvrzeno();
-    if (p_.Zpravy.Zobraz(TDruhZpravy::Potvrzeni, "Opravdu se chcete vrátit k původnímu nastavení?") == TOdpoved::Ano)
+    if (p_.Zpravy.Zobraz(TDruhZpravy::Potvrzeni, kOtazkaPuvodniNastaveni) == TOdpoved::Ano)
         NastavPuvodniHodnoty();
 }
 

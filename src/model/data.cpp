@@ -4,6 +4,7 @@
 
 #include "model/cesty.h"
 #include "model/druh_vstupu.h"
+#include "model/kontrola_vstupu.h"
 #include "model/pole_vstupu.h"
 
 namespace tabulon {
@@ -77,7 +78,7 @@ TVysledek TData::UlozVstup(const std::string& jmeno, TOddily oddily, const std::
                            TFunkceZapisu zapis) {
     const auto druh = DruhVstupu(jmeno);
     if (!druh) return VysledekNeznamaPripona(jmeno);
-    Vstup.Verze.Nastav("3.1");
+    Vstup.Verze.Nastav(kVerzeFormatuVstupu);
     TVysledek v = *druh == TDruhVstupu::Ini ? UlozIni(jmeno, oddily, poTride, zapis) : UlozDat(jmeno, zapis);
     if (v) VstupUlozen = true;
     return v;

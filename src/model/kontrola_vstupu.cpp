@@ -46,7 +46,10 @@ TVysledek OverElitu(int elit, int jedincu) {
     return TVysledek::Selhani(TChyba::NeplatnaData, kZpravaElity);
 }
 
-std::string OverVstup(const TVstupniData& v) {
+namespace {
+
+// Why the record breaks the limits (the first value outside them), or empty.
+std::string Duvod(const TVstupniData& v) {
     // The counts and the population, as their rows give them.
     for (const TPoleVstupu* p : {&PolePocty("PocSk"), &PolePocty("PocUc"), &PolePocty("PocTr"),
                                  &PoleVolbyGa("PocJed")}) {
@@ -97,6 +100,14 @@ std::string OverVstup(const TVstupniData& v) {
         }
     }
     return {};
+}
+
+}  // namespace
+
+TVysledek OverVstup(const TVstupniData& v) {
+    const std::string duvod = Duvod(v);
+    if (duvod.empty()) return {};
+    return VysledekNeplatnaData(duvod);
 }
 
 std::string ZpravaNeplatnaData(const std::string& duvod) {

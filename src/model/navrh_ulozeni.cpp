@@ -35,6 +35,7 @@ bool VeSlozceProgramu(const std::string& jmeno, const TNastaveni& n) {
 std::string NavrhUlozeni(const std::string& jmeno, const TNastaveni& n) {
     const auto uzivatele = n.SlozkaDatUzivatele();
     if (VeSlozceProgramu(jmeno, n)) {
+        // A folder that cannot be made shows as the save's own failure, with its reason.
         (void)ZajistiSlozku(uzivatele);
         return Utf8ZCesty(uzivatele / CestaZUtf8(jmeno).filename());
     }

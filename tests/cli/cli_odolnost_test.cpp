@@ -171,7 +171,7 @@ TEST(CliOdolnost, ArgumentsEchoedInMessagesHaveControlsCleaned) {
 TEST(CliOdolnost, HelpAndVersion) {
     auto r = SpustCli({"--version"});
     EXPECT_EQ(r.Kod, 0);
-    EXPECT_EQ(r.Out.rfind("tabulon-cli 3.", 0), 0u) << r.Out;
+    EXPECT_EQ(r.Out, std::string("tabulon-cli ") + TABULON_VERZE + "\n");
     for (const std::string prikaz : {"convert", "show", "check", "solve", "export"}) {
         for (const std::vector<std::string>& volby :
              {std::vector<std::string>{"--help"}, std::vector<std::string>{"-h"}, std::vector<std::string>{"IN", "--help"}}) {
