@@ -46,6 +46,7 @@ std::string NavrhUlozeni(const std::string& jmeno, const TNastaveni& n) {
 void PripravSlozku(const std::string& jmeno, const TNastaveni& n) {
     const auto uzivatele = n.SlozkaDatUzivatele();
     const auto slozka = CestaZUtf8(jmeno).parent_path();
+    // As in NavrhUlozeni: a folder that cannot be made fails the save that follows, with its reason.
     if (!slozka.empty() && StejnaSlozka(slozka, uzivatele)) (void)ZajistiSlozku(uzivatele);
 }
 
