@@ -17,20 +17,19 @@ std::string Trida(const TData& d, int t) {
     return PrazdneJmeno(n.Text()) ? "č. " + std::to_string(t) : Jmeno(n);
 }
 
-// The slot as the classes dialog shows it: ordinary rows 1..20, fixed rows 1..5.
-std::string Predmet(int s) {
+}  // namespace
+
+std::string NazevSlotu(int s) {
     return s >= kPrvniPevny ? "Pevně def. předmět č. " + std::to_string(s - kPosledniBezny)
                             : "Předmět č. " + std::to_string(s);
 }
-
-}  // namespace
 
 bool PrazdneJmeno(std::string_view cp) {
     // 0xA0 is the no-break space of cp1250.
     return std::all_of(cp.begin(), cp.end(), [](char c) { return c == ' ' || c == '\t' || c == '\xA0'; });
 }
 
-bool KontrolaNazvu(const TData& d, std::string& text) {
+TVysledek KontrolaNazvu(const TData& d) {
     const TRozmery r = d.Rozmery();
     std::string ucitele, tridy, bezNazvu, bezUcitele;
     for (int u = 1; u <= r.PocUc; ++u)
@@ -45,7 +44,7 @@ bool KontrolaNazvu(const TData& d, std::string& text) {
                 std::string uc;
                 if (p.Uc <= r.PocUc && !PrazdneJmeno(d.Vstup.Ucitel(p.Uc).Text()))
                     uc = " (učí " + Jmeno(d.Vstup.Ucitel(p.Uc)) + ")";
-                bezNazvu += "- " + Predmet(s) + ", tř. " + Trida(d, t) + uc + "\r\n";
+                bezNazvu += "- " + NazevSlotu(s) + ", tř. " + Trida(d, t) + uc + "\r\n";
             } else if (p.Uc == 0 && !bezJmena) {
                 bezUcitele += "- Předmět " + Jmeno(p.Nazev) + ", tř. " + Trida(d, t) + "\r\n";
             }
@@ -55,9 +54,9 @@ bool KontrolaNazvu(const TData& d, std::string& text) {
         {"Tito vyučující nemají jméno:\r\n\r\n", ucitele},
         {"Tyto třídy nemají název:\r\n\r\n", tridy},
         {"Tyto předměty nemají název, v rozvrhu budou jako hodiny bez názvu:\r\n\r\n", bezNazvu},
-        {"Tyto předměty nemají vyučujícího, do rozvrhu nebudou zařazeny:\r\n\r\n", bezUcitele},
+        {kNadpisBezUcitele, bezUcitele},
     };
-    return SlozVarovani(seznamy, text);
+    return SlozVarovani(seznamy);
 }
 
 }  // namespace tabulon

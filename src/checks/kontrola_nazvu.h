@@ -8,15 +8,24 @@
 #include <string_view>
 
 #include "model/data.h"
+#include "model/vysledek.h"
 
 namespace tabulon {
+
+// The heading of the subjects with a name but no teacher, here and in the
+// classes dialog's own check.
+inline constexpr const char* kNadpisBezUcitele =
+    "Tyto předměty nemají vyučujícího, do rozvrhu nebudou zařazeny:\r\n\r\n";
+
+// A slot as the classes dialog shows it: ordinary rows 1..20 ("Předmět č. 3"),
+// fixed rows 1..5 ("Pevně def. předmět č. 2").
+std::string NazevSlotu(int s);
 
 // True for an empty name or one of spaces only (cp1250 bytes).
 bool PrazdneJmeno(std::string_view cp);
 
-// True when some teacher or class has no name, or some subject has a teacher
-// but no name, or a name but no teacher; `text` lists them and asks whether
-// to go on.
-bool KontrolaNazvu(const TData& d, std::string& text);
+// Warns when some teacher or class has no name, or some subject has a teacher
+// but no name, or a name but no teacher, listing them.
+TVysledek KontrolaNazvu(const TData& d);
 
 }  // namespace tabulon

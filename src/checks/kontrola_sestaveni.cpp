@@ -2,15 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "checks/rozmery.h"
 #include "model/cp1250.h"
+#include "model/zpravy.h"
 
 namespace tabulon {
 
 namespace {
-
-constexpr const char* kNelzeSestavit = "Rozvrh nelze sestavit!";
 
 std::string Jmeno(const TNazev& n) { return Cp1250NaUtf8(n.Text()); }
 
@@ -59,15 +59,15 @@ int Pojmou(const TUseky& u, int delka) {
 
 }  // namespace
 
-bool KontrolaPokusu(const TData& d, const TNastaveni& n, std::string& text) {
-    if (n.PocPokusuTr != 0 || d.Rozmery().PocTr == 0) return false;
-    text = "Chyba! Nastavení nedovoluje ani jeden pokus o sestavení rozvrhu třídy\r\n"
+TVysledek KontrolaPokusu(const TData& d, const TNastaveni& n) {
+    if (n.PocPokusuTr != 0 || d.Rozmery().PocTr == 0) return {};
+    std::string text = "Chyba! Nastavení nedovoluje ani jeden pokus o sestavení rozvrhu třídy\r\n"
            "(PocPokusuTr=0 v souboru config.ini).\r\n\r\n";
-    text += kNelzeSestavit;
-    return true;
+    text += kZpravaNelzeSestavit;
+    return TVysledek::Selhani(TChyba::Odmitnuto, std::move(text));
 }
 
-bool KontrolaDelkyLekci(const TData& d, const TPriprava& p, std::string& text) {
+TVysledek KontrolaDelkyLekci(const TData& d, const TPriprava& p) {
     std::string radky;
     const int tridy = d.Rozmery().PocTr;
     for (int t = 1; t <= tridy; ++t) {
@@ -101,11 +101,11 @@ bool KontrolaDelkyLekci(const TData& d, const TPriprava& p, std::string& text) {
             break;
         }
     }
-    if (radky.empty()) return false;
-    text = "Chyba! Vyučovací hodiny těchto tříd se nevejdou do jejich dnů\r\n"
+    if (radky.empty()) return {};
+    std::string text = "Chyba! Vyučovací hodiny těchto tříd se nevejdou do jejich dnů\r\n"
            "(hodina se nedělí, přestávka a pevné předměty den přeruší):\r\n\r\n" +
-           radky + "\r\n" + kNelzeSestavit;
-    return true;
+           radky + "\r\n" + kZpravaNelzeSestavit;
+    return TVysledek::Selhani(TChyba::Odmitnuto, std::move(text));
 }
 
 }  // namespace tabulon

@@ -1,7 +1,5 @@
 #include "checks/kontroly_startu.h"
 
-#include <string>
-
 #include "checks/kontrola_nazvu.h"
 #include "checks/kontrola_sestaveni.h"
 
@@ -9,31 +7,25 @@ namespace tabulon {
 
 TVysledekKontrol KontrolyStartu(const TData& d, const TNastaveni& n, TPriprava& p, IZpravy& zpravy) {
     SpoctiHodinyTrid(d, p);
-    std::string text;
-    if (KontrolaTrid(d, p, text)) {
-        zpravy.Zobraz(TDruhZpravy::Chyba, text);
+    const auto odmita = [&](const TVysledek& v) {
+        if (v) return false;
+        zpravy.Zobraz(TDruhZpravy::Chyba, v.Zprava());
+        return true;
+    };
+    // The class check, then what the construction would refuse, whatever
+    // UpozornitNaChyby says.
+    if (odmita(KontrolaTrid(d, p)) || odmita(KontrolaPokusu(d, n)) || odmita(KontrolaDelkyLekci(d, p)))
         return TVysledekKontrol::Odmitnuto;
-    }
-    // What the construction would refuse, whatever UpozornitNaChyby says.
-    if (KontrolaPokusu(d, n, text) || KontrolaDelkyLekci(d, p, text)) {
-        zpravy.Zobraz(TDruhZpravy::Chyba, text);
-        return TVysledekKontrol::Odmitnuto;
-    }
     if (!n.UpozornitNaChyby) return TVysledekKontrol::VPoradku;
     bool varovano = false;
-    if (KontrolaNazvu(d, text)) {
+    const auto zamitnuto = [&](const TVysledek& v) {
+        if (v) return false;
         varovano = true;
-        if (zpravy.Zobraz(TDruhZpravy::Potvrzeni, text) != TOdpoved::Ano) return TVysledekKontrol::Zruseno;
-    }
-    // The second warning is not even computed once the first was refused.
-    if (KontrolaUcitelu(d, p, text)) {
-        varovano = true;
-        if (zpravy.Zobraz(TDruhZpravy::Potvrzeni, text) != TOdpoved::Ano) return TVysledekKontrol::Zruseno;
-    }
-    if (KontrolaPevnychPredmetu(d, n, text)) {
-        varovano = true;
-        if (zpravy.Zobraz(TDruhZpravy::Potvrzeni, text) != TOdpoved::Ano) return TVysledekKontrol::Zruseno;
-    }
+        return zpravy.Zobraz(TDruhZpravy::Potvrzeni, v.Zprava()) != TOdpoved::Ano;
+    };
+    // A warning is not even computed once an earlier one was refused.
+    if (zamitnuto(KontrolaNazvu(d)) || zamitnuto(KontrolaUcitelu(d, p)) || zamitnuto(KontrolaPevnychPredmetu(d, n)))
+        return TVysledekKontrol::Zruseno;
     return varovano ? TVysledekKontrol::Varovani : TVysledekKontrol::VPoradku;
 }
 

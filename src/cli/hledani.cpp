@@ -11,6 +11,7 @@
 #include "ga/stavove_texty.h"
 #include "ga/test_behu.h"
 #include "model/chromozom.h"
+#include "model/kontrola_vstupu.h"
 #include "model/pole_vstupu.h"
 
 namespace tabulon::cli {
@@ -150,7 +151,7 @@ bool RozeberVolbySolve(const TArgumenty& a, TVolbySolve& v, std::string& chyba) 
                 }
                 v.LimitSekund = s;
             } else {
-                chyba = "Neznámá volba: " + CistyArgument(x);
+                chyba = kNeznamaVolba + CistyArgument(x);
                 return false;
             }
             continue;
@@ -178,8 +179,9 @@ void PouzijVolby(const TVolbySolve& v, TVstupniData& vstup) {
     if (v.Generaci) vstup.PocCyklu = static_cast<std::uint16_t>(*v.Generaci);
     if (v.Jedincu) {
         vstup.PocJed = static_cast<std::uint16_t>(*v.Jedincu);
-        // The elite cannot outnumber the population.
-        if (vstup.PocElit > vstup.PocJed) vstup.PocElit = vstup.PocJed;
+        // Normalisation, not a check: a smaller population given on the
+        // command line takes the elite down with it.
+        if (!ElitaVPopulaci(vstup.PocElit, vstup.PocJed)) vstup.PocElit = vstup.PocJed;
     }
 }
 

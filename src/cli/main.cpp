@@ -5,6 +5,7 @@
 
 #include "cli/konzole.h"
 #include "cli/prikazy.h"
+#include "model/verze.h"
 
 namespace {
 
@@ -22,27 +23,26 @@ constexpr const char* kPouziti =
 struct TPrikaz {
     const char* jmeno;
     int (*spust)(const tabulon::cli::TArgumenty&);
-    const char* napoveda;
+    const char* pouziti;
+    const char* napoveda;  // after the usage line
 };
 
+using namespace tabulon::cli;
+
 const TPrikaz kPrikazy[] = {
-    {"convert", tabulon::cli::PrikazConvert,
-     "Použití: tabulon-cli convert IN OUT\n"
-     "Převede vstupní data: formát výstupu určuje přípona OUT (přesně \".ini\" zapíše\n"
-     "soubor INI, jinak soubor .dat), vstup se čte podle své přípony.\n"
+    {"convert", PrikazConvert, kPouzitiConvert,
+     "Převede vstupní data: formát výstupu určuje přípona OUT (.dat nebo .ini, velikost\n"
+     "písmen nerozhoduje), vstup se čte podle své přípony; jinou příponu odmítne.\n"
      "Kódy ukončení: 0 převedeno, 2 vstup nejde přečíst nebo výstup uložit.\n"},
-    {"show", tabulon::cli::PrikazShow,
-     "Použití: tabulon-cli show IN\n"
+    {"show", PrikazShow, kPouzitiShow,
      "Vypíše zadání rozvrhu: skupiny tříd, vyučující, třídy a jejich předměty.\n"
      "Kódy ukončení: 0 vypsáno, 2 vstup nejde přečíst.\n"},
-    {"check", tabulon::cli::PrikazCheck,
-     "Použití: tabulon-cli check IN [--config SOUBOR]\n"
+    {"check", PrikazCheck, kPouzitiCheck,
      "Spočítá přípravu a provede kontroly, které spouští Start.\n"
      "  --config SOUBOR   nastavení programu (config.ini), jinak výchozí\n"
      "Kódy ukončení: 0 bez hlášení, 1 jen varování, 3 kontroly zadání odmítají\n"
      "(rozvrh z něj nelze sestavit), 2 vstup nejde přečíst nebo chybné volby.\n"},
-    {"solve", tabulon::cli::PrikazSolve,
-     "Použití: tabulon-cli solve IN [volby]\n"
+    {"solve", PrikazSolve, "Použití: tabulon-cli solve IN [volby]\n",
      "Sestaví rozvrhy; poslední řádek výstupu je výsledný stav.\n"
      "  --config SOUBOR      nastavení programu (config.ini), jinak výchozí\n"
      "  --seed N             semínko náhodného generátoru (stejné semínko, stejný výsledek)\n"
@@ -63,8 +63,7 @@ const TPrikaz kPrikazy[] = {
      "  3  kontroly zadání odmítají: rozvrh z něj nelze sestavit\n"
      "  4  první populaci nejde sestavit, nebo hledání nelze spustit (systém\n"
      "     nedovolil vytvořit vlákno)\n"},
-    {"export", tabulon::cli::PrikazExport,
-     "Použití: tabulon-cli export ROZVRH.txt OUT.html [--plain]\n"
+    {"export", PrikazExport, kPouzitiExport,
      "Exportuje soubor rozvrhů (i ručně upravený) jako webovou stránku.\n"
      "  --plain   stránka pro tisk, bez barev\n"
      "Kódy ukončení: 0 exportováno, 2 soubor nejde přečíst nebo stránku uložit.\n"},
@@ -87,7 +86,7 @@ int main(int argc, char** argv) {
     for (const auto& p : kPrikazy) {
         if (prikaz != p.jmeno) continue;
         if (ChceNapovedu(a)) {
-            std::cout << p.napoveda;
+            std::cout << p.pouziti << p.napoveda;
             return kBezTezkych;
         }
         return p.spust(a);
@@ -97,7 +96,7 @@ int main(int argc, char** argv) {
         return kBezTezkych;
     }
     if (prikaz == "--version" || prikaz == "-V") {
-        std::cout << "tabulon-cli " << TABULON_VERZE << "\n";
+        std::cout << "tabulon-cli " << tabulon::kVerzeProgramu << "\n";
         return kBezTezkych;
     }
     std::cerr << "Neznámý příkaz: " << tabulon::cli::CistyArgument(prikaz) << "\n" << kPouziti;

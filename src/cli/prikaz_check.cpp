@@ -10,12 +10,6 @@
 
 namespace tabulon::cli {
 
-namespace {
-
-constexpr const char* kPouzitiCheck = "Použití: tabulon-cli check IN [--config SOUBOR]\n";
-
-}  // namespace
-
 int PrikazCheck(const TArgumenty& a) {
     std::optional<std::string> vstup;
     std::optional<std::string> config;

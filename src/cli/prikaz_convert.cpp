@@ -8,7 +8,7 @@ namespace tabulon::cli {
 
 int PrikazConvert(const TArgumenty& a) {
     if (a.size() != 2) {
-        std::cerr << "Použití: tabulon-cli convert IN OUT\n";
+        std::cerr << kPouzitiConvert;
         return kSpatnyVstup;
     }
     TData data;

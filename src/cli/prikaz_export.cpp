@@ -7,12 +7,6 @@
 #include "model/vystup.h"
 
 namespace tabulon::cli {
-namespace {
-
-constexpr const char* kPouzitiExport = "Použití: tabulon-cli export ROZVRH.txt OUT.html [--plain]\n";
-
-}  // namespace
-
 int PrikazExport(const TArgumenty& a) {
     std::vector<std::string> soubory;
     bool tisk = false;
@@ -20,7 +14,7 @@ int PrikazExport(const TArgumenty& a) {
         if (arg == "--plain")
             tisk = true;
         else if (arg.starts_with("--")) {
-            std::cerr << "Neznámá volba: " << CistyArgument(arg) << "\n" << kPouzitiExport;
+            std::cerr << kNeznamaVolba << CistyArgument(arg) << "\n" << kPouzitiExport;
             return kSpatnyVstup;
         } else
             soubory.push_back(arg);

@@ -85,7 +85,7 @@ std::string Trida(const TData& d, int t) {
 
 int PrikazShow(const TArgumenty& a) {
     if (a.size() != 1) {
-        std::cerr << "Použití: tabulon-cli show IN\n";
+        std::cerr << kPouzitiShow;
         return kSpatnyVstup;
     }
     TData d;

@@ -15,6 +15,13 @@ inline constexpr int kSpatnyVstup = 2;     // unreadable input, a failed write o
 inline constexpr int kTridyOdmitnuty = 3;  // the class check refuses the problem
 inline constexpr int kNelzeSestavit = 4;   // solve: the first population cannot be built, or no thread for the search
 
+// The first line of each command's help, printed too when its arguments are wrong.
+inline constexpr const char* kPouzitiConvert = "Použití: tabulon-cli convert IN OUT\n";
+inline constexpr const char* kPouzitiShow = "Použití: tabulon-cli show IN\n";
+inline constexpr const char* kPouzitiCheck = "Použití: tabulon-cli check IN [--config SOUBOR]\n";
+inline constexpr const char* kPouzitiExport = "Použití: tabulon-cli export ROZVRH.txt OUT.html [--plain]\n";
+inline constexpr const char* kNeznamaVolba = "Neznámá volba: ";
+
 int PrikazConvert(const TArgumenty& a);
 int PrikazShow(const TArgumenty& a);
 int PrikazCheck(const TArgumenty& a);

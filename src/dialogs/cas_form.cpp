@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "dialogs/texty.h"
+#include "model/zpravy.h"
 
 namespace tabulon {
 
@@ -83,7 +84,7 @@ void TCasForm::OkBtnClick() {
 }
 
 void TCasForm::UlozBtnClick() {
-    if (Zpravy().Zobraz(TDruhZpravy::Potvrzeni, "Opravdu se chcete vrátit k původnímu nastavení?") != TOdpoved::Ano)
+    if (Zpravy().Zobraz(TDruhZpravy::Potvrzeni, kOtazkaPuvodniNastaveni) != TOdpoved::Ano)
         return;
     NastavPuvodni();
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The classes dialog's check of the fixed subjects of all classes: outside
-// the timetable, over the lunch break, overlapping within a class, and one
-// teacher teaching two of them at once. Texts UTF-8 with CR LF.
+// The classes dialog's check of the fixed subjects: the findings of
+// checks/kontrola_pevnych.h over the dialog's working copy, or the sentence
+// that there are none. Texts UTF-8 with CR LF.
 #include <array>
 #include <string>
 

@@ -7,6 +7,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "model/kontrola_vstupu.h"
 #include "model/pole_vstupu.h"
 
 namespace tabulon {
@@ -99,8 +100,8 @@ bool TNastavForm::UlozZmeny() {
         Zpravy().Zobraz(TDruhZpravy::Potvrzeni, "Opravdu chcete nastavit dolní\r\nhranici mutace vyšší než horní?") !=
             TOdpoved::Ano)
         return false;
-    if (zmenaDat && h[kPocElit] > h[kPocJed]) {
-        Zpravy().Zobraz(TDruhZpravy::Chyba, "Počet elitních jedinců musí\r\nbýt nižší než počet jedinců.");
+    if (const TVysledek elita = OverElitu(h[kPocElit], h[kPocJed]); zmenaDat && !elita) {
+        Zpravy().Zobraz(TDruhZpravy::Chyba, elita.Zprava());
         return false;
     }
     // The engine is a program setting, not part of the problem: switching

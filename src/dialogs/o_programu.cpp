@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "dialogs/uvod.h"
+#include "model/verze.h"
 #include "ui/qt_rozhrani.h"
 #include "ui/titulek.h"
 
@@ -43,7 +44,7 @@ TAboutForm::TAboutForm(QWidget* hlavni) : QDialog(hlavni, Qt::Dialog | Qt::Frame
     pal.setColor(QPalette::Window, QColor(0xF4, 0xF6, 0xFA));
     pata->setPalette(pal);
     auto* mrizka = new QGridLayout(pata);
-    auto* verze = new QLabel(QStringLiteral("Verze ") + QString::fromUtf8(kVerze));
+    auto* verze = new QLabel(QStringLiteral("Verze ") + QString::fromUtf8(kVerzeProgramu));
     verze->setObjectName(QStringLiteral("VerzeLabel"));
     verze->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(QBarva(kBarvaVerze).name()));
     auto* roky = new QLabel(QString::fromUtf8(kRokyVyroby));

@@ -14,6 +14,7 @@
 #include "dialogs/kontrola_pevnych.h"
 #include "checks/kontrola_nazvu.h"
 #include "dialogs/texty.h"
+#include "model/zpravy.h"
 
 namespace tabulon {
 
@@ -310,8 +311,7 @@ void TPrForm::PridejZalozku(const TTrida& tr) {
 
 void TPrForm::PridejBtnClick() {
     if (pocTr_ >= kMaxTrid) {
-        Zpravy().Zobraz(TDruhZpravy::Chyba, "Maximální počet tříd v této verzi programu je omezen na " +
-                                                 std::to_string(kMaxTrid) + ".");
+        Zpravy().Zobraz(TDruhZpravy::Chyba, ZpravaMaximum("tříd", kMaxTrid));
         return;
     }
     Uloz(zobrazena_);
@@ -322,8 +322,7 @@ void TPrForm::PridejBtnClick() {
 
 void TPrForm::KopirujBtnClick() {
     if (pocTr_ >= kMaxTrid) {
-        Zpravy().Zobraz(TDruhZpravy::Chyba, "Maximální počet tříd v této verzi programu je omezen na " +
-                                                 std::to_string(kMaxTrid) + ".");
+        Zpravy().Zobraz(TDruhZpravy::Chyba, ZpravaMaximum("tříd", kMaxTrid));
         return;
     }
     Uloz(zobrazena_);
@@ -396,9 +395,7 @@ bool TPrForm::ZkontrolujNazvy() {
             const bool bezJmena = PrazdneJmeno(p.Nazev.Text());
             if (p.Uc != 0 && bezJmena) {
                 // Its lessons would stand in the timetables as empty cells.
-                const std::string radek = s >= kPrvniPevny
-                                              ? "Pevně def. předmět č. " + std::to_string(s - kPosledniBezny)
-                                              : "Předmět č. " + std::to_string(s);
+                const std::string radek = NazevSlotu(s);
                 Zpravy().Zobraz(TDruhZpravy::Chyba,
                                  radek + " třídy " + NazevTridy(t) + " má vyučujícího, ale nemá název.");
                 Ukaz(t, radky_[static_cast<std::size_t>(s)].Nazev);
@@ -414,8 +411,7 @@ bool TPrForm::ZkontrolujNazvy() {
     // finish later, so it is only asked about.
     if (!bezUcitele.empty() &&
         Zpravy().Zobraz(TDruhZpravy::Potvrzeni,
-                         "Tyto předměty nemají vyučujícího, do rozvrhu nebudou zařazeny:\r\n\r\n" + bezUcitele +
-                             "\r\nChcete přesto pokračovat?") != TOdpoved::Ano) {
+                         kNadpisBezUcitele + bezUcitele + "\r\n" + kOtazkaPokracovat) != TOdpoved::Ano) {
         Ukaz(prvniT, radky_[static_cast<std::size_t>(prvniS)].Uc);
         return false;
     }

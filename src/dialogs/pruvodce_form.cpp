@@ -25,6 +25,7 @@ namespace tabulon {
 
 namespace {
 constexpr const char* kNovyRozvrh = "novy_rozvrh";
+constexpr const char* kOpravduPokracovat = "Opravdu chcete pokračovat?";
 
 // The folder part of a name, separator included ("" for a bare name).
 std::string Slozka(const std::string& jmeno) {
@@ -137,8 +138,8 @@ void TPruvodceForm::keyPressEvent(QKeyEvent* e) {
 void TPruvodceForm::NactiVstupBoxClick() {
     if (rozpracovana_ && !zamek_) {
         if (k_.Rozhrani.Z().Zobraz(TDruhZpravy::Potvrzeni,
-                                   "Provedením této volby ztratíte všechna dosud zadaná data.\r\n"
-                                   "Opravdu chcete pokračovat?") !=
+                             std::string("Provedením této volby ztratíte všechna dosud zadaná data.\r\n") +
+                                 kOpravduPokracovat) !=
             TOdpoved::Ano) {
             zamek_ = true;
             nactiVstupBox_->setChecked(!nactiVstupBox_->isChecked());
@@ -154,19 +155,20 @@ void TPruvodceForm::NactiVstupBoxClick() {
 void TPruvodceForm::OtevriBtnClick() {
     if (!nactiVstupBox_->isChecked()) return;
     const std::string jmeno = DoUtf8(jmSoubEdit_->text());
-    const int filtr = jmeno.size() >= 4 && jmeno.compare(jmeno.size() - 4, 4, ".dat") == 0 ? 1 : 2;
-    if (const auto volba = k_.Rozhrani.V().Otevrit(kFiltryVstupu, filtr, BezPripony(jmeno)))
+    if (const auto volba = k_.Rozhrani.V().Otevrit(kFiltryVstupu, FiltrVstupu(jmeno), BezPripony(jmeno)))
         jmSoubEdit_->setText(ZUtf8(volba->Jmeno));
 }
 
 bool TPruvodceForm::NactiVstup() {
     const std::string jmeno = DoUtf8(jmSoubEdit_->text());
     TData& d = k_.Dok->Data();
-    const TVysledek v = PriponaSouboru(jmeno) == ".dat" ? d.NactiDat(jmeno) : d.NactiIni(jmeno);
+    const TVysledek v = d.NactiVstup(jmeno);
     if (v) return true;
     VratPuvodniHodnoty();
-    // A file outside the format says what is wrong; every other failure gets the version message.
-    k_.Rozhrani.Z().Zobraz(TDruhZpravy::Prosta, v.Druh() == TChyba::NeplatnaData ? v.Zprava() : kZpravaVerzeVstupu);
+    // A file outside the format or a name of neither format says what is
+    // wrong; every other failure gets the version message.
+    const bool vlastniZprava = v.Druh() == TChyba::NeplatnaData || v.Druh() == TChyba::NeznamaPripona;
+    k_.Rozhrani.Z().Zobraz(TDruhZpravy::Prosta, vlastniZprava ? v.Zprava() : kZpravaVerzeVstupu);
     return false;
 }
 
@@ -262,8 +264,8 @@ void TPruvodceForm::OkBtnClick() {
 bool TPruvodceForm::FormCloseQuery() {
     if (rozpracovana_) {
         if (k_.Rozhrani.Z().Zobraz(TDruhZpravy::Potvrzeni,
-                                   "Ukončením průvodce přijdete o všechna dosud zadaná data.\r\n"
-                                   "Opravdu chcete pokračovat?") !=
+                             std::string("Ukončením průvodce přijdete o všechna dosud zadaná data.\r\n") +
+                                 kOpravduPokracovat) !=
             TOdpoved::Ano)
             return false;
         VratPuvodniHodnoty();

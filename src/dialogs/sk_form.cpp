@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "dialogs/texty.h"
+#include "model/zpravy.h"
 #include "model/pole_vstupu.h"
 
 namespace tabulon {
@@ -213,8 +214,9 @@ bool TSkForm::Uloz(int n) {
     }
     if (g.Prestavka && (g.PrestavOd < g.ZacVyucHod || g.PrestavOd >= g.KonVyucHod))
         return Zpravy().Zobraz(TDruhZpravy::Potvrzeni,
-                                "Polední přestávka by měla být naplánována mezi začátek a konec vyučování!\r\n"
-                                "Chcete přesto pokračovat?") == TOdpoved::Ano;
+                                std::string("Polední přestávka by měla být naplánována mezi začátek a konec "
+                                            "vyučování!\r\n") +
+                                    kOtazkaPokracovat) == TOdpoved::Ano;
     return true;
 }
 
@@ -241,8 +243,7 @@ void TSkForm::PridejZalozku(const TSkupina& g) {
 
 void TSkForm::PridejBtnClick() {
     if (pocSk_ >= kMaxSkupin) {
-        Zpravy().Zobraz(TDruhZpravy::Chyba, "Maximální počet skupin v této verzi programu je omezen na " +
-                                                 std::to_string(kMaxSkupin) + ".");
+        Zpravy().Zobraz(TDruhZpravy::Chyba, ZpravaMaximum("skupin", kMaxSkupin));
         return;
     }
     if (!Uloz(zobrazena_)) return;
@@ -253,8 +254,7 @@ void TSkForm::PridejBtnClick() {
 
 void TSkForm::KopirujBtnClick() {
     if (pocSk_ >= kMaxSkupin) {
-        Zpravy().Zobraz(TDruhZpravy::Chyba, "Maximální počet skupin v této verzi programu je omezen na " +
-                                                 std::to_string(kMaxSkupin) + ".");
+        Zpravy().Zobraz(TDruhZpravy::Chyba, ZpravaMaximum("skupin", kMaxSkupin));
         return;
     }
     if (!Uloz(zobrazena_)) return;

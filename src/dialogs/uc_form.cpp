@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "dialogs/texty.h"
+#include "model/zpravy.h"
 
 namespace tabulon {
 
@@ -103,8 +104,7 @@ bool TUcForm::UlozZmeny() {
 
 void TUcForm::PridejBtnClick() {
     if (ucBox_->count() >= kMaxUcitelu) {
-        Zpravy().Zobraz(TDruhZpravy::Chyba, "Maximální počet vyučujících v této verzi programu je omezen na " +
-                                                 std::to_string(kMaxUcitelu) + ".");
+        Zpravy().Zobraz(TDruhZpravy::Chyba, ZpravaMaximum("vyučujících", kMaxUcitelu));
         ucEdit_->setFocus();
         return;
     }
@@ -170,7 +170,7 @@ void TUcForm::OdstranBtnClick() {
         for (int s = 1; s <= kPosledniSlot && !uci; ++s) uci = tr.Predmet(s).Uc == k;
         if (!uci) continue;
         if (Zpravy().Zobraz(TDruhZpravy::Potvrzeni, "Tento vyučující má naplánovanou výuku v tř. " +
-                                                        DoUtf8(ZNazvu(tr.Nazev)) + "\r\nChcete přesto pokračovat?") !=
+                                                        DoUtf8(ZNazvu(tr.Nazev)) + "\r\n" + kOtazkaPokracovat) !=
             TOdpoved::Ano)
             return;
         break;

@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "model/verze.h"
 #include "ui/qt_rozhrani.h"
 
 namespace tabulon {
@@ -45,7 +46,7 @@ QWidget* Pata(QWidget* rodic) {
     pal.setColor(QPalette::Window, QColor(0xF4, 0xF6, 0xFA));
     pata->setPalette(pal);
     auto* radek = new QHBoxLayout(pata);
-    auto* verze = new QLabel(QStringLiteral("Verze ") + QString::fromUtf8(kVerze));
+    auto* verze = new QLabel(QStringLiteral("Verze ") + QString::fromUtf8(kVerzeProgramu));
     verze->setObjectName(QStringLiteral("VerzeLabel"));
     verze->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(QBarva(kBarvaVerze).name()));
     auto* roky = new QLabel(QString::fromUtf8(kRokyVyroby));

@@ -4,7 +4,6 @@
 
 namespace tabulon {
 
-inline constexpr const char* kVerze = "3.1";
 inline constexpr const char* kRokyVyroby = "2003–2026";
 // 6831362 with red in the low byte: RGB(2, 61, 104).
 inline constexpr unsigned kBarvaVerze = 6831362;

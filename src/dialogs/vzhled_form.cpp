@@ -13,6 +13,7 @@
 #include "dialogs/cas_form.h"
 #include "dialogs/texty.h"
 #include "model/html_export.h"
+#include "model/zpravy.h"
 
 namespace tabulon {
 
@@ -232,7 +233,7 @@ void TVzhledForm::UlozBtnClick() {
         return;
     }
     NastavPotvrzeno();
-    if (Zpravy().Zobraz(TDruhZpravy::Potvrzeni, "Opravdu se chcete vrátit k původnímu nastavení?") == TOdpoved::Ano)
+    if (Zpravy().Zobraz(TDruhZpravy::Potvrzeni, kOtazkaPuvodniNastaveni) == TOdpoved::Ano)
         NastavPuvodniHodnoty();
 }
 

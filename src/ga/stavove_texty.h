@@ -6,11 +6,12 @@
 #include <string>
 
 #include "ga/jedinec.h"
+#include "model/zpravy.h"
 
 namespace tabulon {
 
 inline constexpr const char* kStavVytvarimPopulaci = " Vytvářím počáteční populaci...";
-inline constexpr const char* kStavNelzeSestavit = "Rozvrh nelze sestavit!";
+inline constexpr const char* kStavNelzeSestavit = kZpravaNelzeSestavit;
 
 // " 3. běh   |   17. generace   |   Těžkých konfliktů: 0   |   Lehkých konfliktů: 4"
 void TextGenerace(std::string& stav, int beh, int generace, const TJedinec& j, std::uint8_t vahaTezkych);

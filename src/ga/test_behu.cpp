@@ -86,6 +86,12 @@ bool TTest::ZapisSouhrn(const std::filesystem::path& slozka, const TData& d, con
     (o << "Dolní pravděp. \"opravné\" mutace: " << std::int64_t{v.PrvdMutDolni} << " %").Konec();
     (o << "Pravděp. \"klasické\" mutace: " << std::int64_t{v.PrvdMutKlasik} << " %").Konec();
     o.Radek("");
+    // The last two lines of a class and of a teacher: hours taught plus the
+    // cells kept free, and how full that makes the week.
+    const auto oduceno = [&o](std::int64_t hodin, std::int64_t navic, std::int64_t z) {
+        (o << "Odučeno týdně: " << hodin << " + " << navic << " hod").Konec();
+        (o << "Zaplnění rozvrhu: " << ZaokrouhliPodil(100 * (hodin + navic), z) << " %").Konec();
+    };
     o.Radek("INFORMACE O TŘÍDÁCH");
     o.Radek("-------------------");
     for (int t = 1; t <= r.PocTr; ++t) {
@@ -98,8 +104,7 @@ bool TTest::ZapisSouhrn(const std::filesystem::path& slozka, const TData& d, con
         (o << "Dnů v týdnu: " << std::int64_t{g.KonVyucDen - g.ZacVyucDen + 1}).Konec();
         (o << "Hodin denně: " << std::int64_t{g.KonVyucHod - g.ZacVyucHod + 1}).Konec();
         (o << "Hodin týdně: " << kapacita << " hod").Konec();
-        (o << "Odučeno týdně: " << hodin << " + " << prestavek << " hod").Konec();
-        (o << "Zaplnění rozvrhu: " << ZaokrouhliPodil(100 * (hodin + prestavek), kapacita) << " %").Konec();
+        oduceno(hodin, prestavek, kapacita);
         o.Radek("");
     }
     o.Radek("INFORMACE O VYUČUJÍCÍCH");
@@ -109,8 +114,7 @@ bool TTest::ZapisSouhrn(const std::filesystem::path& slozka, const TData& d, con
         const std::int64_t hodin = HodinyUcitele[i];
         const std::int64_t rezerva = RezervaUcitele[i];
         o.Cp(VelkaPismenaCp1250(v.Ucitel(u).Text())).Konec();
-        (o << "Odučeno týdně: " << hodin << " + " << rezerva << " hod").Konec();
-        (o << "Zaplnění rozvrhu: " << ZaokrouhliPodil(100 * (hodin + rezerva), r.PocPoli) << " %").Konec();
+        oduceno(hodin, rezerva, r.PocPoli);
         o.Radek("");
     }
     // The user's folder appears at the first save into it.

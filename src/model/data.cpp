@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "model/cesty.h"
+#include "model/druh_vstupu.h"
+#include "model/kontrola_vstupu.h"
 #include "model/pole_vstupu.h"
 
 namespace tabulon {
@@ -67,13 +69,17 @@ void TData::SpoctiRozmery() {
 }
 
 TVysledek TData::NactiVstup(const std::string& jmeno) {
-    return PriponaSouboru(jmeno) == ".ini" ? NactiIni(jmeno) : NactiDat(jmeno);
+    const auto druh = DruhVstupu(jmeno);
+    if (!druh) return VysledekNeznamaPripona(jmeno);
+    return *druh == TDruhVstupu::Ini ? NactiIni(jmeno) : NactiDat(jmeno);
 }
 
 TVysledek TData::UlozVstup(const std::string& jmeno, TOddily oddily, const std::function<void()>& poTride,
                            TFunkceZapisu zapis) {
-    Vstup.Verze.Nastav("3.1");
-    TVysledek v = PriponaSouboru(jmeno) == ".ini" ? UlozIni(jmeno, oddily, poTride, zapis) : UlozDat(jmeno, zapis);
+    const auto druh = DruhVstupu(jmeno);
+    if (!druh) return VysledekNeznamaPripona(jmeno);
+    Vstup.Verze.Nastav(kVerzeFormatuVstupu);
+    TVysledek v = *druh == TDruhVstupu::Ini ? UlozIni(jmeno, oddily, poTride, zapis) : UlozDat(jmeno, zapis);
     if (v) VstupUlozen = true;
     return v;
 }

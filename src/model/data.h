@@ -75,7 +75,8 @@ public:
     // NeplatnaData). The flags are not touched: the flows set them.
     TVysledek NactiDat(const std::string& jmeno);
     TVysledek NactiIni(const std::string& jmeno);
-    // By the program's extension rule: exactly ".ini" -> NactiIni, else NactiDat.
+    // By the extension (model/druh_vstupu.h); another extension is refused
+    // (TChyba::NeznamaPripona) and nothing is read. UlozVstup likewise.
     TVysledek NactiVstup(const std::string& jmeno);
     // The same from what was read: a .dat file's bytes, an .ini file's keys.
     TVysledek CtiDat(std::string_view obsah);

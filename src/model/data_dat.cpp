@@ -37,7 +37,7 @@ TVysledek TData::CtiDat(std::string_view obsah) {
     if (!JeVerze3(kandidat.Verze.Text())) return VysledekSpatnaVerze();
 
     UpravVstup(kandidat);
-    if (auto duvod = OverVstup(kandidat); !duvod.empty()) return VysledekNeplatnaData(duvod);
+    if (TVysledek o = OverVstup(kandidat); !o) return o;
 
     VycistiNazvy(kandidat);
     Vstup = kandidat;

@@ -140,7 +140,7 @@ TVysledek TData::CtiIni(const TIniSoubor& ini) {
     c.Pole(kPolePocty, kSekcePocty, v);
     if (!c.chyba.empty()) return VysledekNeplatnaData(c.chyba);
     if (v.PocSk < 1 || v.PocSk > kMaxSkupin || v.PocUc > kMaxUcitelu || v.PocTr < 1 || v.PocTr > kMaxTrid)
-        return VysledekNeplatnaData(OverVstup(v));
+        return OverVstup(v);
 
     c.Pole(kPoleVolbyGa, kSekceVolbyGa, v);
     for (int g = 1; g <= v.PocSk; ++g) {
@@ -160,7 +160,7 @@ TVysledek TData::CtiIni(const TIniSoubor& ini) {
     if (!c.chyba.empty()) return VysledekNeplatnaData(c.chyba);
 
     UpravVstup(v);
-    if (auto duvod = OverVstup(v); !duvod.empty()) return VysledekNeplatnaData(duvod);
+    if (TVysledek o = OverVstup(v); !o) return o;
     VycistiNazvy(v);
     Vstup = v;
     Normalizuj();

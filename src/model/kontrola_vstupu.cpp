@@ -41,7 +41,15 @@ void UpravVstup(TVstupniData& v) {
             }
 }
 
-std::string OverVstup(const TVstupniData& v) {
+TVysledek OverElitu(int elit, int jedincu) {
+    if (ElitaVPopulaci(elit, jedincu)) return {};
+    return TVysledek::Selhani(TChyba::NeplatnaData, kZpravaElity);
+}
+
+namespace {
+
+// Why the record breaks the limits (the first value outside them), or empty.
+std::string Duvod(const TVstupniData& v) {
     // The counts and the population, as their rows give them.
     for (const TPoleVstupu* p : {&PolePocty("PocSk"), &PolePocty("PocUc"), &PolePocty("PocTr"),
                                  &PoleVolbyGa("PocJed")}) {
@@ -53,7 +61,7 @@ std::string OverVstup(const TVstupniData& v) {
                ".";
     }
     const auto& elit = PoleVolbyGa("PocElit");
-    if (!V(v.PocElit, elit.Nejmene, std::min<int>(v.PocJed, elit.Nejvice)))
+    if (!V(v.PocElit, elit.Nejmene, elit.Nejvice) || !ElitaVPopulaci(v.PocElit, v.PocJed))
         return "Počet elitních jedinců je " + Cislo(v.PocElit) + ", smí být " + Cislo(elit.Nejmene) + " až " +
                Cislo(elit.Nejvice) + " a nesmí překročit počet jedinců.";
 
@@ -92,6 +100,14 @@ std::string OverVstup(const TVstupniData& v) {
         }
     }
     return {};
+}
+
+}  // namespace
+
+TVysledek OverVstup(const TVstupniData& v) {
+    const std::string duvod = Duvod(v);
+    if (duvod.empty()) return {};
+    return VysledekNeplatnaData(duvod);
 }
 
 std::string ZpravaNeplatnaData(const std::string& duvod) {

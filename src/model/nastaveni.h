@@ -8,13 +8,13 @@
 #include <string>
 
 #include "model/pole.h"
+#include "model/verze.h"
 
 namespace tabulon {
 
 // Colour values as the settings file stores them: red in the low byte.
 using TBarva = std::uint32_t;
 
-inline constexpr const char* kTitulProgramu = "Tabulon 3.1";
 inline constexpr const char* kVychoziZahlDny = "Pondělí|Úterý|Středa|Čtvrtek|Pátek|Sobota|Neděle";
 inline constexpr const char* kVychoziZahlHod =
     "8:00|9:00|10:00|11:00|12:00|13:00|14:00|15:00|16:00|17:00|18:00|19:00|20:00|21:00";

@@ -35,6 +35,7 @@ bool VeSlozceProgramu(const std::string& jmeno, const TNastaveni& n) {
 std::string NavrhUlozeni(const std::string& jmeno, const TNastaveni& n) {
     const auto uzivatele = n.SlozkaDatUzivatele();
     if (VeSlozceProgramu(jmeno, n)) {
+        // A folder that cannot be made shows as the save's own failure, with its reason.
         (void)ZajistiSlozku(uzivatele);
         return Utf8ZCesty(uzivatele / CestaZUtf8(jmeno).filename());
     }
@@ -45,6 +46,7 @@ std::string NavrhUlozeni(const std::string& jmeno, const TNastaveni& n) {
 void PripravSlozku(const std::string& jmeno, const TNastaveni& n) {
     const auto uzivatele = n.SlozkaDatUzivatele();
     const auto slozka = CestaZUtf8(jmeno).parent_path();
+    // As in NavrhUlozeni: a folder that cannot be made fails the save that follows, with its reason.
     if (!slozka.empty() && StejnaSlozka(slozka, uzivatele)) (void)ZajistiSlozku(uzivatele);
 }
 

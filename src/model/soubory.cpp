@@ -69,6 +69,8 @@ TStavCteni NactiSoubor(const std::filesystem::path& cesta, std::size_t maxBajtu,
 
 namespace {
 
+constexpr const char* kRadaJineJmeno = "Zvolte jiné jméno souboru.";
+
 // The file a save writes: the name itself, or the file a (chain of) symbolic
 // link(s) names, even one that does not exist yet. The link is never
 // replaced: the rename happens in the target's folder. Nothing when the
@@ -187,11 +189,11 @@ std::string ZpravaNelzeUlozit(const std::filesystem::path& cesta, const TChybaUl
             break;
         case TDuvodUlozeni::JeSlozka:
             pricina = "pod tímto jménem je složka, ne soubor.";
-            rada = "Zvolte jiné jméno souboru.";
+            rada = kRadaJineJmeno;
             break;
         case TDuvodUlozeni::NeniSoubor:
             pricina = "pod tímto jménem není obyčejný soubor (je to zařízení, roura nebo soket).";
-            rada = "Zvolte jiné jméno souboru.";
+            rada = kRadaJineJmeno;
             break;
         case TDuvodUlozeni::SouborJenProCteni:
             pricina = "soubor je jen pro čtení.";
@@ -219,7 +221,7 @@ std::string ZpravaNelzeUlozit(const std::filesystem::path& cesta, const TChybaUl
             break;
         case TDuvodUlozeni::SmyckaOdkazu:
             pricina = "symbolické odkazy v cestě tvoří smyčku.";
-            rada = "Zvolte jiné jméno souboru.";
+            rada = kRadaJineJmeno;
             break;
         case TDuvodUlozeni::ChybaDisku:
             pricina = "při zápisu na disk došlo k chybě.";

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "model/cesty.h"
+#include "model/druh_vstupu.h"
 #include "model/kontrola_vstupu.h"
 #include "model/navrh_ulozeni.h"
 
@@ -59,7 +60,9 @@ void NactiPriStartu(TData& d, TNastaveni& n, const TRozhrani& ui) {
         ui.O().NastavTitulek(Titulek(jmeno));
     } else {
         d.NovaData();
-        const auto pripona = PriponaSouboru(posledni);
+        // The stand-in keeps the last problem's format; a name of neither
+        // format gets the program's own.
+        const std::string pripona = Pripona(DruhVstupu(posledni).value_or(TDruhVstupu::Dat));
         ui.O().NastavTitulek(std::string(kTitulProgramu) + " - novy_rozvrh" + pripona);
         jmeno = Utf8ZCesty(n.SlozkaDatUzivatele() / ("novy_rozvrh" + pripona));
     }
@@ -96,16 +99,17 @@ bool UlozVstupNaMiste(TData& d, TNastaveni& n, TOddily oddily, const TRozhrani& 
     return ulozeno;
 }
 
+int FiltrVstupu(const std::string& jmeno) { return DruhVstupu(jmeno) == TDruhVstupu::Ini ? 2 : 1; }
+
 bool OtevriVstup(TData& d, std::string& jmeno, const TRozhrani& ui) {
-    const int filtr = PriponaSouboru(jmeno) == ".dat" ? 1 : 2;
-    const auto volba = ui.V().Otevrit(kFiltryVstupu, filtr, BezPripony(jmeno));
+    const auto volba = ui.V().Otevrit(kFiltryVstupu, FiltrVstupu(jmeno), BezPripony(jmeno));
     if (!volba) return false;
 
-    const bool jakoDat = volba->Filtr == 1 || (volba->Filtr != 2 && PriponaSouboru(volba->Jmeno) == ".dat");
-    const TVysledek v = jakoDat ? d.NactiDat(volba->Jmeno) : d.NactiIni(volba->Jmeno);
+    // The name decides the reader, whichever filter showed it.
+    const TVysledek v = d.NactiVstup(volba->Jmeno);
     if (!v) {
         // Each failure says what it is: a missing or unreadable file, another
-        // version, a file outside the format.
+        // version, a file outside the format, a name of neither format.
         ui.Ohlas(v);
         return false;
     }
@@ -116,8 +120,7 @@ bool OtevriVstup(TData& d, std::string& jmeno, const TRozhrani& ui) {
 }
 
 bool UlozVstupJako(TData& d, std::string& jmeno, const TRozhrani& ui) {
-    const int filtr = PriponaSouboru(jmeno) == ".ini" ? 2 : 1;
-    const auto volba = ui.V().Ulozit(kFiltryVstupu, filtr, BezPripony(jmeno));
+    const auto volba = ui.V().Ulozit(kFiltryVstupu, FiltrVstupu(jmeno), BezPripony(jmeno));
     if (!volba) return false;
     jmeno = BezPripony(volba->Jmeno) + (volba->Filtr == 2 ? ".ini" : ".dat");
     return UlozVstup(d, jmeno, TOddily::Vse(), ui);

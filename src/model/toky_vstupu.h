@@ -15,6 +15,10 @@ namespace tabulon {
 inline constexpr const char* kFiltryVstupu =
     "Vstupní data (*.dat)|*.dat|Vstupní data (*.ini)|*.ini|Všechny soubory|*.*";
 
+// The filter of kFiltryVstupu a file dialog starts on for this name: the
+// .ini one for an .ini name, else the .dat one.
+int FiltrVstupu(const std::string& jmeno);
+
 // "Tabulon 3.1 - " and the file's name without folder.
 std::string Titulek(const std::string& jmeno);
 
@@ -37,8 +41,9 @@ bool UlozVstup(TData& d, const std::string& jmeno, TOddily oddily, const TRozhra
 bool UlozVstupNaMiste(TData& d, TNastaveni& n, TOddily oddily, const TRozhrani& ui);
 
 // The open command: the file dialog (preselected by jmeno's extension), the
-// read by the chosen filter, the failure's own message on failure (missing,
-// unreadable, another version, outside the format). On success jmeno is the
+// read by the chosen file's extension, the failure's own message on failure
+// (missing, unreadable, another version, outside the format, neither .dat
+// nor .ini). On success jmeno is the
 // chosen file, VstupUlozen is set and the caption names it.
 bool OtevriVstup(TData& d, std::string& jmeno, const TRozhrani& ui);
 

@@ -1,8 +1,10 @@
 #pragma once
-// How a file operation of the core ends: success, or the kind of failure and
-// the Czech text (UTF-8) that says it to the user. The operations never show
-// it themselves; the flows that talk to the user do (see model/toky_vstupu.h,
-// model/vystup.h, model/html_export.h), and the command-line tool prints it.
+// How an operation of the core ends: success, or the kind of failure and the
+// Czech text (UTF-8) that says it to the user. File operations, the checks of
+// the input and the command-line tool all report this way. The operations
+// never show it themselves; the flows that talk to the user do (see
+// model/toky_vstupu.h, model/vystup.h, model/html_export.h,
+// checks/kontroly_startu.h), and the command-line tool prints it.
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -20,6 +22,10 @@ enum class TChyba : std::uint8_t {
     SpatnaVerze,   // not a file of format version 3
     NeplatnaData,  // the file's own fault: not an INI text, values outside the record's limits
     NelzeUlozit,   // a write failed; the old file is untouched
+    NeznamaPripona,  // an input file named neither .dat nor .ini: nothing read or written
+    Odmitnuto,     // a check found what makes a run impossible
+    Varovani,      // a check found what the user may accept: the text asks whether to go on
+    SpatnyPrikaz,  // a command line the tool cannot follow
 };
 
 class [[nodiscard]] TVysledek {

@@ -66,9 +66,9 @@ TEST(KontrolaNazvu, EachFaultIsListedUnderItsHeading) {
         SCOPED_TRACE(c.nazev);
         Jmena j;
         c.zmena(j);
-        std::string text;
-        ASSERT_TRUE(KontrolaNazvu(j.d, text));
-        EXPECT_EQ(text, std::string(c.hlavicka) + "\r\n\r\n" + c.radek +
+        const TVysledek v = KontrolaNazvu(j.d);
+        ASSERT_EQ(v.Druh(), TChyba::Varovani);
+        EXPECT_EQ(v.Zprava(), std::string(c.hlavicka) + "\r\n\r\n" + c.radek +
                             " ____________________\r\n\r\nChcete přesto pokračovat?");
     }
 }
@@ -81,8 +81,7 @@ TEST(KontrolaNazvu, CompleteNamesAndUnusedSlotsPass) {
     j.d.Vstup.Trida(3).Nazev.Nastav("");
     j.d.Vstup.Trida(3).Predmet(1).Nazev.Nastav("Fy");
     j.d.Vstup.Trida(3).Predmet(1).Uc = 0;
-    std::string text = "old";
-    EXPECT_FALSE(KontrolaNazvu(j.d, text));
+    EXPECT_TRUE(KontrolaNazvu(j.d).Ok());
 }
 
 TEST(KontrolaNazvu, ListsComeInOrderSeparatedByALine) {
@@ -93,9 +92,9 @@ TEST(KontrolaNazvu, ListsComeInOrderSeparatedByALine) {
     j.d.Vstup.Trida(1).Nazev.Nastav(" ");
     j.d.Vstup.Ucitel(2).Nastav("");
     j.d.Vstup.Ucitel(1).Nastav("");
-    std::string text;
-    ASSERT_TRUE(KontrolaNazvu(j.d, text));
-    EXPECT_EQ(text,
+    const TVysledek v = KontrolaNazvu(j.d);
+    ASSERT_EQ(v.Druh(), TChyba::Varovani);
+    EXPECT_EQ(v.Zprava(),
               "Tito vyučující nemají jméno:\r\n\r\n- Vyučující č. 1\r\n- Vyučující č. 2\r\n"
               " ____________________\r\n\r\n"
               "Tyto třídy nemají název:\r\n\r\n- Třída č. 1\r\n"

@@ -149,9 +149,9 @@ TEST(KontrolaSestaveni, ListsEveryLessonThatFitsNowhereInOrder) {
     TUloha::Predmet(u->d.Vstup.Trida(1), 1, 1, 1, 1);
     TUloha::Predmet(u->d.Vstup.Trida(2), 3, 1, 5, 1);
     u->Hotovo();
-    std::string text;
-    ASSERT_TRUE(KontrolaDelkyLekci(u->d, u->p, text));
-    EXPECT_EQ(text,
+    const TVysledek v = KontrolaDelkyLekci(u->d, u->p);
+    ASSERT_EQ(v.Druh(), TChyba::Odmitnuto);
+    EXPECT_EQ(v.Zprava(),
               "Chyba! Vyučovací hodiny těchto tříd se nevejdou do jejich dnů\r\n"
               "(hodina se nedělí, přestávka a pevné předměty den přeruší):\r\n\r\n"
               "- Předmět P2, tř. 1.A: hodina trvá 6 hod, nejdelší volný úsek dne má 4 hod.\r\n"

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "checks/kontroly_startu.h"
+#include "falesne_rozhrani.h"
 #include "model/cp1250.h"
 
 namespace tabulon::testy {
@@ -76,17 +78,26 @@ struct Problem {
     std::uint8_t Obsazeni(int t, int den, int hod) const {
         return p.ObsazeniTridy[static_cast<std::size_t>(t)][static_cast<std::size_t>(Bunka(den, hod))];
     }
+    // Each check: true when it reports, its text in `text`; a refusal from
+    // the class check, a warning from the others.
     bool Trida() {
         SpoctiHodinyTrid(d, p);
-        return KontrolaTrid(d, p, text);
+        return Hlaseno(KontrolaTrid(d, p), TChyba::Odmitnuto);
     }
     bool Ucitele() {
         SpoctiHodinyTrid(d, p);
-        return KontrolaUcitelu(d, p, text);
+        return Hlaseno(KontrolaUcitelu(d, p), TChyba::Varovani);
     }
     bool Pevne() {
         SpoctiHodinyTrid(d, p);
-        return KontrolaPevnychPredmetu(d, n, text);
+        return Hlaseno(KontrolaPevnychPredmetu(d, n), TChyba::Varovani);
+    }
+    bool Hlaseno(const TVysledek& v, TChyba druh) {
+        text = v.Zprava();
+        if (!v.Ok()) {
+            EXPECT_EQ(v.Druh(), druh);
+        }
+        return !v.Ok();
     }
     std::string text;
 };
@@ -261,10 +272,9 @@ TEST(SpoctiHodinyTrid, HostileRecordStaysInBounds) {
     pr.d.PocHod = 255;
     pr.d.PocPoli = 255;
     SpoctiHodinyTrid(pr.d, pr.p);
-    std::string text;
-    KontrolaTrid(pr.d, pr.p, text);
-    KontrolaUcitelu(pr.d, pr.p, text);
-    KontrolaPevnychPredmetu(pr.d, pr.n, text);
+    (void)KontrolaTrid(pr.d, pr.p);
+    (void)KontrolaUcitelu(pr.d, pr.p);
+    (void)KontrolaPevnychPredmetu(pr.d, pr.n);
     EXPECT_EQ(pr.p.HodinyTridy[1], 32767);  // saturated, not wrapped
     EXPECT_LT(pr.p.VolnoTridy[1], 0);
 }
@@ -319,9 +329,9 @@ TEST(SpoctiHodinyUcitelu, SharedFixedLessonCountsOnceAndTotalsSaturate) {
     EXPECT_EQ(h.HodinyUcitele[1], 4);
     EXPECT_EQ(h.RezervaUcitele[1], 5);  // a fixed lesson always reserves lunch
     EXPECT_EQ(h.HodinyUcitele[3], 255);  // saturates instead of wrapping to 144
-    std::string text;
-    EXPECT_TRUE(KontrolaUcitelu(pr.d, pr.p, text));
-    EXPECT_NE(text.find("Šťastná má v rozvrhu 255 hodin."), std::string::npos);
+    const TVysledek v = KontrolaUcitelu(pr.d, pr.p);
+    EXPECT_FALSE(v.Ok());
+    EXPECT_NE(v.Zprava().find("Šťastná má v rozvrhu 255 hodin."), std::string::npos);
 }
 
 TEST(KontrolaUcitelu, NoTeachersNoMessage) {
@@ -434,6 +444,34 @@ TEST(KontrolaPevnychPredmetu, WarnsAboutLunchHourOutsideTheGroupsHours) {
               " ____________________\r\n\r\nChcete přesto pokračovat?");
     pr.Sk(1).Prestavka = 0;  // switched off: nothing to warn about
     EXPECT_FALSE(pr.Pevne());
+}
+
+// The start's question holds every kind of finding the classes dialog's
+// button shows: one teacher in two classes at once and a lunch hour outside
+// the teaching hours, with the remark that concurrent lessons do not stop a run.
+TEST(KontrolyStartu, FixedLessonQuestionHoldsEveryKindOfFinding) {
+    Problem pr;
+    pr.PetKratOsm();
+    pr.Okno(2, 1, 5, 1, 6);
+    pr.Sk(2).Nazev.Nastav(Utf8NaCp1250("Nižší"));
+    pr.Obed(2, 7);
+    pr.Trida(2, "1.B", 2);
+    pr.Pevny(1, 21, 1, 2, 3, 1, 1, "Tv");
+    pr.Pevny(2, 22, 1, 2, 3, 1, 1, "Tv");
+    pr.n.UpozornitNaChyby = true;
+    TFalesneZpravy z;
+    z.Odpovedi = {TOdpoved::Ano};
+    EXPECT_EQ(KontrolyStartu(pr.d, pr.n, pr.p, z), TVysledekKontrol::Varovani);
+    ASSERT_EQ(z.Zpravy.size(), 1u);
+    EXPECT_EQ(z.Zpravy[0].Druh, TDruhZpravy::Potvrzeni);
+    const std::string cara = " ____________________\r\n\r\n";
+    EXPECT_EQ(z.Zpravy[0].Text,
+              "Tyto pevně definované předměty jsou vyučovány stejným učitelem souběžně:\r\n\r\n"
+              "- Předměty Tv (tř. 1.A) a Tv (tř. 1.B), učí Nováková, úterý\r\n" + cara +
+                  "Polední přestávka těchto skupin leží mimo vyučovací hodiny a nebude v rozvrhu dodržena:\r\n\r\n"
+                  "- Skupina Nižší: přestávka od 7. hodiny, vyučování od 1. do 6. hodiny\r\n" + cara +
+                  "Souběžně vyučované předměty nebrání korektnímu vygenerování rozvrhů." + cara +
+                  "Chcete přesto pokračovat?");
 }
 
 }  // namespace

@@ -25,6 +25,12 @@ TEST(CliOdolnost, PipesAndDevicesAreRefusedAtOnceWithOneMessage) {
     TDocasnaSlozka tmp;
     const auto roura = tmp / "roura";
     ASSERT_EQ(::mkfifo(roura.c_str(), 0600), 0);
+    // The problem's readers take only .dat and .ini names: the same pipe and
+    // device under such names.
+    const auto rouraDat = tmp / "roura.dat";
+    ASSERT_EQ(::symlink(roura.c_str(), rouraDat.c_str()), 0);
+    const auto nula = tmp / "nula.dat";
+    ASSERT_EQ(::symlink("/dev/zero", nula.c_str()), 0);
     const std::string ini = kVzor + "/vzor.ini";
     const std::vector<std::string> prikazy[] = {
         {"export", roura, tmp / "x.html"},
@@ -32,9 +38,9 @@ TEST(CliOdolnost, PipesAndDevicesAreRefusedAtOnceWithOneMessage) {
         {"solve", ini, "--generations", "1", "--runs", "1", "--quiet", "--config", "/dev/zero"},
         {"check", ini, "--config", roura},
         {"check", ini, "--config", "/dev/zero"},
-        {"show", roura},
-        {"check", "/dev/zero"},
-        {"convert", roura, tmp / "y.ini"},
+        {"show", rouraDat},
+        {"check", nula},
+        {"convert", rouraDat, tmp / "y.ini"},
     };
     for (const auto& p : prikazy) {
         const auto r = SpustCli(p);
@@ -165,7 +171,7 @@ TEST(CliOdolnost, ArgumentsEchoedInMessagesHaveControlsCleaned) {
 TEST(CliOdolnost, HelpAndVersion) {
     auto r = SpustCli({"--version"});
     EXPECT_EQ(r.Kod, 0);
-    EXPECT_EQ(r.Out.rfind("tabulon-cli 3.", 0), 0u) << r.Out;
+    EXPECT_EQ(r.Out, std::string("tabulon-cli ") + TABULON_VERZE + "\n");
     for (const std::string prikaz : {"convert", "show", "check", "solve", "export"}) {
         for (const std::vector<std::string>& volby :
              {std::vector<std::string>{"--help"}, std::vector<std::string>{"-h"}, std::vector<std::string>{"IN", "--help"}}) {

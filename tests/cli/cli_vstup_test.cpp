@@ -31,10 +31,40 @@ TEST(CliVstup, ConvertWritesByTheOutputsExtension) {
     r = Spust({"convert", (tmp / "a.dat"), (tmp / "b.ini")});
     ASSERT_EQ(r.kod, 0) << r.vystup;
     EXPECT_EQ(Precti(tmp / "b.ini"), Precti(kVzor + "/vzor.ini"));
-    // Not exactly ".ini": a .dat is written.
+    // The extension in any case.
     r = Spust({"convert", (tmp / "b.ini"), (tmp / "c.INI")});
     ASSERT_EQ(r.kod, 0) << r.vystup;
-    EXPECT_EQ(Precti(tmp / "c.INI").size(), 23220u);
+    EXPECT_EQ(Precti(tmp / "c.INI"), Precti(kVzor + "/vzor.ini"));
+    r = Spust({"convert", (tmp / "c.INI"), (tmp / "d.Dat")});
+    ASSERT_EQ(r.kod, 0) << r.vystup;
+    EXPECT_EQ(Precti(tmp / "d.Dat"), Precti(kVzor + "/vzor.dat"));
+}
+
+// A name of neither format is refused, named, with the two extensions, and
+// nothing is read or written; a .dat file under another name was once read.
+TEST(CliVstup, ANameOfNeitherFormatIsRefused) {
+    TDocasnaSlozka tmp;
+    for (const char* jmeno : {"x.txt", "x", "x.dat.bak", "x.ini~"})
+        std::filesystem::copy_file(kVzor + "/vzor.dat", tmp / jmeno);
+    const auto zprava = [&](const char* jmeno) {
+        return "Neznámý typ souboru. Soubor: " + tmp / jmeno +
+               " Vstupní data lze číst a ukládat jen v souborech s příponou .dat nebo .ini.";
+    };
+    for (const char* jmeno : {"x.txt", "x", "x.dat.bak", "x.ini~"}) {
+        for (const char* prikaz : {"convert", "show", "check", "solve"}) {
+            std::vector<std::string> a = {prikaz, tmp / jmeno};
+            if (std::string(prikaz) == "convert") a.push_back(tmp / "y.ini");
+            if (std::string(prikaz) == "solve") a.insert(a.end(), {"--generations", "1", "--quiet"});
+            const auto r = Spust(a);
+            EXPECT_EQ(r.kod, 2) << prikaz << " " << jmeno;
+            EXPECT_NE(r.vystup.find(zprava(jmeno)), std::string::npos) << prikaz << ": " << r.vystup;
+        }
+        const auto r = Spust({"convert", kVzor + "/vzor.dat", tmp / (std::string(jmeno) + "2")});
+        EXPECT_EQ(r.kod, 2) << jmeno;
+        EXPECT_NE(r.vystup.find(zprava((std::string(jmeno) + "2").c_str())), std::string::npos) << r.vystup;
+        EXPECT_FALSE(std::filesystem::exists(tmp / (std::string(jmeno) + "2"))) << jmeno;
+    }
+    EXPECT_FALSE(std::filesystem::exists(tmp / "y.ini"));
 }
 
 TEST(CliVstup, ConvertAndShowExitWithTwoWhenAFileFails) {

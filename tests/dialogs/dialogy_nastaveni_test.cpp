@@ -34,7 +34,7 @@ TEST(NastaveniGA, RangesStepsAndChecks) {
     elit->setValue(21);
     Klik(&f, "OkBtn");
     EXPECT_TRUE(f.isVisible());
-    EXPECT_EQ(Texty(t.Zpravy), std::vector<std::string>{"Počet elitních jedinců musí\r\nbýt nižší než počet jedinců."});
+    EXPECT_EQ(Texty(t.Zpravy), std::vector<std::string>{"Počet elitních jedinců nesmí být vyšší než počet jedinců."});
     EXPECT_EQ(t.V().PocJed, 100);
     elit->setValue(20);  // equal passes
     Najdi<QSpinBox>(&f, "PrvdMutHorniSpin")->setValue(20);

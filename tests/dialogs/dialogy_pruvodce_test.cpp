@@ -288,5 +288,23 @@ TEST_F(Pruvodce, MissingAndUnreadableSourceFiles) {
     f->hide();
 }
 
+// A whole problem under a name of neither format is refused by name, as at
+// start-up and in the open flow; it was once read as an .ini file.
+TEST_F(Pruvodce, ASourceOfNeitherFormatIsRefusedByName) {
+    std::filesystem::copy_file(slozka / "skola.ini", slozka / "skola.txt");
+    Najdi<QCheckBox>(f.get(), "NactiVstupBox")->setChecked(true);
+    const std::string jmeno = (slozka / "skola.txt").string();
+    Najdi<QLineEdit>(f.get(), "JmSoubEdit")->setText(QString::fromStdString(jmeno));
+    f->show();
+    f->OkBtnClick();
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(Texty(t.Zpravy), std::vector<std::string>{"Neznámý typ souboru.\r\nSoubor: " + jmeno +
+                                                         "\r\nVstupní data lze číst a ukládat jen v souborech "
+                                                         "s příponou .dat nebo .ini."});
+    EXPECT_TRUE(StejnyZaznam(pred, t.V()));
+    EXPECT_FALSE(t.Data.VstupUlozen);
+    f->hide();
+}
+
 }  // namespace
 }  // namespace tabulon::testy

@@ -299,5 +299,27 @@ TEST(KontrolaPevnych, EachListAndTheirJoin) {
     }
 }
 
+// The button reports what the start checks report: a group whose lunch hour
+// lies outside its teaching hours, beside the classes' own findings.
+TEST(KontrolaPevnych, ReportsALunchHourOutsideTheTeachingHours) {
+    TKontextTestu t;
+    NaplnSkolu(t.Data);
+    t.Data.Vstup.Skupina(2).Prestavka = 1;
+    t.Data.Vstup.Skupina(2).PrestavOd = 7;  // group B teaches hours 1..6
+    std::array<TTrida, kMaxTrid> tridy = t.V().TridyRaw;
+    for (int tr : {2, 3}) {
+        TPredmet& x = tridy[static_cast<std::size_t>(tr - 1)].Predmet(21);
+        x.Nazev.Nastav("Tv");
+        x.Uc = 2; x.Den = 4; x.Hod = 2; x.Delka = 1; x.Tydne = 1;
+    }
+    const std::string cara = " ____________________\r\n\r\n";
+    EXPECT_EQ(KontrolaPevnych(tridy, t.V().PocTr, t.V(), t.Nastaveni),
+              "Tyto pevně definované předměty jsou vyučovány stejným učitelem souběžně:\r\n\r\n"
+              "- Předměty Tv (tř. 2.A) a Tv (tř. 3.A), učí Dvořák, čtvrtek\r\n" + cara +
+                  "Polední přestávka těchto skupin leží mimo vyučovací hodiny a nebude v rozvrhu dodržena:\r\n\r\n"
+                  "- Skupina B: přestávka od 7. hodiny, vyučování od 1. do 6. hodiny\r\n" + cara +
+                  "Souběžně vyučované předměty nebrání korektnímu vygenerování rozvrhů.");
+}
+
 }  // namespace
 }  // namespace tabulon::testy

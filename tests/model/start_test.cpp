@@ -63,7 +63,9 @@ TEST(Start, NothingReadableGivesANewProblemNamedAfterTheExtension) {
         // the name in the settings, whether it exists (as a broken file), the name used then
         {"chybi.ini", false, "novy_rozvrh.ini"},
         {"chybi.dat", false, "novy_rozvrh.dat"},
-        {"chybi", false, "novy_rozvrh"},
+        {"chybi.INI", false, "novy_rozvrh.ini"},
+        {"chybi", false, "novy_rozvrh.dat"},   // neither format: the program's own
+        {"chybi.txt", false, "novy_rozvrh.dat"},
         {"zly.dat", true, "novy_rozvrh.dat"},  // exists but unreadable: no fallback to the sample
     };
     for (const auto& [jmeno, existuje, novy] : pripady) {
@@ -91,6 +93,36 @@ TEST(Start, TheShippedSampleLoadsFromTheBuiltProgramsFolder) {
 TEST(Start, TheProgramsFolderIsTheExecutablesFolder) {
     // core_tests is built next to tabulon-cli.
     EXPECT_TRUE(std::filesystem::equivalent(SlozkaSpustitelneho(), std::filesystem::path(TABULON_CLI).parent_path()));
+}
+
+// A whole problem under a name of neither format is not read as a .dat file
+// any more: the status bar says why, and the new problem gets a name it can be
+// saved under. The extension counts in any case.
+TEST(Start, AFileOfNeitherFormatIsRefusedAndNamed) {
+    const std::tuple<const char*, int> pripady[] = {
+        // the name, the classes read (1: refused, a new problem)
+        {"moje.txt", 1}, {"moje", 1}, {"moje.DAT", 2}, {"moje.Ini", 2},
+    };
+    for (const auto& [jmeno, tridy] : pripady) {
+        Start s;
+        TData d;
+        NaplnUkazku(d);
+        d.Vstup.PocTr = 2;
+        const bool ini = std::string(jmeno).ends_with("Ini");
+        ASSERT_TRUE(d.UlozVstup(s.slozka / (ini ? "zdroj.ini" : "zdroj.dat"), TOddily::Vse()));
+        std::filesystem::copy_file(s.slozka / (ini ? "zdroj.ini" : "zdroj.dat"), s.slozka / jmeno);
+        EXPECT_EQ(s.PocTr(s.slozka / jmeno), tridy) << jmeno;
+        if (tridy == 2) {
+            EXPECT_EQ(s.n.JmSoubVstup, s.slozka / jmeno);
+            EXPECT_TRUE(s.n.NeotevrenyVstup.empty());
+            continue;
+        }
+        EXPECT_EQ(s.n.JmSoubVstup, (s.slozka.Cesta() / "data/novy_rozvrh.dat").string()) << jmeno;
+        EXPECT_EQ(s.n.NeotevrenyVstup, s.slozka / jmeno);
+        EXPECT_EQ(s.okno.StavText, " Poslední vstupní data " + s.slozka / jmeno +
+                                   " se nepodařilo otevřít: Neznámý typ souboru. Soubor: " + s.slozka / jmeno +
+                                   " Vstupní data lze číst a ukládat jen v souborech s příponou .dat nebo .ini.");
+    }
 }
 
 }  // namespace

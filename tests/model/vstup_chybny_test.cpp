@@ -147,7 +147,7 @@ TEST(ChybnyVstup, BinaryAndHugeFilesGivenToTheIniReaderAreRefused) {
 TEST(ChybnyVstup, FirstPieceOfTheRulesHoldsForTheNewProblem) {
     TData d;
     d.Vstup.Verze.Nastav("3.1");
-    EXPECT_EQ(OverVstup(d.Vstup), "");
+    EXPECT_TRUE(OverVstup(d.Vstup).Ok()) << OverVstup(d.Vstup).Zprava();
 }
 
 }  // namespace

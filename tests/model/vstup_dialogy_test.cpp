@@ -15,13 +15,14 @@ constexpr const char* kSpatnaVerze = "Špatná verze souboru! Vstupní soubor mu
 
 TEST(VstupDialogy, PreselectedFilterAndInitialName) {
     const std::tuple<const char*, int, int, const char*> pripady[] = {
-        // current name, open filter, save-as filter, initial name
+        // current name, open filter, save-as filter, initial name: the .ini
+        // filter for an .ini name in any case, else the .dat one
         {"/a/b.dat", 1, 1, "/a/b"},
         {"/a/b.ini", 2, 2, "/a/b"},
-        {"/a/b.DAT", 2, 1, "/a/b"},
-        {"/a/b.INI", 2, 1, "/a/b"},
-        {"/a/b.txt", 2, 1, "/a/b"},
-        {"/a.x/b", 2, 1, "/a.x/b"},
+        {"/a/b.DAT", 1, 1, "/a/b"},
+        {"/a/b.INI", 2, 2, "/a/b"},
+        {"/a/b.txt", 1, 1, "/a/b"},
+        {"/a.x/b", 1, 1, "/a.x/b"},
     };
     for (const auto& [jmeno, otevrit, ulozit, pocatek] : pripady) {
         TFalesneRozhrani r;
@@ -43,29 +44,36 @@ TEST(VstupDialogy, PreselectedFilterAndInitialName) {
     }
 }
 
-TEST(VstupDialogy, TheChosenFilterDecidesTheReader) {
+// The chosen file's extension decides the reader, in any case, whichever
+// filter showed it; a name of neither format is refused and read as nothing.
+TEST(VstupDialogy, TheNameDecidesTheReader) {
     TDocasnaSlozka tmp;
     TData zdroj;
     NaplnUkazku(zdroj);
     ASSERT_TRUE(zdroj.UlozVstup(tmp / "dat.dat", TOddily::Vse()));
     ASSERT_TRUE(zdroj.UlozVstup(tmp / "ini.ini", TOddily::Vse()));
     std::filesystem::copy_file(tmp / "dat.dat", tmp / "dat.DAT");
+    std::filesystem::copy_file(tmp / "ini.ini", tmp / "ini.INI");
     std::filesystem::copy_file(tmp / "ini.ini", tmp / "ini.dat");
     std::filesystem::copy_file(tmp / "dat.dat", tmp / "dat.ini");
+    std::filesystem::copy_file(tmp / "dat.dat", tmp / "dat.txt");
+    std::filesystem::copy_file(tmp / "ini.ini", tmp / "ini.txt");
+    std::filesystem::copy_file(tmp / "dat.dat", tmp / "dat");
 
     const std::tuple<const char*, int, bool> pripady[] = {
-        {"dat.dat", 1, true},  {"ini.ini", 2, true},  {"ini.dat", 2, true},  // the filter, not the name
-        {"ini.ini", 1, false}, {"dat.ini", 1, true},  {"dat.dat", 2, false},
-        {"dat.dat", 3, true},  {"ini.ini", 3, true},  {"dat.DAT", 3, false},  // all files: ".dat" exactly
-        {"ini.dat", 3, false},
+        {"dat.dat", 1, true},  {"ini.ini", 2, true},  {"dat.dat", 2, true},  {"ini.ini", 1, true},
+        {"dat.dat", 3, true},  {"ini.ini", 3, true},  {"dat.DAT", 3, true},  {"ini.INI", 1, true},
+        {"ini.dat", 2, false}, {"dat.ini", 1, false},  // the content of the other format
+        {"dat.txt", 1, false}, {"ini.txt", 2, false}, {"dat", 1, false}, {"dat.txt", 3, false},
     };
     for (const auto& [soubor, filtr, ok] : pripady) {
+        SCOPED_TRACE(::testing::Message() << soubor << " " << filtr);
         TFalesneRozhrani r;
         TData d;
         d.VstupUlozen = false;
         r.Vyber.Volba = TVybranySoubor{tmp / soubor, filtr};
         std::string jmeno = tmp / "puvodni.dat";
-        EXPECT_EQ(OtevriVstup(d, jmeno, r.Ui()), ok) << soubor << " " << filtr;
+        EXPECT_EQ(OtevriVstup(d, jmeno, r.Ui()), ok);
         if (ok) {
             EXPECT_EQ(d.Vstup.PocTr, 2);
             EXPECT_TRUE(d.VstupUlozen);
@@ -77,8 +85,13 @@ TEST(VstupDialogy, TheChosenFilterDecidesTheReader) {
             EXPECT_FALSE(d.VstupUlozen);
             EXPECT_EQ(jmeno, tmp / "puvodni.dat");
             EXPECT_EQ(r.Okno.Titulek, "");
-            ASSERT_EQ(r.Zpravy.Zpravy.size(), 1u) << soubor << " " << filtr;
+            ASSERT_EQ(r.Zpravy.Zpravy.size(), 1u);
             EXPECT_EQ(r.Zpravy.Zpravy[0].Druh, TDruhZpravy::Chyba);
+            if (!std::string(soubor).ends_with(".ini") && !std::string(soubor).ends_with(".dat")) {
+                EXPECT_EQ(r.Zpravy.Zpravy[0].Text,
+                          "Neznámý typ souboru.\r\nSoubor: " + tmp / soubor +
+                              "\r\nVstupní data lze číst a ukládat jen v souborech s příponou .dat nebo .ini.");
+            }
         }
     }
 }
