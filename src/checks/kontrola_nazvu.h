@@ -11,8 +11,9 @@
 
 namespace tabulon {
 
-// True for an empty name or one of spaces only (cp1250 bytes).
-bool PrazdneJmeno(std::string_view cp);
+// True for an empty name or one of blanks only (UTF-8: spaces, tabs and
+// no-break spaces).
+bool PrazdneJmeno(std::string_view utf8);
 
 // True when some teacher or class has no name, or some subject has a teacher
 // but no name, or a name but no teacher; `text` lists them and asks whether

@@ -4,7 +4,6 @@
 #include <array>
 
 #include "checks/rozmery.h"
-#include "model/cp1250.h"
 
 namespace tabulon {
 
@@ -12,7 +11,7 @@ namespace {
 
 constexpr const char* kNelzeSestavit = "Rozvrh nelze sestavit!";
 
-std::string Jmeno(const TNazev& n) { return Cp1250NaUtf8(n.Text()); }
+std::string Jmeno(const TNazev& n) { return n.Str(); }
 
 // Runs of cells of one day that the template leaves free, within the
 // class's teaching hours as the construction walks them: usekuDelky[n] runs

@@ -14,7 +14,7 @@ namespace {
 constexpr const char* kCara = " ____________________\r\n\r\n";
 constexpr const char* kPokracovat = "Chcete přesto pokračovat?";
 
-std::string Jmeno(const TNazev& n) { return Cp1250NaUtf8(n.Text()); }
+std::string Jmeno(const TNazev& n) { return n.Str(); }
 
 std::string JmenoUcitele(const TData& d, int u) {
     if (u < 1 || u > kMaxUcitelu) return {};
@@ -25,7 +25,7 @@ std::string JmenoUcitele(const TData& d, int u) {
 // called by its number.
 std::string Den(const TNastaveni& n, int den) {
     if (den < 1 || den > kMaxDnu) return std::to_string(den) + ". den";
-    return Cp1250NaUtf8(MalaPismenaCp1250(Utf8NaCp1250(n.NazvyDnu[static_cast<std::size_t>(den)])));
+    return MalaPismena(n.NazvyDnu[static_cast<std::size_t>(den)]);
 }
 
 std::string RadekPredmetu(const TData& d, const TNastaveni& n, int t, const TPredmet& pr, int den) {

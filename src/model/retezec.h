@@ -1,37 +1,53 @@
 #pragma once
-// A length-prefixed string of fixed capacity, the byte image of a name in the
-// problem record: one length byte, then the characters in code page 1250.
+// A name of the problem: up to Kapacita characters, held as UTF-8 of
+// the characters code page 1250 can hold (the files store cp1250, one
+// byte a character, so that is all a name can ever be). A fixed buffer, so
+// the record stays a trivially copyable value.
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "model/cp1250.h"
+
 namespace tabulon {
 
 template <std::size_t Kapacita>
-struct TRetezec {
-    std::uint8_t Delka;
-    std::array<char, Kapacita> Znaky;
+struct TRetezecDat;
 
-    // The stored cp1250 bytes. A length byte above the capacity (a hostile
-    // file) is read as the capacity, never past the array.
-    std::string_view Text() const {
-        return {Znaky.data(), std::min<std::size_t>(Delka, Kapacita)};
-    }
+template <std::size_t Kapacita>
+class TRetezec {
+public:
+    // Every cp1250 character takes at most 3 bytes of UTF-8.
+    static constexpr std::size_t kMaxBajtu = 3 * Kapacita;
+    static_assert(kMaxBajtu <= 255);
+
+    std::string_view Text() const { return {znaky_.data(), delka_}; }
     std::string Str() const { return std::string(Text()); }
 
-    // Stores cp1250 bytes, cut to the capacity. Bytes past the length are
-    // left as they were: files keep whatever they held there.
-    void Nastav(std::string_view cp) {
-        const std::size_t n = std::min(cp.size(), Kapacita);
-        std::copy_n(cp.data(), n, Znaky.data());
-        Delka = static_cast<std::uint8_t>(n);
-    }
-    bool Prazdny() const { return Text().empty(); }
-};
+    // Stores UTF-8 text cut to the capacity; a character cp1250 cannot hold
+    // becomes '?', as the file would keep it.
+    void Nastav(std::string_view utf8) { Uloz(Utf8VRepertoaruCp1250(utf8, Kapacita)); }
+    bool Prazdny() const { return delka_ == 0; }
 
-static_assert(sizeof(TRetezec<25>) == 26);
-static_assert(sizeof(TRetezec<5>) == 6);
+private:
+    // Text already within the capacity and the repertoire.
+    void Uloz(std::string_view utf8) {
+        delka_ = static_cast<std::uint8_t>(std::min(utf8.size(), kMaxBajtu));
+        std::fill(std::copy_n(utf8.data(), delka_, znaky_.data()), znaky_.end(), '\0');
+    }
+
+    std::uint8_t delka_ = 0;
+    std::array<char, kMaxBajtu> znaky_{};
+    // The name's bytes in the .dat record it was read from (length byte and
+    // capacity), only for the .dat layer: a record written again keeps what
+    // its names held past their length, and a length byte over the capacity,
+    // as the file had them.
+    std::array<char, Kapacita + 1> dat_{};
+
+    friend struct TRetezecDat<Kapacita>;
+};
 
 }  // namespace tabulon
