@@ -1,6 +1,5 @@
 #include "model/cp1250.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -117,14 +116,6 @@ std::string Utf8NaCp1250(std::string_view s) {
     std::string out;
     out.reserve(s.size());
     for (std::size_t i = 0; i < s.size();) out += DalsiZnakCp1250(s, i);
-    return out;
-}
-
-std::string Utf8VRepertoaruCp1250(std::string_view utf8, std::size_t maxZnaku) {
-    std::string out;
-    out.reserve(std::min(utf8.size(), 3 * maxZnaku));
-    for (std::size_t i = 0, n = 0; i < utf8.size() && n < maxZnaku; ++n)
-        PridejZnakCp1250(out, DalsiZnakCp1250(utf8, i));
     return out;
 }
 

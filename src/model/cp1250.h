@@ -16,11 +16,6 @@ std::string Cp1250NaUtf8(std::string_view cp);
 // UTF-8 sequences, become '?'.
 std::string Utf8NaCp1250(std::string_view utf8);
 
-// UTF-8 text as a file will hold it: cut to maxZnaku characters, and each
-// character cp1250 cannot hold (or a malformed sequence) a '?'. Exactly
-// what writing it and reading it back gives.
-std::string Utf8VRepertoaruCp1250(std::string_view utf8, std::size_t maxZnaku);
-
 // Lower- and upper-casing of UTF-8 text as the cp1250 functions below case
 // it; characters outside cp1250 become '?'.
 std::string MalaPismena(std::string_view utf8);

@@ -29,11 +29,16 @@ public:
 
     // Stores UTF-8 text cut to the capacity; a character cp1250 cannot hold
     // becomes '?', as the file would keep it.
-    void Nastav(std::string_view utf8) { Uloz(Utf8VRepertoaruCp1250(utf8, Kapacita)); }
+    void Nastav(std::string_view utf8) {
+        const std::string cp = Utf8NaCp1250(utf8);
+        const std::size_t n = std::min(cp.size(), Kapacita);
+        dat_[0] = static_cast<char>(n);
+        std::copy_n(cp.data(), n, dat_.data() + 1);
+        Uloz(Cp1250NaUtf8(std::string_view(cp).substr(0, n)));
+    }
     bool Prazdny() const { return delka_ == 0; }
 
 private:
-    // Text already within the capacity and the repertoire.
     void Uloz(std::string_view utf8) {
         delka_ = static_cast<std::uint8_t>(std::min(utf8.size(), kMaxBajtu));
         std::fill(std::copy_n(utf8.data(), delka_, znaky_.data()), znaky_.end(), '\0');
@@ -41,10 +46,11 @@ private:
 
     std::uint8_t delka_ = 0;
     std::array<char, kMaxBajtu> znaky_{};
-    // The name's bytes in the .dat record it was read from (length byte and
-    // capacity), only for the .dat layer: a record written again keeps what
-    // its names held past their length, and a length byte over the capacity,
-    // as the file had them.
+    // The name as the .dat record holds it (length byte, then the capacity in
+    // cp1250), for the .dat layer only. The bytes past the length are what
+    // earlier, longer values or the file read left there, and a file's length
+    // byte over the capacity stays: the record is written back as it was,
+    // byte for byte, the sample problem's own bytes included.
     std::array<char, Kapacita + 1> dat_{};
 
     friend struct TRetezecDat<Kapacita>;

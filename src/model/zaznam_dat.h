@@ -38,14 +38,11 @@ struct TRetezecDat {
         Delka = static_cast<std::uint8_t>(n);
     }
 
-    // The name as the file holds it: the bytes it was read with while its
-    // text is unchanged, else the new text over them.
+    // The name as the file holds it, and the name a file's bytes give.
     static TRetezecDat Z(const TRetezec<Kapacita>& n) {
         TRetezecDat d;
         static_assert(sizeof d == sizeof n.dat_);
         std::memcpy(&d, n.dat_.data(), sizeof d);
-        const std::string cp = Utf8NaCp1250(n.Text());
-        if (cp != d.Text()) d.Nastav(cp);
         return d;
     }
     void Do(TRetezec<Kapacita>& n) const {
@@ -107,7 +104,7 @@ static_assert(offsetof(TTridaDat, Predmety) == 27);  // slot s at 58 + 31 * s
 static_assert(offsetof(TPredmetDat, Uc) == 26);
 static_assert(offsetof(TPredmetDat, Hod) == 30);
 
-// The record of a problem (names encoded once, here) and back (decoded once).
+// The record of a problem and back (names decoded once, here).
 TZaznamDat ZaznamDat(const TVstupniData& v);
 TVstupniData VstupZDat(const TZaznamDat& z);
 

@@ -35,10 +35,10 @@ const std::vector<TDruhDialogu>& Druhy() {
              Najdi<QLineEdit>(&d, "UcEdit")->setText(QStringLiteral("Nová"));
              Klik(&d, "PridejBtn");
          },
-         [](const TVstupniData& v) { return v.PocUc == 6 && v.Ucitel(6).Str() == Utf8NaCp1250("Nová"); }},
+         [](const TVstupniData& v) { return v.PocUc == 6 && v.Ucitel(6).Str() == "Nová"; }},
         {"TSkForm", [](TProstredi& p) { return std::make_unique<TSkForm>(p); },
          [](TZakladniDialog& d) { Najdi<QLineEdit>(&d, "SkEdit")->setText(QStringLiteral("Ranní")); },
-         [](const TVstupniData& v) { return v.Skupina(1).Nazev.Str() == Utf8NaCp1250("Ranní"); }},
+         [](const TVstupniData& v) { return v.Skupina(1).Nazev.Str() == "Ranní"; }},
         {"TPrForm", [](TProstredi& p) { return std::make_unique<TPrForm>(p); },
          [](TZakladniDialog& d) { Najdi<QLineEdit>(&d, "TrEdit")->setText(QStringLiteral("Prima")); },
          [](const TVstupniData& v) { return v.Trida(1).Nazev.Str() == "Prima"; }},

@@ -48,7 +48,6 @@ inline std::vector<std::string> Texty(const TFalesneZpravy& z) {
     return t;
 }
 
-inline std::string Cp(const char* utf8) { return Utf8NaCp1250(utf8); }
 
 // Everything a dialog is given, over a new problem.
 struct TProstrediTestu {
