@@ -3,13 +3,12 @@
 #include <algorithm>
 
 #include "checks/kontroly.h"
-#include "model/cp1250.h"
 
 namespace tabulon {
 
 namespace {
 
-std::string Jmeno(const TNazev& n) { return Cp1250NaUtf8(n.Text()); }
+std::string Jmeno(const TNazev& n) { return n.Str(); }
 
 // A class is named by its name, or by its number when it has none.
 std::string Trida(const TData& d, int t) {
@@ -24,9 +23,16 @@ std::string NazevSlotu(int s) {
                             : "Předmět č. " + std::to_string(s);
 }
 
-bool PrazdneJmeno(std::string_view cp) {
-    // 0xA0 is the no-break space of cp1250.
-    return std::all_of(cp.begin(), cp.end(), [](char c) { return c == ' ' || c == '\t' || c == '\xA0'; });
+bool PrazdneJmeno(std::string_view utf8) {
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        if (utf8[i] == ' ' || utf8[i] == '\t') continue;
+        if (utf8.substr(i, 2) == "\xC2\xA0") {  // no-break space
+            ++i;
+            continue;
+        }
+        return false;
+    }
+    return true;
 }
 
 TVysledek KontrolaNazvu(const TData& d) {

@@ -21,8 +21,9 @@ inline constexpr const char* kNadpisBezUcitele =
 // fixed rows 1..5 ("Pevně def. předmět č. 2").
 std::string NazevSlotu(int s);
 
-// True for an empty name or one of spaces only (cp1250 bytes).
-bool PrazdneJmeno(std::string_view cp);
+// True for an empty name or one of blanks only (UTF-8: spaces, tabs and
+// no-break spaces).
+bool PrazdneJmeno(std::string_view utf8);
 
 // Warns when some teacher or class has no name, or some subject has a teacher
 // but no name, or a name but no teacher, listing them.

@@ -12,7 +12,7 @@ namespace tabulon {
 
 namespace {
 
-std::string Jmeno(const TNazev& n) { return Cp1250NaUtf8(n.Text()); }
+std::string Jmeno(const TNazev& n) { return n.Str(); }
 
 std::string JmenoUcitele(const TVstupniData& v, int u) {
     if (u < 1 || u > kMaxUcitelu) return {};
@@ -23,7 +23,7 @@ std::string JmenoUcitele(const TVstupniData& v, int u) {
 // called by its number.
 std::string Den(const TNastaveni& n, int den) {
     if (den < 1 || den > kMaxDnu) return std::to_string(den) + ". den";
-    return Cp1250NaUtf8(MalaPismenaCp1250(Utf8NaCp1250(n.NazvyDnu[static_cast<std::size_t>(den)])));
+    return MalaPismena(n.NazvyDnu[static_cast<std::size_t>(den)]);
 }
 
 bool Zadany(const TPredmet& p) { return p.Uc != 0 && p.Den != 0 && p.Hod != 0; }

@@ -5,14 +5,13 @@
 #include <utility>
 
 #include "checks/rozmery.h"
-#include "model/cp1250.h"
 #include "model/zpravy.h"
 
 namespace tabulon {
 
 namespace {
 
-std::string Jmeno(const TNazev& n) { return Cp1250NaUtf8(n.Text()); }
+std::string Jmeno(const TNazev& n) { return n.Str(); }
 
 // Runs of cells of one day that the template leaves free, within the
 // class's teaching hours as the construction walks them: usekuDelky[n] runs

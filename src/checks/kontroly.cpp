@@ -10,7 +10,7 @@ namespace tabulon {
 
 namespace {
 
-std::string Jmeno(const TNazev& n) { return Cp1250NaUtf8(n.Text()); }
+std::string Jmeno(const TNazev& n) { return n.Str(); }
 
 }  // namespace
 

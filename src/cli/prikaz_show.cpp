@@ -4,7 +4,6 @@
 
 #include "cli/konzole.h"
 #include "cli/prikazy.h"
-#include "model/cp1250.h"
 
 namespace tabulon::cli {
 namespace {
@@ -22,7 +21,7 @@ std::string Sirka(const std::string& s, std::size_t w) {
     return n >= w ? s : s + std::string(w - n, ' ');
 }
 
-std::string Text(std::string_view cp) { return Tisknutelne(Cp1250NaUtf8(cp)); }
+std::string Text(std::string_view utf8) { return Tisknutelne(std::string(utf8)); }
 
 std::string Skupina(const TData& d, int g) {
     const auto& s = d.Vstup.Skupina(g);

@@ -33,7 +33,7 @@ void NovaTrida(TTrida& tr, int n) {
         }
     }
     tr.Sk = 1;
-    tr.Nazev.Nastav(n > 0 ? "T\xF8\xED" "da " + std::to_string(n) : std::string());  // "Třída n" in cp1250
+    tr.Nazev.Nastav(n > 0 ? "Třída " + std::to_string(n) : std::string());
 }
 
 bool StejnaTrida(const TTrida& a, const TTrida& b) {

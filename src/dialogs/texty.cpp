@@ -3,22 +3,20 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 
-#include "model/cp1250.h"
 
 namespace tabulon {
 
 QString ZUtf8(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 std::string DoUtf8(const QString& s) { return s.toStdString(); }
 
-QString ZCp1250(std::string_view cp) { return ZUtf8(Cp1250NaUtf8(cp)); }
-std::string DoCp1250(const QString& s) { return Utf8NaCp1250(DoUtf8(s)); }
+QString ZNazvu(const TRetezec<25>& n) { return ZUtf8(n.Str()); }
 
-void DoNazvu(TRetezec<25>& n, const QString& s) { n.Nastav(DoCp1250(s)); }
+void DoNazvu(TRetezec<25>& n, const QString& s) { n.Nastav(DoUtf8(s)); }
 
 std::string JakoNazev(const QString& s) {
-    std::string cp = DoCp1250(s);
-    if (cp.size() > 25) cp.resize(25);
-    return cp;
+    TRetezec<25> n;
+    DoNazvu(n, s);
+    return n.Str();
 }
 
 QString TextDne(const TNastaveni& n, int den) {

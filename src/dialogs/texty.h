@@ -1,6 +1,6 @@
 #pragma once
-// The dialogs' side of the record's names: cp1250 bytes in the record,
-// QString in the widgets, and the list texts every day and hour list shares.
+// The dialogs' side of the record's names: UTF-8 in the record, QString in
+// the widgets, and the list texts every day and hour list shares.
 #include <QRegularExpressionValidator>
 #include <QString>
 #include <string>
@@ -12,10 +12,9 @@ class QLineEdit;
 
 namespace tabulon {
 
-QString ZCp1250(std::string_view cp);
-std::string DoCp1250(const QString& s);
-inline QString ZNazvu(const TRetezec<25>& n) { return ZCp1250(n.Text()); }
-// Stores the widget's text as the record holds it: cp1250, cut to 25.
+QString ZNazvu(const TRetezec<25>& n);
+// Stores the widget's text as the record holds it: cut to 25 characters,
+// those the files cannot hold as '?'.
 void DoNazvu(TRetezec<25>& n, const QString& s);
 // The name as it would be stored, for comparing an entry with the record.
 std::string JakoNazev(const QString& s);

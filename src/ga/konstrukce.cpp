@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "model/cp1250.h"
 
 namespace tabulon {
 
@@ -127,7 +126,7 @@ void SestavJedince(TJedinec& j, const TKontextGA& k) {
         for (int pokus = 1; pokus <= k.PocPokusuTr && !hotovo; ++pokus)
             hotovo = ZkusTridu(radek, sablona, t, l, w, k);
         if (!hotovo) {
-            j.Chyba = "Chyba! Pro tř. " + Cp1250NaUtf8(k.Data.Vstup.Trida(t).Nazev.Text()) +
+            j.Chyba = "Chyba! Pro tř. " + k.Data.Vstup.Trida(t).Nazev.Str() +
                       " se nepodařilo sestavit rozvrh!";
             return;
         }

@@ -100,7 +100,7 @@ bool TTest::ZapisSouhrn(const std::filesystem::path& slozka, const TData& d, con
         const std::int64_t kapacita = detail::KapacitaTridy(d, t);
         const std::int64_t hodin = p.HodinyTridy[i];
         const std::int64_t prestavek = p.PrestavkyTridy[i];
-        o.Cp(VelkaPismenaCp1250(v.Trida(t).Nazev.Text())).Konec();
+        o.Cp(VelkaPismenaCp1250(Utf8NaCp1250(v.Trida(t).Nazev.Text()))).Konec();
         (o << "Dnů v týdnu: " << std::int64_t{g.KonVyucDen - g.ZacVyucDen + 1}).Konec();
         (o << "Hodin denně: " << std::int64_t{g.KonVyucHod - g.ZacVyucHod + 1}).Konec();
         (o << "Hodin týdně: " << kapacita << " hod").Konec();
@@ -113,7 +113,7 @@ bool TTest::ZapisSouhrn(const std::filesystem::path& slozka, const TData& d, con
         const auto i = static_cast<std::size_t>(u);
         const std::int64_t hodin = HodinyUcitele[i];
         const std::int64_t rezerva = RezervaUcitele[i];
-        o.Cp(VelkaPismenaCp1250(v.Ucitel(u).Text())).Konec();
+        o.Cp(VelkaPismenaCp1250(Utf8NaCp1250(v.Ucitel(u).Text()))).Konec();
         oduceno(hodin, rezerva, r.PocPoli);
         o.Radek("");
     }

@@ -60,51 +60,67 @@ constexpr std::array<std::pair<std::uint8_t, std::uint8_t>, 11> kVelkaMala = {{
     {0xD7, 0xD7},  // multiplication sign: not a letter, kept
 }};
 
+// The character of UTF-8 text at i as its cp1250 byte ('?' when cp1250 has
+// none or the sequence is malformed); i moves past it.
+char DalsiZnakCp1250(std::string_view s, std::size_t& i) {
+    const auto b = static_cast<std::uint8_t>(s[i]);
+    int delka = 0;
+    char32_t u = 0;
+    if (b < 0x80) { ++i; return static_cast<char>(b); }
+    if ((b & 0xE0) == 0xC0) { delka = 2; u = b & 0x1F; }
+    else if ((b & 0xF0) == 0xE0) { delka = 3; u = b & 0x0F; }
+    else if ((b & 0xF8) == 0xF0) { delka = 4; u = b & 0x07; }
+    else { ++i; return '?'; }
+    // A sequence cut by the end of the text ends it.
+    if (i + static_cast<std::size_t>(delka) > s.size()) { i = s.size(); return '?'; }
+    for (int k = 1; k < delka; ++k) {
+        const auto c = static_cast<std::uint8_t>(s[i + static_cast<std::size_t>(k)]);
+        if ((c & 0xC0) != 0x80) { ++i; return '?'; }
+        u = (u << 6) | (c & 0x3F);
+    }
+    // An overlong form (C0 80 for NUL, C1 BC for '|') is malformed: it
+    // must not smuggle in a byte that the text does not show.
+    constexpr char32_t kNejmensi[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (u < kNejmensi[delka]) u = kNedefinovano;
+    i += static_cast<std::size_t>(delka);
+    return ZnakCp1250(u);
+}
+
+void PridejZnakCp1250(std::string& out, char c) {
+    const auto b = static_cast<std::uint8_t>(c);
+    if (b < 0x80)
+        out += c;
+    else
+        PridejUtf8(out, kHorniPulka[b - 0x80]);
+}
+
+// Each character of UTF-8 text through zmen, as cp1250 bytes, back to UTF-8.
+template <typename Zmena>
+std::string PresCp1250(std::string_view utf8, Zmena zmen) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) PridejZnakCp1250(out, zmen(DalsiZnakCp1250(utf8, i)));
+    return out;
+}
+
 }  // namespace
 
 std::string Cp1250NaUtf8(std::string_view cp) {
     std::string out;
     out.reserve(cp.size() * 2);
-    for (char c : cp) {
-        const auto b = static_cast<std::uint8_t>(c);
-        if (b < 0x80)
-            out += c;
-        else
-            PridejUtf8(out, kHorniPulka[b - 0x80]);
-    }
+    for (char c : cp) PridejZnakCp1250(out, c);
     return out;
 }
 
 std::string Utf8NaCp1250(std::string_view s) {
     std::string out;
     out.reserve(s.size());
-    std::size_t i = 0;
-    while (i < s.size()) {
-        const auto b = static_cast<std::uint8_t>(s[i]);
-        int delka = 0;
-        char32_t u = 0;
-        if (b < 0x80) { out += static_cast<char>(b); ++i; continue; }
-        if ((b & 0xE0) == 0xC0) { delka = 2; u = b & 0x1F; }
-        else if ((b & 0xF0) == 0xE0) { delka = 3; u = b & 0x0F; }
-        else if ((b & 0xF8) == 0xF0) { delka = 4; u = b & 0x07; }
-        else { out += '?'; ++i; continue; }
-        if (i + delka > s.size()) { out += '?'; break; }
-        bool platny = true;
-        for (int k = 1; k < delka; ++k) {
-            const auto c = static_cast<std::uint8_t>(s[i + k]);
-            if ((c & 0xC0) != 0x80) { platny = false; break; }
-            u = (u << 6) | (c & 0x3F);
-        }
-        if (!platny) { out += '?'; ++i; continue; }
-        // An overlong form (C0 80 for NUL, C1 BC for '|') is malformed: it
-        // must not smuggle in a byte that the text does not show.
-        constexpr char32_t kNejmensi[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (u < kNejmensi[delka]) u = kNedefinovano;
-        out += ZnakCp1250(u);
-        i += delka;
-    }
+    for (std::size_t i = 0; i < s.size();) out += DalsiZnakCp1250(s, i);
     return out;
 }
+
+std::string MalaPismena(std::string_view utf8) { return PresCp1250(utf8, MalePismenoCp1250); }
+std::string VelkaPismena(std::string_view utf8) { return PresCp1250(utf8, VelkePismenoCp1250); }
 
 char MalePismenoCp1250(char c) {
     const auto b = static_cast<std::uint8_t>(c);

@@ -101,11 +101,12 @@ public:
                         TFunkceZapisu zapis = nullptr);
 };
 
-// The subject parser of the .ini reader: value of key Pr<s> -> slot s.
+// The subject parser of the .ini reader: value of key Pr<s> (UTF-8, as the
+// reader decoded it) -> slot s.
 // False (and p untouched) for a value with a missing, empty or non-numeric
 // field, or a number that does not fit its byte.
 bool NactiPredmet(std::string_view hodnota, int s, TPredmet& p);
-// The value written for slot s: 4 fields for slots 1..20, 6 for 21..25.
+// The value written for slot s (UTF-8): 4 fields for slots 1..20, 6 for 21..25.
 std::string ZapisPredmet(const TPredmet& p, int s);
 
 }  // namespace tabulon

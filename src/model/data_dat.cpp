@@ -7,11 +7,12 @@
 #include "model/kontrola_vstupu.h"
 #include "model/nazvy.h"
 #include "model/soubory.h"
+#include "model/zaznam_dat.h"
 
 namespace tabulon {
 namespace {
 // A thousand records: far more than any file the program writes (one).
-constexpr std::size_t kMaxVelikostDat = 1000 * sizeof(TVstupniData);
+constexpr std::size_t kMaxVelikostDat = 1000 * sizeof(TZaznamDat);
 }  // namespace
 
 TVysledek TData::NactiDat(const std::string& jmeno) {
@@ -26,15 +27,16 @@ TVysledek TData::NactiDat(const std::string& jmeno) {
 
 TVysledek TData::CtiDat(std::string_view obsah) {
     // No whole record: nothing of version 3 in it.
-    if (obsah.size() < sizeof(TVstupniData)) return VysledekSpatnaVerze();
+    if (obsah.size() < sizeof(TZaznamDat)) return VysledekSpatnaVerze();
 
     // The file is a sequence of whole records and the last one counts; a
     // tail shorter than a record is ignored.
-    const auto posledni = (obsah.size() / sizeof(TVstupniData) - 1) * sizeof(TVstupniData);
-    TVstupniData kandidat;
-    std::memcpy(&kandidat, obsah.data() + posledni, sizeof kandidat);
+    const auto posledni = (obsah.size() / sizeof(TZaznamDat) - 1) * sizeof(TZaznamDat);
+    TZaznamDat zaznam;
+    std::memcpy(&zaznam, obsah.data() + posledni, sizeof zaznam);
 
-    if (!JeVerze3(kandidat.Verze.Text())) return VysledekSpatnaVerze();
+    if (!JeVerze3(zaznam.Verze.Text())) return VysledekSpatnaVerze();
+    TVstupniData kandidat = VstupZDat(zaznam);
 
     UpravVstup(kandidat);
     if (TVysledek o = OverVstup(kandidat); !o) return o;
@@ -45,11 +47,7 @@ TVysledek TData::CtiDat(std::string_view obsah) {
     return {};
 }
 
-std::string TData::ObsahDat() const {
-    std::string obsah(sizeof Vstup, '\0');
-    std::memcpy(obsah.data(), &Vstup, sizeof Vstup);
-    return obsah;
-}
+std::string TData::ObsahDat() const { return ObrazDat(Vstup); }
 
 TVysledek TData::UlozDat(const std::string& jmeno, TFunkceZapisu zapis) const {
     return ZapisSouboru(CestaZUtf8(jmeno), ObsahDat(), zapis);

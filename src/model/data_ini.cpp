@@ -4,7 +4,6 @@
 #include <system_error>
 
 #include "model/cesty.h"
-#include "model/cp1250.h"
 #include "model/data.h"
 #include "model/ini_soubor.h"
 #include "model/kontrola_vstupu.h"
@@ -35,13 +34,12 @@ public:
         for (const auto& p : tabulka) Pole(p, sekce, z);
     }
     void Nazev(TNazev& cil, const std::string& sekce, const std::string& klic, const std::string& vychozi) {
-        cil.Nastav(ini_.Cti(sekce, klic, vychozi));
+        cil.Nastav(ini_.CtiText(sekce, klic, vychozi));
     }
     void Predmet(TPredmet& p, const std::string& sekce, int s) {
         const std::string klic = "Pr" + std::to_string(s);
-        const auto h = ini_.Cti(sekce, klic, "");
-        if (!NactiPredmet(h, s, p))
-            Chyba("V sekci [" + sekce + "] nelze přečíst předmět " + klic + "=" + Cp1250NaUtf8(h) + ".");
+        const auto h = ini_.CtiText(sekce, klic, "");
+        if (!NactiPredmet(h, s, p)) Chyba("V sekci [" + sekce + "] nelze přečíst předmět " + klic + "=" + h + ".");
     }
     void Chyba(std::string text) {
         if (chyba.empty()) chyba = std::move(text);
@@ -133,7 +131,7 @@ TVysledek TData::NactiIni(const std::string& jmeno) {
 TVysledek TData::CtiIni(const TIniSoubor& ini) {
     // Read into a scratch copy: the live record changes only on success.
     TVstupniData v = Vstup;
-    v.Verze.Nastav(ini.Cti(kSekcePocty, "Verze", "").substr(0, 5));
+    v.Verze.Nastav(ini.CtiText(kSekcePocty, "Verze", ""));
     if (!JeVerze3(v.Verze.Text())) return VysledekSpatnaVerze();
 
     Cteni c(ini);
@@ -192,26 +190,26 @@ void TData::ZapisIni(TIniSoubor& ini, TOddily oddily, const std::function<void()
     const int pocUc = std::min<int>(v.PocUc, kMaxUcitelu);
     const int pocTr = std::min<int>(v.PocTr, kMaxTrid);
 
-    ini.Zapis(kSekcePocty, "Verze", v.Verze.Text());
+    ini.ZapisText(kSekcePocty, "Verze", v.Verze.Text());
     ZapisPole(ini, kPolePocty, kSekcePocty, v);
     if (oddily.Ga) ZapisPole(ini, kPoleVolbyGa, kSekceVolbyGa, v);
     if (oddily.Skupiny)
         for (int g = 1; g <= pocSk; ++g) {
             const auto sek = SekceSkupiny(g);
             const auto& s = v.Skupina(g);
-            ini.Zapis(sek, "Nazev", s.Nazev.Text());
+            ini.ZapisText(sek, "Nazev", s.Nazev.Text());
             ZapisPole(ini, kPoleSkupiny, sek, s);
         }
     if (oddily.Ucitele)
-        for (int u = 1; u <= pocUc; ++u) ini.Zapis(kSekceUcitele, "Uc" + std::to_string(u), v.Ucitel(u).Text());
+        for (int u = 1; u <= pocUc; ++u) ini.ZapisText(kSekceUcitele, "Uc" + std::to_string(u), v.Ucitel(u).Text());
     if (oddily.Tridy)
         for (int t = 1; t <= pocTr; ++t) {
             const auto sek = SekceTridy(t);
             const auto& tr = v.Trida(t);
-            ini.Zapis(sek, "Nazev", tr.Nazev.Text());
+            ini.ZapisText(sek, "Nazev", tr.Nazev.Text());
             ini.ZapisCislo(sek, "Sk", tr.Sk);
             for (int s = 1; s <= kPosledniSlot; ++s)
-                ini.Zapis(sek, "Pr" + std::to_string(s), ZapisPredmet(tr.Predmet(s), s));
+                ini.ZapisText(sek, "Pr" + std::to_string(s), ZapisPredmet(tr.Predmet(s), s));
             if (poTride) poTride();
         }
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "model/cp1250.h"
 #include "model/pole_vstupu.h"
 
 namespace tabulon {
@@ -15,11 +14,11 @@ bool V(std::int64_t x, std::int64_t od, std::int64_t po) { return x >= od && x <
 std::string Cislo(int x) { return std::to_string(x); }
 
 std::string Trida(const TVstupniData& v, int t) {
-    return "Třída " + Cislo(t) + " (" + Cp1250NaUtf8(v.Trida(t).Nazev.Text()) + ")";
+    return "Třída " + Cislo(t) + " (" + v.Trida(t).Nazev.Str() + ")";
 }
 
 std::string Predmet(const TVstupniData& v, int t, int s) {
-    return Trida(v, t) + ", předmět " + Cislo(s) + " (" + Cp1250NaUtf8(v.Trida(t).Predmet(s).Nazev.Text()) + ")";
+    return Trida(v, t) + ", předmět " + Cislo(s) + " (" + v.Trida(t).Predmet(s).Nazev.Str() + ")";
 }
 
 }  // namespace
@@ -67,7 +66,7 @@ std::string Duvod(const TVstupniData& v) {
 
     for (int g = 1; g <= v.PocSk; ++g) {
         const auto& s = v.Skupina(g);
-        const std::string kdo = "Skupina " + Cislo(g) + " (" + Cp1250NaUtf8(s.Nazev.Text()) + ")";
+        const std::string kdo = "Skupina " + Cislo(g) + " (" + s.Nazev.Str() + ")";
         if (!V(s.ZacVyucDen, 1, kMaxDnu) || !V(s.KonVyucDen, s.ZacVyucDen, kMaxDnu))
             return kdo + ": vyučovací dny " + Cislo(s.ZacVyucDen) + " až " + Cislo(s.KonVyucDen) +
                    " musí ležet mezi 1 a 7 a začátek nesmí být po konci.";

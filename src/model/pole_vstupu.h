@@ -19,9 +19,9 @@ inline constexpr const char* kSekceUcitele = "UCITELE";
 inline std::string SekceSkupiny(int g) { return "SKUPINA" + std::to_string(g); }
 inline std::string SekceTridy(int t) { return "TRIDA" + std::to_string(t); }
 
-// Names a new group or class gets, and a missing Nazev key reads as (cp1250).
+// Names a new group or class gets, and a missing Nazev key reads as.
 inline std::string VychoziNazevSkupiny(int g) { return "Skupina " + std::to_string(g); }
-inline std::string VychoziNazevTridy(int t) { return "T\xF8\xED" "da " + std::to_string(t); }  // "Třída n"
+inline std::string VychoziNazevTridy(int t) { return "Třída " + std::to_string(t); }
 
 using TPoleVstupu = TPole<TVstupniData>;
 using TPoleSkupiny = TPole<TSkupina>;

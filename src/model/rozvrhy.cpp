@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "model/cp1250.h"
 
 namespace tabulon {
 namespace {
@@ -12,7 +11,7 @@ namespace {
 int Blok(const TRozmery& r) { return r.PocDnu + 2; }
 int Zahlavi(const TRozmery& r, int blok) { return 1 + (blok - 1) * Blok(r); }
 
-std::string Nazev(const TNazev& n) { return Cp1250NaUtf8(n.Text()); }
+std::string Nazev(const TNazev& n) { return n.Str(); }
 
 std::string JmenoUcitele(const TVstupniData& v, int uc) {
     return (uc >= 1 && uc <= kMaxUcitelu) ? Nazev(v.Ucitel(uc)) : std::string();

@@ -1,5 +1,7 @@
 #pragma once
-// The problem record: the exact byte image of a .dat input file.
+// The problem record as the program holds it: the fields of a .dat input
+// file, with names as UTF-8 (model/retezec.h). The file's own byte image is
+// model/zaznam_dat.h.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -20,7 +22,6 @@ inline constexpr int kPosledniSlot = 25;
 inline constexpr int kPosledniBezny = 20;
 inline constexpr int kMaxJedincu = 1000;              // the population a run can hold
 inline constexpr int kMaxElit = 500;
-inline constexpr std::size_t kVelikostZaznamu = 23220;
 
 using TNazev = TRetezec<25>;
 
@@ -43,7 +44,6 @@ struct TPredmet {
     std::uint8_t Den;    // fixed slots only
     std::uint8_t Hod;    // fixed slots only
 };
-static_assert(sizeof(TPredmet) == 31);
 
 // An unused slot: no name, no teacher, one lesson of one hour. Den and Hod
 // are left to the caller, since a reset and an empty .ini value differ there.
@@ -73,7 +73,6 @@ struct TSkupina {
     std::uint8_t PripustDiraZac;
     std::uint8_t PripustOpakPrDen;
 };
-static_assert(sizeof(TSkupina) == 42);
 
 struct TTrida {
     TNazev Nazev;
@@ -84,7 +83,6 @@ struct TTrida {
     TPredmet& Predmet(int s) { return PredmetyRaw[static_cast<std::size_t>(s + 1)]; }
     const TPredmet& Predmet(int s) const { return PredmetyRaw[static_cast<std::size_t>(s + 1)]; }
 };
-static_assert(sizeof(TTrida) == 864);
 
 struct TVstupniData {
     TRetezec<5> Verze;
@@ -117,26 +115,7 @@ struct TVstupniData {
     const TTrida& Trida(int t) const { return TridyRaw[static_cast<std::size_t>(t - 1)]; }
 };
 
-static_assert(std::is_standard_layout_v<TVstupniData>);
+// A value: the search and the dialogs copy it whole.
 static_assert(std::is_trivially_copyable_v<TVstupniData>);
-static_assert(sizeof(TVstupniData) == kVelikostZaznamu);
-static_assert(offsetof(TVstupniData, PocSk) == 6);
-static_assert(offsetof(TVstupniData, PocTr) == 8);
-static_assert(offsetof(TVstupniData, PrerusitPo) == 10);
-static_assert(offsetof(TVstupniData, PocOpak) == 12);
-static_assert(offsetof(TVstupniData, PocCyklu) == 14);
-static_assert(offsetof(TVstupniData, PocJed) == 16);
-static_assert(offsetof(TVstupniData, PocElit) == 18);
-static_assert(offsetof(TVstupniData, PrvdKriz) == 20);
-static_assert(offsetof(TVstupniData, PrvdMutKlasik) == 24);
-static_assert(offsetof(TVstupniData, SkupinyRaw) == 26);
-static_assert(offsetof(TVstupniData, UciteleRaw) == 320);
-static_assert(offsetof(TVstupniData, TridyRaw) == 1620);
-static_assert(offsetof(TSkupina, ZacVyucDen) == 26);
-static_assert(offsetof(TSkupina, PripustOpakPrDen) == 41);
-static_assert(offsetof(TTrida, Sk) == 26);
-static_assert(offsetof(TTrida, PredmetyRaw) == 27);  // slot s at 58 + 31 * s
-static_assert(offsetof(TPredmet, Uc) == 26);
-static_assert(offsetof(TPredmet, Hod) == 30);
 
 }  // namespace tabulon

@@ -236,10 +236,10 @@ std::string NesouladSDaty(const TRozvrhy& rozvrhy, const TData& d) {
     const TVstupniData& v = d.Vstup;
     std::vector<std::string> tridy;
     for (int t = 1; t <= std::min<int>(v.PocTr, kMaxTrid); ++t)
-        tridy.push_back(Cp1250NaUtf8(v.Trida(t).Nazev.Text()));
+        tridy.push_back(v.Trida(t).Nazev.Str());
     std::vector<std::string> ucitele;
     for (int u = 1; u <= std::min<int>(v.PocUc, kMaxUcitelu); ++u)
-        ucitele.push_back(Cp1250NaUtf8(v.Ucitel(u).Text()));
+        ucitele.push_back(v.Ucitel(u).Str());
     const bool jineTridy = NazvyBloku(rozvrhy.Tab1) != tridy;
     const bool jiniUcitele = NazvyBloku(rozvrhy.Tab2) != ucitele;
     if (!jineTridy && !jiniUcitele) return {};

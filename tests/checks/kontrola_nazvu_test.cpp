@@ -16,8 +16,8 @@ struct Jmena {
 
     Jmena() {
         d.Vstup.PocUc = 2;
-        d.Vstup.Ucitel(1).Nastav(Utf8NaCp1250("Černý"));
-        d.Vstup.Ucitel(2).Nastav(Utf8NaCp1250("Bílá"));
+        d.Vstup.Ucitel(1).Nastav("Černý");
+        d.Vstup.Ucitel(2).Nastav("Bílá");
         d.Vstup.PocTr = 2;
         for (int t : {1, 2}) {
             d.Vstup.Trida(t) = d.Vstup.Trida(1);
@@ -27,7 +27,7 @@ struct Jmena {
     }
     void Predmet(int t, int s, const char* nazev, int uc) {
         TPredmet& p = d.Vstup.Trida(t).Predmet(s);
-        p.Nazev.Nastav(Utf8NaCp1250(nazev));
+        p.Nazev.Nastav(nazev);
         p.Uc = static_cast<std::uint8_t>(uc);
     }
 };
@@ -46,7 +46,7 @@ TEST(KontrolaNazvu, EachFaultIsListedUnderItsHeading) {
          "Tito vyučující nemají jméno:", "- Vyučující č. 1\r\n"},
         {"class without a name", [](Jmena& j) { j.d.Vstup.Trida(2).Nazev.Nastav(""); },
          "Tyto třídy nemají název:", "- Třída č. 2\r\n"},
-        {"class named by no-break spaces", [](Jmena& j) { j.d.Vstup.Trida(1).Nazev.Nastav("\xA0\xA0"); },
+        {"class named by no-break spaces", [](Jmena& j) { j.d.Vstup.Trida(1).Nazev.Nastav("\xC2\xA0\xC2\xA0"); },
          "Tyto třídy nemají název:", "- Třída č. 1\r\n"},
         {"subject with a teacher but no name", [](Jmena& j) { j.Predmet(1, 3, "", 2); },
          "Tyto předměty nemají název, v rozvrhu budou jako hodiny bez názvu:",

@@ -23,9 +23,9 @@ struct Problem {
         const char* dny[] = {"", "Pondělí", "Úterý", "Středa", "Čtvrtek", "Pátek", "Sobota", "Neděle"};
         for (int i = 1; i <= 7; ++i) n.NazvyDnu[static_cast<std::size_t>(i)] = dny[i];
         d.Vstup.PocUc = 3;
-        d.Vstup.Ucitel(1).Nastav(Utf8NaCp1250("Nováková"));
-        d.Vstup.Ucitel(2).Nastav(Utf8NaCp1250("Černý"));
-        d.Vstup.Ucitel(3).Nastav(Utf8NaCp1250("Šťastná"));
+        d.Vstup.Ucitel(1).Nastav("Nováková");
+        d.Vstup.Ucitel(2).Nastav("Černý");
+        d.Vstup.Ucitel(3).Nastav("Šťastná");
         d.Vstup.Trida(1).Nazev.Nastav("1.A");
     }
     TSkupina& Sk(int g) { return d.Vstup.Skupina(g); }
@@ -45,13 +45,13 @@ struct Problem {
     void Trida(int t, const char* nazev, int sk = 1) {
         if (d.Vstup.PocTr < t) d.Vstup.PocTr = static_cast<std::uint8_t>(t);
         auto& tr = d.Vstup.Trida(t);
-        tr.Nazev.Nastav(Utf8NaCp1250(nazev));
+        tr.Nazev.Nastav(nazev);
         tr.Sk = static_cast<std::uint8_t>(sk);
         for (int s = 1; s <= 25; ++s) tr.Predmet(s) = TPredmet{};
     }
     void Bezny(int t, int s, int uc, int delka, int tydne, const char* nazev = "Mat") {
         auto& pr = d.Vstup.Trida(t).Predmet(s);
-        pr.Nazev.Nastav(Utf8NaCp1250(nazev));
+        pr.Nazev.Nastav(nazev);
         pr.Uc = static_cast<std::uint8_t>(uc);
         pr.Delka = static_cast<std::uint8_t>(delka);
         pr.Tydne = static_cast<std::uint8_t>(tydne);
@@ -432,7 +432,7 @@ TEST(KontrolaPevnychPredmetu, WarnsAboutLunchHourOutsideTheGroupsHours) {
     Problem pr;
     pr.Okno(1, 1, 5, 1, 6);
     pr.Okno(2, 1, 5, 1, 8);
-    pr.Sk(1).Nazev.Nastav(Utf8NaCp1250("Nižší"));
+    pr.Sk(1).Nazev.Nastav("Nižší");
     pr.Sk(2).Nazev.Nastav("Vyšší");
     pr.Obed(1, 7);
     pr.Obed(2, 5);  // inside: fine
@@ -453,7 +453,7 @@ TEST(KontrolyStartu, FixedLessonQuestionHoldsEveryKindOfFinding) {
     Problem pr;
     pr.PetKratOsm();
     pr.Okno(2, 1, 5, 1, 6);
-    pr.Sk(2).Nazev.Nastav(Utf8NaCp1250("Nižší"));
+    pr.Sk(2).Nazev.Nastav("Nižší");
     pr.Obed(2, 7);
     pr.Trida(2, "1.B", 2);
     pr.Pevny(1, 21, 1, 2, 3, 1, 1, "Tv");

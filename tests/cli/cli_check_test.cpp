@@ -31,7 +31,7 @@ protected:
     void SetUp() override {
         d.Vstup.Verze.Nastav("3.1");
         d.Vstup.PocUc = 1;
-        d.Vstup.Ucitel(1).Nastav(Utf8NaCp1250("Černý"));
+        d.Vstup.Ucitel(1).Nastav("Černý");
         d.Vstup.Trida(1).Nazev.Nastav("1.A");
     }
 
@@ -54,7 +54,8 @@ protected:
     std::string UlozDat(const char* jmeno = "uloha.dat") {
         const fs::path cesta = slozka / jmeno;
         std::ofstream f(cesta, std::ios::binary);
-        f.write(reinterpret_cast<const char*>(&d.Vstup), sizeof d.Vstup);
+        const std::string obraz = d.ObsahDat();
+        f.write(obraz.data(), static_cast<std::streamsize>(obraz.size()));
         return cesta.string();
     }
     std::string UlozText(const char* jmeno, const std::string& utf8) {

@@ -108,7 +108,7 @@ TEST(CliOdolnost, ShowPrintsControlCharactersEscaped) {
     NaplnUkazku(d);
     d.Vstup.Verze.Nastav("3\x1B" "1");
     d.Vstup.Ucitel(1).Nastav("\x1B]0;titulek\x07" "Eva");
-    d.Vstup.Trida(1).Nazev.Nastav("A\x90" "\x98" "B");  // undefined cp1250 bytes: C1 controls
+    d.Vstup.Trida(1).Nazev.Nastav("A\xC2\x90\xC2\x98" "B");  // undefined cp1250 bytes: C1 controls
     Zapis(tmp / "a.dat", Bajty(d.Vstup));
     const auto r = SpustCli({"show", tmp / "a.dat"});
     ASSERT_EQ(r.Kod, 0) << r.Err;

@@ -87,7 +87,7 @@ TEST_F(Pruvodce, BackFromStepOneThenStornoYesRestores) {
         .Pak("TPruvodceForm", [this](QWidget* w) {
             EXPECT_TRUE(f->RozpracovanaData());
             EXPECT_EQ(t.V().PocSk, 1);  // the new problem, unfinished
-            EXPECT_EQ(t.V().Skupina(1).Nazev.Str(), Cp("Nová"));
+            EXPECT_EQ(t.V().Skupina(1).Nazev.Str(), "Nová");
             t.Zpravy.Odpovedi = {TOdpoved::Ne};
             Klik(w, "StornoBtn");  // No: stays
             EXPECT_TRUE(w->isVisible());
@@ -239,7 +239,7 @@ TEST_F(Pruvodce, AnotherFileChosenAfterGoingBackIsReadAfresh) {
         });
     Spust();
     // The backup was taken from the unfinished data, as they were when the other file was read.
-    EXPECT_EQ(t.V().Skupina(1).Nazev.Str(), Cp("Změna"));
+    EXPECT_EQ(t.V().Skupina(1).Nazev.Str(), "Změna");
     EXPECT_EQ(t.V().PocUc, 5);
 }
 

@@ -139,7 +139,7 @@ TEST_F(Skupiny, RemovingAGroupInUseAsksAndNoKeepsIt) {
     }
     t.V().PocSk = 3;
     t.V().Skupina(3) = t.V().Skupina(2);
-    t.V().Skupina(3).Nazev.Nastav(Cp("Odpolední"));
+    t.V().Skupina(3).Nazev.Nastav("Odpolední");
     t.V().Trida(4).Sk = 3;
     t.V().Trida(5).Sk = 3;
     pred = t.V();
@@ -207,7 +207,7 @@ TEST_F(Skupiny, AddCopyAndTheLimit) {
               std::vector<std::string>(2, "Maximální počet skupin v této verzi programu je omezen na 7."));
     Klik(f.get(), "OkBtn");
     EXPECT_EQ(t.V().PocSk, 7);
-    EXPECT_EQ(t.V().Skupina(3).Nazev.Str(), Cp("Ranní"));
+    EXPECT_EQ(t.V().Skupina(3).Nazev.Str(), "Ranní");
     EXPECT_EQ(t.V().Skupina(3).Prestavka, 1);
 }
 

@@ -36,10 +36,10 @@ const std::vector<TDruhDialogu>& Druhy() {
              Najdi<QLineEdit>(&d, "UcEdit")->setText(QStringLiteral("Nová"));
              Klik(&d, "PridejBtn");
          },
-         [](const TVstupniData& v) { return v.PocUc == 6 && v.Ucitel(6).Str() == Utf8NaCp1250("Nová"); }},
+         [](const TVstupniData& v) { return v.PocUc == 6 && v.Ucitel(6).Str() == "Nová"; }},
         {"TSkForm", [](const TKontextDialogu& k, TRezimDialogu r) { return std::make_unique<TSkForm>(k, r); },
          [](TZakladniDialog& d) { Najdi<QLineEdit>(&d, "SkEdit")->setText(QStringLiteral("Ranní")); },
-         [](const TVstupniData& v) { return v.Skupina(1).Nazev.Str() == Utf8NaCp1250("Ranní"); }},
+         [](const TVstupniData& v) { return v.Skupina(1).Nazev.Str() == "Ranní"; }},
         {"TPrForm", [](const TKontextDialogu& k, TRezimDialogu r) { return std::make_unique<TPrForm>(k, r); },
          [](TZakladniDialog& d) { Najdi<QLineEdit>(&d, "TrEdit")->setText(QStringLiteral("Prima")); },
          [](const TVstupniData& v) { return v.Trida(1).Nazev.Str() == "Prima"; }},

@@ -170,7 +170,7 @@ TEST_F(Tridy, RemovingAClassAsksAndSaysItsSubjectsGoWithIt) {
     Klik(f.get(), "OkBtn");
     EXPECT_EQ(t.V().PocTr, 4);
     EXPECT_EQ(t.V().Trida(3).Predmet(5).Nazev.Str(), "P5");
-    EXPECT_EQ(t.V().Trida(4).Nazev.Str(), Cp("Třída 5"));
+    EXPECT_EQ(t.V().Trida(4).Nazev.Str(), "Třída 5");
 }
 
 TEST_F(Tridy, AClassOrTaughtSubjectWithoutANameIsRefused) {
@@ -286,7 +286,7 @@ TEST(KontrolaPevnych, EachListAndTheirJoin) {
                 for (int sl = kPrvniPevny; sl <= kPosledniSlot; ++sl) tr.Predmet(sl).Uc = 0;
             for (const TPevny& p : c.pevne) {
                 TPredmet& x = tridy[static_cast<std::size_t>(p.trida - 1)].Predmet(p.slot);
-                x.Nazev.Nastav(Cp(p.nazev));
+                x.Nazev.Nastav(p.nazev);
                 x.Uc = static_cast<std::uint8_t>(p.uc);
                 x.Den = static_cast<std::uint8_t>(p.den);
                 x.Hod = static_cast<std::uint8_t>(p.hod);

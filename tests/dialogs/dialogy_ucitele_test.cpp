@@ -169,8 +169,8 @@ TEST_F(Ucitele, BlankNamesAreRefusedAndSpacesAroundANameDropped) {
     Klik(f.get(), "PridejBtn");
     Klik(f.get(), "OkBtn");
     EXPECT_EQ(t.V().PocUc, 6);
-    EXPECT_EQ(t.V().Ucitel(2).Str(), Cp("Nová"));
-    EXPECT_EQ(t.V().Ucitel(6).Str(), Cp("Malý"));
+    EXPECT_EQ(t.V().Ucitel(2).Str(), "Nová");
+    EXPECT_EQ(t.V().Ucitel(6).Str(), "Malý");
     EXPECT_EQ(Uc(3, 1), 2);
     EXPECT_FALSE(t.Data.VstupUlozen);
 }

@@ -85,7 +85,7 @@ struct TDoslovne {
                 hotovo = !selhal;
             }
             if (!hotovo) {
-                j.Chyba = "Chyba! Pro tř. " + Cp1250NaUtf8(d.Vstup.Trida(t).Nazev.Text()) + " se nepodařilo sestavit rozvrh!";
+                j.Chyba = "Chyba! Pro tř. " + d.Vstup.Trida(t).Nazev.Str() + " se nepodařilo sestavit rozvrh!";
                 return;
             }
         }

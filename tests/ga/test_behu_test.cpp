@@ -62,11 +62,11 @@ TEST_F(SlozkaProgramu, SummaryFile) {
     v.Skupina(1).Prestavka = 1;
     v.Skupina(1).PrestavOd = 5;
     v.PocUc = 2;
-    v.Ucitel(1).Nastav(Utf8NaCp1250("Nováková"));
-    v.Ucitel(2).Nastav(Utf8NaCp1250("Černý"));
+    v.Ucitel(1).Nastav("Nováková");
+    v.Ucitel(2).Nastav("Černý");
     v.PocTr = 2;
     v.Trida(2) = v.Trida(1);
-    v.Trida(2).Nazev.Nastav(Utf8NaCp1250("2.b žáci"));
+    v.Trida(2).Nazev.Nastav("2.b žáci");
     auto nastav = [&](int t, int s, int uc, int delka, int tydne, int den, int hod) {
         auto& p = v.Trida(t).Predmet(s);
         p.Uc = static_cast<std::uint8_t>(uc);

@@ -67,5 +67,18 @@ TEST(Cp1250, UpperCaseIncludesCzechLettersAndInvertsLowerCase) {
     }
 }
 
+// Names in memory are UTF-8: casing them must give what casing their file
+// bytes gives, for every character a file can hold.
+TEST(Cp1250, Utf8CasingMatchesTheCp1250Tables) {
+    for (int b = 1; b < 256; ++b) {
+        const std::string cp(1, static_cast<char>(b));
+        const std::string utf8 = Cp1250NaUtf8(cp);
+        EXPECT_EQ(MalaPismena(utf8), Cp1250NaUtf8(MalaPismenaCp1250(cp))) << "byte " << b;
+        EXPECT_EQ(VelkaPismena(utf8), Cp1250NaUtf8(VelkaPismenaCp1250(cp))) << "byte " << b;
+    }
+    EXPECT_EQ(MalaPismena("ŽLUŤOUČKÝ Kůň"), "žluťoučký kůň");
+    EXPECT_EQ(VelkaPismena("žluťoučký kůň"), "ŽLUŤOUČKÝ KŮŇ");
+}
+
 }  // namespace
 }  // namespace tabulon::testy

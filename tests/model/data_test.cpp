@@ -1,4 +1,5 @@
 #include "model/data.h"
+#include "model/zaznam_dat.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,7 @@ TEST(TData, NewProblemIsOneGroupOneEmptyClassFiveByEight) {
     EXPECT_EQ(d.PocHod, 8);
     EXPECT_EQ(d.PocPoli, 40);
     EXPECT_EQ(d.KapacitaSk[1], 40);
-    EXPECT_EQ(d.Vstup.Trida(1).Nazev.Str(), "T\xF8\xED" "da 1");
+    EXPECT_EQ(d.Vstup.Trida(1).Nazev.Str(), "Třída 1");
     for (int s = -1; s <= 25; ++s) {
         EXPECT_EQ(d.Vstup.Trida(1).Predmet(s).Uc, 0);
         EXPECT_EQ(d.Vstup.Trida(1).Predmet(s).Delka, 1);
@@ -45,14 +46,14 @@ TEST(TData, GroupsWithDifferentWindowsShareOneGrid) {
 TEST(TVstupniData, SixteenBitFieldsAreLittleEndian) {
     TVstupniData v{};
     v.PocCyklu = 0x1234;
-    const auto* b = reinterpret_cast<const unsigned char*>(&v);
-    EXPECT_EQ(b[14], 0x34);
-    EXPECT_EQ(b[15], 0x12);
+    const std::string b = ObrazDat(v);
+    EXPECT_EQ(static_cast<unsigned char>(b[14]), 0x34);
+    EXPECT_EQ(static_cast<unsigned char>(b[15]), 0x12);
     EXPECT_EQ(v.PocCyklu, 0x1234);
 }
 
-TEST(TRetezec, OverlongLengthByteNeverReadsPastTheCapacity) {
-    TNazev s{};
+TEST(TRetezecDat, OverlongLengthByteNeverReadsPastTheCapacity) {
+    TRetezecDat<25> s{};
     s.Delka = 200;
     EXPECT_EQ(s.Text().size(), 25u);
     s.Nastav(std::string(40, 'x'));

@@ -53,7 +53,7 @@ TEST(ZobrazRozvrhy, CandidatesOfRandomProblems) {
                 const char znacka = konflikt ? '#' : (a > kPosledniBezny ? '$' : 0);
                 EXPECT_EQ(text.front() == '#' || text.front() == '$' ? text.front() : 0, znacka);
                 const std::string& ucitel = g.Tab2.Text(1 + (uc - 1) * blok + den, h);
-                EXPECT_EQ(ucitel.substr(ucitel.find("\r\n") + 2), Cp1250NaUtf8(v.Trida(prvni).Nazev.Text()));
+                EXPECT_EQ(ucitel.substr(ucitel.find("\r\n") + 2), v.Trida(prvni).Nazev.Text());
             }
         }
         TNactenyVystup nacteny;

@@ -5,6 +5,7 @@
 
 #include "model/data.h"
 #include "model/toky_vstupu.h"
+#include "model/zaznam_dat.h"
 #include "docasna_slozka.h"
 #include "falesne_rozhrani.h"
 #include "ukazka_dat.h"
@@ -15,31 +16,38 @@ namespace {
 
 // Fills everything the counts hide (and the pads, and name bytes past their
 // length) with noise: the file must carry it unchanged.
-void ZasumMimoPocty(TVstupniData& v) {
+void ZasumMimoPocty(TZaznamDat& z) {
     std::mt19937 r(7);
     auto sum = [&](void* p, std::size_t n) {
         auto* b = static_cast<unsigned char*>(p);
         for (std::size_t i = 0; i < n; ++i) b[i] = static_cast<unsigned char>(r());
     };
-    sum(&v.Pad9, 1);
-    sum(&v.Pad13, 1);
-    sum(&v.Pad25, 1);
-    sum(&v.Skupina(v.PocSk + 1), sizeof(TSkupina) * (kMaxSkupin - v.PocSk));
-    sum(&v.Ucitel(v.PocUc + 1), sizeof(TNazev) * (kMaxUcitelu - v.PocUc));
-    sum(&v.Trida(v.PocTr + 1), sizeof(TTrida) * (kMaxTrid - v.PocTr));
-    sum(v.Ucitel(1).Znaky.data() + v.Ucitel(1).Delka, 25 - v.Ucitel(1).Delka);
+    sum(&z.Pad9, 1);
+    sum(&z.Pad13, 1);
+    sum(&z.Pad25, 1);
+    sum(&z.Skupiny[z.PocSk], sizeof(TSkupinaDat) * (kMaxSkupin - z.PocSk));
+    sum(&z.Ucitele[z.PocUc], sizeof(TRetezecDat<25>) * (kMaxUcitelu - z.PocUc));
+    sum(&z.Tridy[z.PocTr], sizeof(TTridaDat) * (kMaxTrid - z.PocTr));
+    sum(z.Ucitele[0].Znaky.data() + z.Ucitele[0].Delka, 25 - z.Ucitele[0].Delka);
 }
+
+std::string Obraz(const TZaznamDat& z) { return std::string(reinterpret_cast<const char*>(&z), sizeof z); }
 
 TEST(VstupDat, WrittenFileIsTheRecordAndReadsBackToIdenticalBytes) {
     TDocasnaSlozka tmp;
     TData a;
     NaplnUkazku(a);
-    ZasumMimoPocty(a.Vstup);
+    a.Vstup.Verze.Nastav("3.1");
+    TZaznamDat zasumeny = ZaznamDat(a.Vstup);
+    ZasumMimoPocty(zasumeny);
+    // The noise reaches the program the one way it can: in a .dat file.
+    ASSERT_TRUE(a.CtiDat(Obraz(zasumeny)));
     ASSERT_TRUE(a.UlozVstup(tmp / "a.dat", TOddily{false, false, false, false}));
     EXPECT_EQ(a.Vstup.Verze.Str(), "3.1");
     const auto soubor = Precti(tmp / "a.dat");
     ASSERT_EQ(soubor.size(), 23220u);
     EXPECT_EQ(soubor, Bajty(a.Vstup));
+    EXPECT_EQ(soubor, Obraz(zasumeny));
 
     TData b;
     ASSERT_TRUE(b.NactiDat(tmp / "a.dat"));

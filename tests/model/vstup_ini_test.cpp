@@ -113,7 +113,7 @@ TEST(VstupIni, VersionTable) {
         const TVysledek v = d.NactiIni(tmp / "v.ini");
         EXPECT_EQ(v.Ok(), prijmout) << radek;
         if (prijmout) {
-            EXPECT_LE(d.Vstup.Verze.Delka, 5);
+            EXPECT_LE(d.Vstup.Verze.Text().size(), 5u);
         } else {
             EXPECT_EQ(Bajty(d.Vstup), pred) << radek;
             EXPECT_EQ(v.Druh(), TChyba::SpatnaVerze) << radek;  // the version message covers it
@@ -139,7 +139,7 @@ TEST(VstupIni, MissingKeysTakeTheirDefaults) {
     EXPECT_EQ(v.Skupina(1).KonVyucDen, 5);
     EXPECT_EQ(v.Skupina(1).PripustDiraZac, 2);
     EXPECT_EQ(v.Ucitel(1).Str(), "");
-    EXPECT_EQ(Cp1250NaUtf8(v.Trida(1).Nazev.Text()), "Třída 1");
+    EXPECT_EQ(v.Trida(1).Nazev.Str(), "Třída 1");
     for (int s = 1; s <= 25; ++s) {
         const auto& p = v.Trida(1).Predmet(s);
         EXPECT_EQ(p.Uc, 0);
@@ -181,13 +181,13 @@ TEST(VstupIni, SubjectParser) {
         p.Nazev.Nastav("puvodni");
         p.Den = 9;
         p.Hod = 9;
-        const auto hodnota = Utf8NaCp1250(c.hodnota);
+        const std::string hodnota = c.hodnota;
         ASSERT_EQ(NactiPredmet(hodnota, c.slot, p), c.ok) << c.hodnota;
         if (!c.ok) {
             EXPECT_EQ(p.Nazev.Str(), "puvodni") << c.hodnota;
             continue;
         }
-        EXPECT_EQ(Cp1250NaUtf8(p.Nazev.Text()), c.nazev) << c.hodnota;
+        EXPECT_EQ(p.Nazev.Text(), c.nazev) << c.hodnota;
         EXPECT_EQ(p.Uc, c.uc) << c.hodnota;
         EXPECT_EQ(p.Delka, c.delka) << c.hodnota;
         EXPECT_EQ(p.Tydne, c.tydne) << c.hodnota;
@@ -246,7 +246,7 @@ TEST(VstupIni, PartialSaveKeepsTheOtherSections) {
     ASSERT_TRUE(e.NactiIni(tmp / "a.ini"));
     EXPECT_EQ(e.Vstup.PocTr, 2);
     EXPECT_EQ(e.Vstup.PocJed, 120);
-    EXPECT_EQ(e.Vstup.Ucitel(1).Str(), Utf8NaCp1250("Jana Nováková"));
+    EXPECT_EQ(e.Vstup.Ucitel(1).Str(), "Jana Nováková");
 }
 
 }  // namespace

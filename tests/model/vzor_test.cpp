@@ -55,7 +55,7 @@ TEST(Vzor, IsARealisticSchoolThatLeavesTeachersRoom) {
         for (int s = 1; s <= 25; ++s) {
             const auto& p = tr.Predmet(s);
             if (p.Uc == 0) continue;
-            predmety.insert(Cp1250NaUtf8(p.Nazev.Text()));
+            predmety.insert(p.Nazev.Str());
             hodin += p.Delka * p.Tydne;
             zatizeni[p.Uc] += p.Delka * p.Tydne;
             if (p.Delka == 2) ++dvojhodin;
@@ -71,15 +71,15 @@ TEST(Vzor, IsARealisticSchoolThatLeavesTeachersRoom) {
                 }
             }
         }
-        EXPECT_GE(hodin * 100, okno * 80) << Cp1250NaUtf8(tr.Nazev.Text());
-        EXPECT_LE(hodin * 100, okno * 90) << Cp1250NaUtf8(tr.Nazev.Text());
+        EXPECT_GE(hodin * 100, okno * 80) << tr.Nazev.Text();
+        EXPECT_LE(hodin * 100, okno * 90) << tr.Nazev.Text();
     }
     EXPECT_GE(pevnych, 2);
     EXPECT_LE(pevnych, 3);
     EXPECT_GE(dvojhodin, 4);
     for (const char* p : {"Čj", "M", "Aj", "D", "Z", "F", "Ch", "Př", "Tv", "Vv", "Hv"}) EXPECT_TRUE(predmety.count(p)) << p;
     EXPECT_EQ(static_cast<int>(zatizeni.size()), v.PocUc);  // everyone teaches
-    for (const auto& [u, h] : zatizeni) EXPECT_LE(h * 100, d.PocPoli * 60) << Cp1250NaUtf8(v.Ucitel(u).Text());
+    for (const auto& [u, h] : zatizeni) EXPECT_LE(h * 100, d.PocPoli * 60) << v.Ucitel(u).Text();
 }
 
 }  // namespace

@@ -51,13 +51,13 @@ struct Prostredi {
 
     int Ucitel(const std::string& jmeno) {
         auto& v = Data->Vstup;
-        v.Ucitel(++v.PocUc).Nastav(Utf8NaCp1250(jmeno));
+        v.Ucitel(++v.PocUc).Nastav(jmeno);
         return v.PocUc;
     }
     int Trida(const std::string& jmeno) {
         auto& v = Data->Vstup;
         auto& t = v.Trida(++v.PocTr);
-        t.Nazev.Nastav(Utf8NaCp1250(jmeno));
+        t.Nazev.Nastav(jmeno);
         t.Sk = 1;
         for (int s = -1; s <= kPosledniSlot; ++s) {
             t.Predmet(s).Nazev.Nastav("");
@@ -67,7 +67,7 @@ struct Prostredi {
     }
     void Predmet(int trida, int slot, const std::string& nazev, int ucitel) {
         auto& p = Data->Vstup.Trida(trida).Predmet(slot);
-        p.Nazev.Nastav(Utf8NaCp1250(nazev));
+        p.Nazev.Nastav(nazev);
         p.Uc = static_cast<std::uint8_t>(ucitel);
     }
 

@@ -1,10 +1,9 @@
 #pragma once
 // A small complete problem for the file tests: two groups, three teachers,
 // two classes, ordinary and fixed subjects, Czech names.
-#include <cstring>
 #include <string>
 
-#include "model/cp1250.h"
+#include "model/zaznam_dat.h"
 #include "model/data.h"
 
 namespace tabulon::testy {
@@ -21,23 +20,23 @@ inline void NaplnUkazku(TData& d) {
     v.PrvdKriz = 70;
     auto& g2 = v.Skupina(2);
     g2 = v.Skupina(1);
-    g2.Nazev.Nastav(Utf8NaCp1250("Vyšší ročníky"));
+    g2.Nazev.Nastav("Vyšší ročníky");
     g2.ZacVyucHod = 2;
     g2.KonVyucDen = 6;
     g2.Prestavka = 1;
     g2.PrestavOd = 6;
     g2.Penal3 = 1;
     g2.PripustDira = 0;
-    v.Ucitel(1).Nastav(Utf8NaCp1250("Jana Nováková"));
-    v.Ucitel(2).Nastav(Utf8NaCp1250("Petr Šťastný"));
-    v.Ucitel(3).Nastav(Utf8NaCp1250("Eva Řeháková"));
+    v.Ucitel(1).Nastav("Jana Nováková");
+    v.Ucitel(2).Nastav("Petr Šťastný");
+    v.Ucitel(3).Nastav("Eva Řeháková");
     v.Trida(2) = v.Trida(1);
     v.Trida(1).Nazev.Nastav("6.A");
     v.Trida(2).Nazev.Nastav("9.B");
     v.Trida(2).Sk = 2;
     auto predmet = [&](int t, int s, const char* nazev, int uc, int delka, int tydne, int den = 0, int hod = 0) {
         auto& p = v.Trida(t).Predmet(s);
-        p.Nazev.Nastav(Utf8NaCp1250(nazev));
+        p.Nazev.Nastav(nazev);
         p.Uc = static_cast<std::uint8_t>(uc);
         p.Delka = static_cast<std::uint8_t>(delka);
         p.Tydne = static_cast<std::uint8_t>(tydne);
@@ -55,11 +54,7 @@ inline void NaplnUkazku(TData& d) {
     d.Normalizuj();
 }
 
-// Every byte of the record at its offset.
-inline std::string Bajty(const TVstupniData& v) {
-    std::string b(sizeof v, '\0');
-    std::memcpy(b.data(), &v, sizeof v);
-    return b;
-}
+// Every byte of the record at its offset, as a .dat file holds it.
+inline std::string Bajty(const TVstupniData& v) { return ObrazDat(v); }
 
 }  // namespace tabulon::testy

@@ -5,7 +5,7 @@ namespace tabulon::testy {
 namespace {
 void Predmet(TTrida& t, int s, const char* nazev, int uc, int delka = 1, int tydne = 1) {
     TPredmet& p = t.Predmet(s);
-    p.Nazev.Nastav(Cp(nazev));
+    p.Nazev.Nastav(nazev);
     p.Uc = static_cast<std::uint8_t>(uc);
     p.Delka = static_cast<std::uint8_t>(delka);
     p.Tydne = static_cast<std::uint8_t>(tydne);
@@ -25,7 +25,7 @@ void NaplnSkolu(TData& d) {
     v.Skupina(2).KonVyucHod = 6;
     v.PocUc = 5;
     const char* ucitele[] = {"Novák", "Dvořák", "Černá", "Svoboda", "Říha"};
-    for (int u = 1; u <= 5; ++u) v.Ucitel(u).Nastav(Cp(ucitele[u - 1]));
+    for (int u = 1; u <= 5; ++u) v.Ucitel(u).Nastav(ucitele[u - 1]);
     v.PocTr = 3;
     for (int t = 1; t <= 3; ++t) {
         TTrida& tr = v.Trida(t);

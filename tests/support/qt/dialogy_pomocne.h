@@ -35,7 +35,6 @@ inline std::vector<std::string> Texty(const TFalesneZpravy& z) {
     return t;
 }
 
-inline std::string Cp(const char* utf8) { return Utf8NaCp1250(utf8); }
 
 // What the document announced, as "Uloha", "Nastaveni", "Uloha+Nastaveni"...
 inline std::string Zmeny(TZmeny co) {
