@@ -2,12 +2,19 @@
 // What the main window calls for its dialog commands. Each dialog is made
 // anew, shown modally over `rodic` and destroyed when it closes; every box
 // and file choice goes through the interfaces in `p`.
+#include <vector>
+
 #include "dialogs/prostredi.h"
 #include "dialogs/vzhled_form.h"
+#include "ui/prikazy.h"
 
 class QWidget;
 
 namespace tabulon {
+
+// The command rows of the data forms, which app/main.cpp hands to the window
+// (TVolbyOkna::Prikazy): a new data dialog is one row here and its form.
+std::vector<TPrikaz> PrikazyDialogu();
 
 // "&Seznam vyučujících...", "&Nastavení rozvrhů...", "&Třídy a předměty...",
 // "&Nastavení GA...": true when the dialog closed through OK (the data may

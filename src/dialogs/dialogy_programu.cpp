@@ -1,7 +1,7 @@
-// The table of the program's data-entry dialogs: each entry runs its dialog
-// over the window's context.
+// The command rows of the program's data-entry dialogs: each row runs its
+// dialog over the window's context.
 #include "dialogs/dialogy.h"
-#include "ui/dialogy_okna.h"
+#include "ui/prikazy.h"
 #include "ui/qt_rozhrani.h"
 
 namespace tabulon {
@@ -43,21 +43,48 @@ std::function<void(const TKontextDialogu&)> Prikaz(F spust) {
         TProstredi p{k.Dok->Data(),  k.Dok->Nastaveni(), k.Dok->StavProgramu(), k.Rozhrani.Z(),
                      k.Rozhrani.V(), k.Rozhrani.O(),     &okno};
         spust(k.Rodic, p);
+        // These dialogs do not yet say what they changed: the problem or the
+        // grids may have, and the title, the grids and the enabling follow.
+        k.Dok->Oznam(TZmena::Uloha | TZmena::Rozvrhy);
     };
+}
+
+TPrikaz Radek(const char* jmeno, const char* menu, const char* popis, const char* napoveda, QKeySequence zkratka,
+              TKdyPovoleno povoleno, bool oddelovacPred, std::function<void(const TKontextDialogu&)> otevri) {
+    TPrikaz r;
+    r.Jmeno = jmeno;
+    r.Menu = menu;
+    r.Popis = QString::fromUtf8(popis);
+    r.Napoveda = QString::fromUtf8(napoveda);
+    r.Zkratka = zkratka;
+    r.Povoleno = povoleno;
+    r.OddelovacPred = oddelovacPred;
+    r.Otevri = std::move(otevri);
+    return r;
 }
 
 }  // namespace
 
-TDialogyOkna DialogyProgramu() {
-    TDialogyOkna d;
-    d.NovyRozvrh = Prikaz([](QWidget* r, TProstredi& p) { SpustPruvodce(r, p); });
-    d.NastaveniGA = Prikaz([](QWidget* r, TProstredi& p) { SpustNastaveniGA(r, p); });
-    d.Ucitele = Prikaz([](QWidget* r, TProstredi& p) { SpustUcitele(r, p); });
-    d.Predmety = Prikaz([](QWidget* r, TProstredi& p) { SpustTridy(r, p); });
-    d.Skupiny = Prikaz([](QWidget* r, TProstredi& p) { SpustSkupiny(r, p); });
-    d.Cas = Prikaz([](QWidget* r, TProstredi& p) { SpustCas(r, p); });
-    d.Vzhled = Prikaz([](QWidget* r, TProstredi& p) { SpustVzhled(r, p); });
-    return d;
+std::vector<TPrikaz> PrikazyDialogu() {
+    const TKdyPovoleno klid = TKdy::Klid, vzdy = TKdy::Vzdy;
+    std::vector<TPrikaz> r;
+    // Lends its form to the window's own "new" command, which asks about unsaved work first.
+    r.push_back(Radek("MS_novy", "MSoubor", "", "", {}, klid, false,
+                      Prikaz([](QWidget* w, TProstredi& p) { SpustPruvodce(w, p); })));
+    r.push_back(Radek("MG_nastav", "MGA", "&Nastavení GA...", "Změnit nastavení genetického algoritmu", Qt::Key_F5,
+                      klid, true, Prikaz([](QWidget* w, TProstredi& p) { SpustNastaveniGA(w, p); })));
+    r.push_back(Radek("MD_sezuc", "MData", "&Seznam vyučujících...", "Editovat seznam vyučujících", Qt::Key_F7, klid,
+                      false, Prikaz([](QWidget* w, TProstredi& p) { SpustUcitele(w, p); })));
+    r.push_back(Radek("MD_predmety", "MData", "&Třídy a předměty...", "Editovat vstupní data", Qt::Key_F8, klid, false,
+                      Prikaz([](QWidget* w, TProstredi& p) { SpustTridy(w, p); })));
+    r.push_back(Radek("MD_nastav", "MData", "&Nastavení rozvrhů...", "Změnit nastavení rozvrhů", Qt::Key_F6, klid, true,
+                      Prikaz([](QWidget* w, TProstredi& p) { SpustSkupiny(w, p); })));
+    // The display dialogs may open during a search.
+    r.push_back(Radek("MZ_cas", "MZobrazit", "&Nastavení času...", "Změnit časové údaje v záhlaví", {}, vzdy, true,
+                      Prikaz([](QWidget* w, TProstredi& p) { SpustCas(w, p); })));
+    r.push_back(Radek("MZ_moznosti", "MZobrazit", "&Možnosti zobrazení...", "Nastavit parametry zobrazení", Qt::Key_F9,
+                      vzdy, false, Prikaz([](QWidget* w, TProstredi& p) { SpustVzhled(w, p); })));
+    return r;
 }
 
 }  // namespace tabulon
