@@ -5,10 +5,10 @@
 #include <QDir>
 #include <QPushButton>
 
+#include "dialogs/dialogy.h"
 #include "dialogs/zakladni_dialog.h"
 #include "modalni.h"
 #include "okno_fixture.h"
-#include "dialogs/dialogy.h"
 
 namespace tabulon::testy {
 namespace {
