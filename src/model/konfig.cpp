@@ -58,8 +58,6 @@ TIniSoubor::Stav NactiKonfig(TNastaveni& n, TStavProgramu& stav, const std::file
 }
 
 void CtiKonfig(TNastaveni& n, TStavProgramu& stav, const TIniSoubor& ini) {
-    stav.GAExistuje = false;
-    stav.TabulkyPrazdne = true;
     stav.PruvodceAktivni = false;
 
     for (const auto& p : PoleNastaveni()) {

@@ -10,7 +10,7 @@ namespace tabulon {
 // n.SouborKonfigu, or config.ini in n.SlozkaProgramu when it is not set.
 std::filesystem::path CestaKonfigu(const TNastaveni& n);
 
-// Resets the window's run-state flags, then reads every key (a missing file
+// Resets the wizard's flags, then reads every key (a missing file
 // or key gives the default), resolves the three relative default file names
 // into the program's folder and splits the labels. Never fails; says how the
 // file read (a caller that names the file may refuse it unless Ok).

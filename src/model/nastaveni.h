@@ -96,10 +96,8 @@ struct TNastaveni {
 // field, default and range.
 std::span<const TPole<TNastaveni>> PoleNastaveni();
 
-// Run-state flags of the window that the settings loader resets at start-up.
+// The wizard's flags, which the settings loader resets at start-up.
 struct TStavProgramu {
-    bool GAExistuje = false;
-    bool TabulkyPrazdne = true;
     bool PruvodceAktivni = false;
     bool PruvodceZpet = false;
 };

@@ -9,7 +9,7 @@ TDokument::~TDokument() {
 }
 
 void TDokument::ZalozRizeni(IPozorovatelBehu& okno) {
-    rizeni_ = std::make_unique<TRizeniBehu>(data_, nastaveni_, stav_, okno);
+    rizeni_ = std::make_unique<TRizeniBehu>(data_, nastaveni_, rozvrhy_, okno);
 }
 
 void TDokument::NastavStavBehu(TStavBehu s) {

@@ -53,10 +53,10 @@ public:
     // A search exists and has not been released (running, paused, or
     // finished and still shown): the data dialogs stay closed then, the
     // display dialogs may open.
-    bool BehNedokoncen() const { return stav_.GAExistuje; }
+    bool BehNedokoncen() const { return rizeni_ && rizeni_->Ga() != nullptr; }
     // The grids show no timetable (no search drew one, none was opened).
-    bool TabulkyPrazdne() const { return stav_.TabulkyPrazdne; }
-    // The run-state flags the flows of the core read and set.
+    bool TabulkyPrazdne() const { return rozvrhy_.Prazdne; }
+    // The wizard's flags, until the wizard keeps its own.
     TStavProgramu& StavProgramu() { return stav_; }
 
     TNeulozeno Neulozeno() const { return {!data_.VstupUlozen, !data_.VystupUlozen}; }

@@ -20,11 +20,11 @@
 #include <QVBoxLayout>
 #include <QWindowStateChangeEvent>
 
-#include "ui/uvod.h"
 #include "model/konfig.h"
 #include "model/vystup.h"
 #include "ui/ikony.h"
 #include "ui/model_tabulky.h"
+#include "ui/uvod.h"
 
 namespace tabulon {
 
@@ -37,7 +37,6 @@ THlavniForm::THlavniForm(TVolbyOkna volby, QWidget* rodic)
       volby_(std::move(volby)),
       dok_(new TDokument(this)),
       nastaveni_(dok_->Nastaveni()),
-      stav_(dok_->StavProgramu()),
       rozvrhy_(dok_->Rozvrhy()),
       data_(&dok_->Data()) {
     setObjectName(QStringLiteral("HlavniForm"));
@@ -62,7 +61,7 @@ THlavniForm::THlavniForm(TVolbyOkna volby, QWidget* rodic)
     nastaveni_.SlozkaProgramu = volby_.SlozkaProgramu;
     nastaveni_.SouborKonfigu = volby_.SouborKonfigu;
     nastaveni_.SlozkaDat = volby_.SlozkaDat;
-    NactiKonfig(nastaveni_, stav_);
+    NactiKonfig(nastaveni_, dok_->StavProgramu());
     setWindowTitle(QString::fromUtf8(kTitulProgramu));
     banner_->setText(QString::fromUtf8(kBannerProgramu));
     toolbar1_->setVisible(nastaveni_.PanelNastroju);

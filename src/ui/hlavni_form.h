@@ -155,7 +155,6 @@ private:
     // What the window shows and edits; it lives as long as the window.
     TDokument* dok_;
     TNastaveni& nastaveni_;
-    TStavProgramu& stav_;  // the document's: what the core flows read and set
     TRozvrhy& rozvrhy_;
     std::unique_ptr<TQtZpravy> qtZpravy_;
     std::unique_ptr<TQtVyberSouboru> qtVyber_;

@@ -4,12 +4,12 @@
 #include <QProgressBar>
 
 #include "checks/kontroly_startu.h"
-#include "ui/napoveda.h"
-#include "ui/o_programu.h"
 #include "ga/stavove_texty.h"
 #include "model/html_export.h"
 #include "model/vystup.h"
 #include "ui/hlavni_form.h"
+#include "ui/napoveda.h"
+#include "ui/o_programu.h"
 
 #include "model/toky_vstupu.h"
 #include "ui/info_form.h"
@@ -52,15 +52,15 @@ void THlavniForm::NastavKlid() { NastavOvladani(TStavBehu::Klid); }
 // ------------------------------------------------------------ grids
 
 void THlavniForm::ZobrazJedince(const TJedinec& j) {
-    rozvrhy_.ZobrazRozvrhy(j.Rozvrh, *data_, nastaveni_, stav_);
-    rizeni_->NastavTabulkyPrazdne(stav_.TabulkyPrazdne);
+    rozvrhy_.ZobrazRozvrhy(j.Rozvrh, *data_, nastaveni_);
+    rizeni_->NastavTabulkyPrazdne(rozvrhy_.Prazdne);
     ZrusPoznamkuUpravy();
     dok_->Oznam(TZmena::Rozvrhy);
 }
 
 void THlavniForm::SmazVse() {
-    rozvrhy_.SmazRozvrhyVse(*data_, stav_);
-    rizeni_->NastavTabulkyPrazdne(stav_.TabulkyPrazdne);
+    rozvrhy_.SmazRozvrhyVse(*data_);
+    rizeni_->NastavTabulkyPrazdne(rozvrhy_.Prazdne);
     ZrusPoznamkuUpravy();
     dok_->Oznam(TZmena::Rozvrhy);
 }
@@ -69,7 +69,7 @@ void THlavniForm::SmazVse() {
 // teacher grid and no mark is recomputed. Until lessons are moved through
 // the solution itself, the status bar says so.
 void THlavniForm::RucniUprava() {
-    if (!stav_.TabulkyPrazdne) okno_->NastavStav(kStavRucniUprava);
+    if (!rozvrhy_.Prazdne) okno_->NastavStav(kStavRucniUprava);
     dok_->Oznam(TZmena::Rozvrhy);
 }
 
@@ -78,8 +78,8 @@ void THlavniForm::ZrusPoznamkuUpravy() {
 }
 
 void THlavniForm::SmazTela() {
-    rozvrhy_.SmazRozvrhy(stav_);
-    rizeni_->NastavTabulkyPrazdne(stav_.TabulkyPrazdne);
+    rozvrhy_.SmazRozvrhy();
+    rizeni_->NastavTabulkyPrazdne(rozvrhy_.Prazdne);
     dok_->Oznam(TZmena::Rozvrhy);
 }
 
@@ -118,7 +118,7 @@ void THlavniForm::UkazInfo() {
 // ------------------------------------------------------------ prompts
 
 bool THlavniForm::DotazVstup() {
-    if (!nastaveni_.DotazUlozitVstup || data_->VstupUlozen) return true;
+    if (!nastaveni_.DotazUlozitVstup || !dok_->Neulozeno().Uloha) return true;
     switch (Rozhrani().Z().Zobraz(TDruhZpravy::PotvrzeniStorno, kDotazVstup)) {
         case TOdpoved::Ano: {
             // A save that was cancelled or failed keeps the work here: the command stops.
@@ -134,10 +134,10 @@ bool THlavniForm::DotazVstup() {
 }
 
 bool THlavniForm::DotazVystup() {
-    if (!nastaveni_.DotazUlozitVystup || data_->VystupUlozen) return true;
+    if (!nastaveni_.DotazUlozitVystup || !dok_->Neulozeno().Rozvrhy) return true;
     switch (Rozhrani().Z().Zobraz(TDruhZpravy::PotvrzeniStorno, kDotazVystup)) {
         case TOdpoved::Ano: {
-            const bool ulozeno = UlozVystup(rozvrhy_, nastaveni_.JmSoubVystup, *data_, stav_, Rozhrani());
+            const bool ulozeno = UlozVystup(rozvrhy_, nastaveni_.JmSoubVystup, *data_, Rozhrani());
             dok_->Oznam(TZmena::Rozvrhy);
             return ulozeno;
         }
@@ -161,7 +161,7 @@ void THlavniForm::StartBtnClick() {
     }
     if (!DotazVystup()) return;
     if (!MuzeZacit(KontrolyStartu(*data_, nastaveni_, rizeni_->Priprava(), Rozhrani().Z()))) return;
-    if (!stav_.TabulkyPrazdne) {
+    if (!rozvrhy_.Prazdne) {
         okno_->NastavBanner(kBannerProgramu);
         okno_->NastavStav({});
         SmazVse();
@@ -180,7 +180,6 @@ void THlavniForm::PauzaBtnClick() {
 void THlavniForm::StopBtnClick() {
     const TStavBehu stav = rizeni_->Stav();
     if (stav != TStavBehu::Bezi && stav != TStavBehu::Pozastaveno) return;
-    stav_.GAExistuje = false;
     ukPrubehu_->setValue(0);
     NastavKlid();
     rizeni_->Zastav();
@@ -220,14 +219,14 @@ void THlavniForm::MS_ulozvstupjakoClick() {
 
 void THlavniForm::OtevriVystupBtnClick() {
     if (!DotazVystup()) return;
-    if (OtevriVystup(rozvrhy_, nastaveni_.JmSoubVystup, *data_, nastaveni_, stav_, Rozhrani())) ZrusPoznamkuUpravy();
-    rizeni_->NastavTabulkyPrazdne(stav_.TabulkyPrazdne);
+    if (OtevriVystup(rozvrhy_, nastaveni_.JmSoubVystup, *data_, nastaveni_, Rozhrani())) ZrusPoznamkuUpravy();
+    rizeni_->NastavTabulkyPrazdne(rozvrhy_.Prazdne);
     dok_->Oznam(TZmena::Rozvrhy);
 }
 
 void THlavniForm::MS_ulozvystupClick() {
     // Empty grids written under the kept name would destroy the saved timetables.
-    if (stav_.TabulkyPrazdne) {
+    if (rozvrhy_.Prazdne) {
         Rozhrani().Z().Zobraz(TDruhZpravy::Varovani, kZpravaNejprveVygenerovat);
         return;
     }
@@ -237,11 +236,11 @@ void THlavniForm::MS_ulozvystupClick() {
 }
 
 void THlavniForm::MS_ulozvystupjakoClick() {
-    UlozVystup(rozvrhy_, nastaveni_.JmSoubVystup, *data_, stav_, Rozhrani());
+    UlozVystup(rozvrhy_, nastaveni_.JmSoubVystup, *data_, Rozhrani());
     dok_->Oznam(TZmena::Rozvrhy);
 }
 
-void THlavniForm::MS_exportClick() { UlozHTML(rozvrhy_, nastaveni_.JmSoubHTML, nastaveni_, stav_, Rozhrani()); }
+void THlavniForm::MS_exportClick() { UlozHTML(rozvrhy_, nastaveni_.JmSoubHTML, nastaveni_, Rozhrani()); }
 
 // ------------------------------------------------------------ dialogs and help
 

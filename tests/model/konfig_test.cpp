@@ -16,12 +16,8 @@ TEST(Konfig, WithoutAFileTheDefaultsHoldAndTheFileNamesLiveInTheProgramsFolder) 
     TNastaveni n;
     n.SlozkaProgramu = tmp.Cesta();
     TStavProgramu stav;
-    stav.GAExistuje = true;
-    stav.TabulkyPrazdne = false;
     stav.PruvodceAktivni = true;
     NactiKonfig(n, stav);
-    EXPECT_FALSE(stav.GAExistuje);
-    EXPECT_TRUE(stav.TabulkyPrazdne);
     EXPECT_FALSE(stav.PruvodceAktivni);
 
     EXPECT_EQ(n.JmSoubVstup, (tmp.Cesta() / "data/vzor.dat").string());

@@ -250,7 +250,7 @@ TEST_F(VzhledTest, HourColumnsAfterTheLastTeachingHourOfEveryGroupAreHidden) {
     // An empty grid of a problem whose groups end at hour 6.
     for (int g = 1; g <= okno->Data().Vstup.PocSk; ++g) okno->Data().Vstup.Skupina(g).KonVyucHod = 6;
     okno->Data().SpoctiRozmery();
-    okno->Rozvrhy().SmazRozvrhyVse(okno->Data(), okno->Dokument().StavProgramu());
+    okno->Rozvrhy().SmazRozvrhyVse(okno->Data());
     okno->Dokument().Oznam(TZmena::Rozvrhy);
     EXPECT_EQ(Skryte("Tab1"), (std::vector<int>{7, 8, 9, 10, 11, 12, 13, 14}));
 }
