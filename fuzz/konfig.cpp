@@ -11,8 +11,7 @@ namespace {
 TNastaveni Nacti(const TIniSoubor& ini) {
     TNastaveni n;
     n.SlozkaProgramu = "/program";
-    TStavProgramu stav;
-    CtiKonfig(n, stav, ini);
+    CtiKonfig(n, ini);
     return n;
 }
 

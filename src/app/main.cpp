@@ -1,9 +1,9 @@
 // The desktop program: Qt's Czech texts, the main window, the event loop.
 #include <QApplication>
 
+#include "dialogs/dialogy.h"
 #include "model/cesty.h"
 #include "model/umisteni.h"
-#include "ui/dialogy_okna.h"
 #include "ui/hlavni_form.h"
 #include "ui/ikony.h"
 #include "ui/qt_rozhrani.h"
@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
     const tabulon::TUmisteni umisteni = tabulon::UrciUmisteni(volby.SlozkaProgramu);
     volby.SouborKonfigu = umisteni.SouborKonfigu;
     volby.SlozkaDat = umisteni.SlozkaDat;
-    volby.Dialogy = tabulon::DialogyProgramu();
+    volby.Prikazy = tabulon::PrikazyDialogu();
     tabulon::THlavniForm okno(std::move(volby));
     okno.show();
     return app.exec();

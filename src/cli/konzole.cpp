@@ -82,8 +82,7 @@ bool NactiNastaveni(const std::optional<std::string>& config, TNastaveni& n, std
     // The settings reader takes a missing file for defaults; a file named on
     // the command line must be there and be read, by the same policy as
     // every outside file (a pipe or a device is refused without waiting).
-    TStavProgramu stav;
-    const auto precteno = NactiKonfig(n, stav, CestaZUtf8(*config));
+    const auto precteno = NactiKonfig(n, CestaZUtf8(*config));
     if (precteno == TIniSoubor::Stav::Ok) return true;
     err << CistyArgument(*config) << ": "
         << (precteno == TIniSoubor::Stav::Chybi || precteno == TIniSoubor::Stav::NelzeCist

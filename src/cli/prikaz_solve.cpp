@@ -49,8 +49,7 @@ bool UlozReseni(const TVolbySolve& volby, const TJedinec& nejlepsi, TData& d, co
     TOknoStavu okno(TextVysledku(nejlepsi, n.VahaTezkych()));
     const TRozhrani ui{&chyby, nullptr, &okno};
     TRozvrhy rozvrhy;
-    TStavProgramu stav;
-    rozvrhy.ZobrazRozvrhy(nejlepsi.Rozvrh, d, n, stav);
+    rozvrhy.ZobrazRozvrhy(nejlepsi.Rozvrh, d, n);
     bool ok = true;
     if (volby.Txt) ok = ZapisVystup(rozvrhy, *volby.Txt, d, ui) && ok;
     if (volby.Html) ok = ExportHTML(rozvrhy, *volby.Html, !volby.Tisk, n, ui) && ok;

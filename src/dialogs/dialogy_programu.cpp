@@ -7,7 +7,6 @@
 #include "dialogs/sk_form.h"
 #include "dialogs/uc_form.h"
 #include "dialogs/vzhled_form.h"
-#include "ui/dialogy_okna.h"
 
 namespace tabulon {
 
@@ -20,26 +19,41 @@ void Otevri(const TKontextDialogu& k) {
     f.exec();
 }
 
+TPrikaz Radek(const char* jmeno, const char* menu, const char* popis, const char* napoveda, QKeySequence zkratka,
+              TKdyPovoleno povoleno, bool oddelovacPred, std::function<void(const TKontextDialogu&)> otevri) {
+    TPrikaz r;
+    r.Jmeno = jmeno;
+    r.Menu = menu;
+    r.Popis = QString::fromUtf8(popis);
+    r.Napoveda = QString::fromUtf8(napoveda);
+    r.Zkratka = zkratka;
+    r.Povoleno = povoleno;
+    r.OddelovacPred = oddelovacPred;
+    r.Otevri = std::move(otevri);
+    return r;
+}
+
 }  // namespace
 
 std::vector<TPrikaz> PrikazyDialogu() {
     // The data forms stay closed while a search exists; the display ones do not.
-    constexpr TKdyPovoleno kKlid = TKdy::Klid;
-    constexpr TKdyPovoleno kVzdy = TKdy::Vzdy;
-    return {
-        {"MG_nastav", "MGA", QStringLiteral("&Nastavení GA..."), QStringLiteral("Změnit nastavení genetického algoritmu"),
-         QKeySequence(Qt::Key_F5), kKlid, true, Otevri<TNastavForm>},
-        {"MD_sezuc", "MData", QStringLiteral("&Seznam vyučujících..."), QStringLiteral("Editovat seznam vyučujících"),
-         QKeySequence(Qt::Key_F7), kKlid, false, Otevri<TUcForm>},
-        {"MD_predmety", "MData", QStringLiteral("&Třídy a předměty..."), QStringLiteral("Editovat vstupní data"),
-         QKeySequence(Qt::Key_F8), kKlid, false, Otevri<TPrForm>},
-        {"MD_nastav", "MData", QStringLiteral("&Nastavení rozvrhů..."), QStringLiteral("Změnit nastavení rozvrhů"),
-         QKeySequence(Qt::Key_F6), kKlid, true, Otevri<TSkForm>},
-        {"MZ_cas", "MZobrazit", QStringLiteral("&Nastavení času..."), QStringLiteral("Změnit časové údaje v záhlaví"),
-         QKeySequence(), kVzdy, true, Otevri<TCasForm>},
-        {"MZ_moznosti", "MZobrazit", QStringLiteral("&Možnosti zobrazení..."),
-         QStringLiteral("Nastavit parametry zobrazení"), QKeySequence(Qt::Key_F9), kVzdy, false, Otevri<TVzhledForm>},
-    };
+    const TKdyPovoleno klid = TKdy::Klid, vzdy = TKdy::Vzdy;
+    std::vector<TPrikaz> r;
+    // Lends the wizard to the window's own "new" command, which asks about unsaved work first.
+    r.push_back(Radek("MS_novy", "MSoubor", "", "", {}, klid, false, PruvodceProgramu()));
+    r.push_back(Radek("MG_nastav", "MGA", "&Nastavení GA...", "Změnit nastavení genetického algoritmu", Qt::Key_F5,
+                      klid, true, Otevri<TNastavForm>));
+    r.push_back(Radek("MD_sezuc", "MData", "&Seznam vyučujících...", "Editovat seznam vyučujících", Qt::Key_F7, klid,
+                      false, Otevri<TUcForm>));
+    r.push_back(Radek("MD_predmety", "MData", "&Třídy a předměty...", "Editovat vstupní data", Qt::Key_F8, klid, false,
+                      Otevri<TPrForm>));
+    r.push_back(Radek("MD_nastav", "MData", "&Nastavení rozvrhů...", "Změnit nastavení rozvrhů", Qt::Key_F6, klid, true,
+                      Otevri<TSkForm>));
+    r.push_back(Radek("MZ_cas", "MZobrazit", "&Nastavení času...", "Změnit časové údaje v záhlaví", {}, vzdy, true,
+                      Otevri<TCasForm>));
+    r.push_back(Radek("MZ_moznosti", "MZobrazit", "&Možnosti zobrazení...", "Nastavit parametry zobrazení",
+                      Qt::Key_F9, vzdy, false, Otevri<TVzhledForm>));
+    return r;
 }
 
 std::function<void(const TKontextDialogu&)> PruvodceProgramu() {
@@ -48,21 +62,6 @@ std::function<void(const TKontextDialogu&)> PruvodceProgramu() {
         TPruvodceForm f(k);
         f.Spust();
     };
-}
-
-// The window's table of its dialogs until it builds its commands from the rows.
-TDialogyOkna DialogyProgramu() {
-    TDialogyOkna d;
-    d.NovyRozvrh = PruvodceProgramu();
-    const std::pair<const char*, std::function<void(const TKontextDialogu&)> TDialogyOkna::*> pole[] = {
-        {"MG_nastav", &TDialogyOkna::NastaveniGA}, {"MD_sezuc", &TDialogyOkna::Ucitele},
-        {"MD_predmety", &TDialogyOkna::Predmety},  {"MD_nastav", &TDialogyOkna::Skupiny},
-        {"MZ_cas", &TDialogyOkna::Cas},            {"MZ_moznosti", &TDialogyOkna::Vzhled},
-    };
-    for (const TPrikaz& p : PrikazyDialogu())
-        for (const auto& [jmeno, clen] : pole)
-            if (p.Jmeno == jmeno) d.*clen = p.Otevri;
-    return d;
 }
 
 }  // namespace tabulon

@@ -176,9 +176,8 @@ bool ExportHTML(const TRozvrhy& rozvrhy, const std::string& jmeno, bool formatov
         ZapisSouboru(CestaZUtf8(SJednotnymiLomitky(jmeno)), StrankaHTML(rozvrhy, jmeno, formatovana, n), ui.Zapis));
 }
 
-bool UlozHTML(const TRozvrhy& rozvrhy, std::string& jmeno, const TNastaveni& n, const TStavProgramu& stav,
-              const TRozhrani& ui) {
-    const auto volba = VyberSouborRozvrhu(stav, kFiltrHTML, jmeno, kPriponaHTML, ui);
+bool UlozHTML(const TRozvrhy& rozvrhy, std::string& jmeno, const TNastaveni& n, const TRozhrani& ui) {
+    const auto volba = VyberSouborRozvrhu(rozvrhy, kFiltrHTML, jmeno, kPriponaHTML, ui);
     if (!volba) return false;
     jmeno = volba->Jmeno;
     return ExportHTML(rozvrhy, jmeno, volba->Filtr != 2, n, ui);

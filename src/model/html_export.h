@@ -31,7 +31,6 @@ bool ExportHTML(const TRozvrhy& rozvrhy, const std::string& jmeno, bool formatov
 
 // The export command's flow: refuses empty grids, asks for the name
 // (jmeno in/out; the second filter means the page for printing), exports.
-bool UlozHTML(const TRozvrhy& rozvrhy, std::string& jmeno, const TNastaveni& n, const TStavProgramu& stav,
-              const TRozhrani& ui);
+bool UlozHTML(const TRozvrhy& rozvrhy, std::string& jmeno, const TNastaveni& n, const TRozhrani& ui);
 
 }  // namespace tabulon

@@ -42,7 +42,7 @@ std::filesystem::path CestaKonfigu(const TNastaveni& n) {
     return n.SouborKonfigu.empty() ? n.SlozkaProgramu / "config.ini" : n.SouborKonfigu;
 }
 
-void NactiKonfig(TNastaveni& n, TStavProgramu& stav) { NactiKonfig(n, stav, CestaKonfigu(n)); }
+void NactiKonfig(TNastaveni& n) { NactiKonfig(n, CestaKonfigu(n)); }
 TVysledek UlozKonfig(const TNastaveni& n) {
     // The user's configuration folder may not exist yet at the first end;
     // the program's own folder is never made.
@@ -50,17 +50,14 @@ TVysledek UlozKonfig(const TNastaveni& n) {
     return UlozKonfig(n, CestaKonfigu(n));
 }
 
-TIniSoubor::Stav NactiKonfig(TNastaveni& n, TStavProgramu& stav, const std::filesystem::path& soubor) {
+TIniSoubor::Stav NactiKonfig(TNastaveni& n, const std::filesystem::path& soubor) {
     TIniSoubor ini;
     const auto precteno = ini.Nacti(soubor);  // whatever cannot be read reads as all defaults
-    CtiKonfig(n, stav, ini);
+    CtiKonfig(n, ini);
     return precteno;
 }
 
-void CtiKonfig(TNastaveni& n, TStavProgramu& stav, const TIniSoubor& ini) {
-    stav.GAExistuje = false;
-    stav.TabulkyPrazdne = true;
-
+void CtiKonfig(TNastaveni& n, const TIniSoubor& ini) {
     for (const auto& p : PoleNastaveni()) {
         switch (p.Druh) {
             case TDruhPole::Soubor: {

@@ -10,14 +10,14 @@ namespace tabulon {
 // n.SouborKonfigu, or config.ini in n.SlozkaProgramu when it is not set.
 std::filesystem::path CestaKonfigu(const TNastaveni& n);
 
-// Resets the window's run-state flags, then reads every key (a missing file
+// Reads every key (a missing file
 // or key gives the default), resolves the three relative default file names
 // into the program's folder and splits the labels. Never fails; says how the
 // file read (a caller that names the file may refuse it unless Ok).
-TIniSoubor::Stav NactiKonfig(TNastaveni& n, TStavProgramu& stav, const std::filesystem::path& soubor);
-void NactiKonfig(TNastaveni& n, TStavProgramu& stav);
+TIniSoubor::Stav NactiKonfig(TNastaveni& n, const std::filesystem::path& soubor);
+void NactiKonfig(TNastaveni& n);
 // The same from a file already read.
-void CtiKonfig(TNastaveni& n, TStavProgramu& stav, const TIniSoubor& ini);
+void CtiKonfig(TNastaveni& n, const TIniSoubor& ini);
 
 // Writes every key, keeping the file's other lines; says why a save failed.
 // The one without a file name writes CestaKonfigu(n), making a missing folder

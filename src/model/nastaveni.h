@@ -96,10 +96,4 @@ struct TNastaveni {
 // field, default and range.
 std::span<const TPole<TNastaveni>> PoleNastaveni();
 
-// Run-state flags of the window that the settings loader resets at start-up.
-struct TStavProgramu {
-    bool GAExistuje = false;
-    bool TabulkyPrazdne = true;
-};
-
 }  // namespace tabulon

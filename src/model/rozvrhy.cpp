@@ -51,17 +51,16 @@ void ZapisDen(TTabulka& tab, int radek, int den, TBarva barva, const TNastaveni&
 
 }  // namespace
 
-void TRozvrhy::ZobrazRozvrhy(const TChromozom& rozvrh, TData& d, const TNastaveni& n, TStavProgramu& stav) {
+void TRozvrhy::ZobrazRozvrhy(const TChromozom& rozvrh, TData& d, const TNastaveni& n) {
     TZnacky znacky{};
     OznacKonflikty(rozvrh, znacky, d);
-    ZobrazRozvrhy(rozvrh, znacky, d, n, stav);
+    ZobrazRozvrhy(rozvrh, znacky, d, n);
 }
 
-void TRozvrhy::ZobrazRozvrhy(const TChromozom& rozvrh, const TZnacky& znacky, TData& d, const TNastaveni& n,
-                             TStavProgramu& stav) {
+void TRozvrhy::ZobrazRozvrhy(const TChromozom& rozvrh, const TZnacky& znacky, TData& d, const TNastaveni& n) {
     const TVstupniData& v = d.Vstup;
     const TRozmery r = d.Rozmery();
-    const bool zahlavi = stav.TabulkyPrazdne;
+    const bool zahlavi = Prazdne;
 
     if (zahlavi) {
         Tab1.NastavRadku(std::max(TTabulka::kMinRadku, r.PocTr * Blok(r)));
@@ -128,22 +127,22 @@ void TRozvrhy::ZobrazRozvrhy(const TChromozom& rozvrh, const TZnacky& znacky, TD
         }
     }
 
-    stav.TabulkyPrazdne = false;
+    Prazdne = false;
     d.VystupUlozen = false;
 }
 
-void TRozvrhy::SmazRozvrhyVse(TData& d, TStavProgramu& stav) {
+void TRozvrhy::SmazRozvrhyVse(TData& d) {
     Tab1.Vycisti();
     Tab2.Vycisti();
-    stav.TabulkyPrazdne = true;
+    Prazdne = true;
     d.VystupUlozen = true;
 }
 
-void TRozvrhy::SmazRozvrhy(TStavProgramu& stav) {
+void TRozvrhy::SmazRozvrhy() {
     for (TTabulka* tab : {&Tab1, &Tab2})
         for (int radek = 1; radek < tab->Radku(); ++radek)
             for (int c = 1; c < TTabulka::kSloupcu; ++c) tab->NastavText(radek, c, {});
-    stav.TabulkyPrazdne = true;
+    Prazdne = true;
 }
 
 }  // namespace tabulon

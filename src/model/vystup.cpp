@@ -307,10 +307,10 @@ bool ZapisVystup(const TRozvrhy& rozvrhy, const std::string& jmeno, TData& d, co
     return true;
 }
 
-std::optional<TVybranySoubor> VyberSouborRozvrhu(const TStavProgramu& stav, const char* filtry,
+std::optional<TVybranySoubor> VyberSouborRozvrhu(const TRozvrhy& rozvrhy, const char* filtry,
                                                  const std::string& jmeno, std::string_view pripona,
                                                  const TRozhrani& ui) {
-    if (stav.TabulkyPrazdne) {
+    if (rozvrhy.Prazdne) {
         ui.Z().Zobraz(TDruhZpravy::Varovani, kZpravaNejprveVygenerovat);
         return std::nullopt;
     }
@@ -319,16 +319,14 @@ std::optional<TVybranySoubor> VyberSouborRozvrhu(const TStavProgramu& stav, cons
     return volba;
 }
 
-bool UlozVystup(const TRozvrhy& rozvrhy, std::string& jmeno, TData& d, const TStavProgramu& stav,
-                const TRozhrani& ui) {
-    const auto volba = VyberSouborRozvrhu(stav, kFiltrVystupUlozit, jmeno, kPriponaVystupu, ui);
+bool UlozVystup(const TRozvrhy& rozvrhy, std::string& jmeno, TData& d, const TRozhrani& ui) {
+    const auto volba = VyberSouborRozvrhu(rozvrhy, kFiltrVystupUlozit, jmeno, kPriponaVystupu, ui);
     if (!volba) return false;
     jmeno = volba->Jmeno;
     return ZapisVystup(rozvrhy, jmeno, d, ui);
 }
 
-bool OtevriVystup(TRozvrhy& rozvrhy, std::string& jmeno, TData& d, const TNastaveni& n, TStavProgramu& stav,
-                  const TRozhrani& ui) {
+bool OtevriVystup(TRozvrhy& rozvrhy, std::string& jmeno, TData& d, const TNastaveni& n, const TRozhrani& ui) {
     const auto volba = ui.V().Otevrit(kFiltrVystupOtevrit, 1, jmeno);
     if (!volba) return false;
     TNactenyVystup nacteny;
@@ -339,7 +337,7 @@ bool OtevriVystup(TRozvrhy& rozvrhy, std::string& jmeno, TData& d, const TNastav
     ui.O().NastavPoznamku(NesouladSDaty(rozvrhy, d));
     jmeno = volba->Jmeno;
     ui.O().NastavBanner(BannerSouboru(jmeno));
-    stav.TabulkyPrazdne = false;
+    rozvrhy.Prazdne = false;
     d.VystupUlozen = true;
     return true;
 }

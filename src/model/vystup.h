@@ -59,7 +59,7 @@ std::string NesouladSDaty(const TRozvrhy& rozvrhy, const TData& d);
 // empty grids ("Nejprve musíte vygenerovat rozvrhy!"), then the save dialog
 // (first filter, jmeno offered); the chosen name gets `pripona` when it has
 // no extension. Nothing when refused or cancelled.
-std::optional<TVybranySoubor> VyberSouborRozvrhu(const TStavProgramu& stav, const char* filtry,
+std::optional<TVybranySoubor> VyberSouborRozvrhu(const TRozvrhy& rozvrhy, const char* filtry,
                                                  const std::string& jmeno, std::string_view pripona,
                                                  const TRozhrani& ui);
 
@@ -68,14 +68,12 @@ std::optional<TVybranySoubor> VyberSouborRozvrhu(const TStavProgramu& stav, cons
 bool ZapisVystup(const TRozvrhy& rozvrhy, const std::string& jmeno, TData& d, const TRozhrani& ui);
 // The save-timetables command: refuses empty grids, asks for the name
 // (jmeno in/out), writes.
-bool UlozVystup(const TRozvrhy& rozvrhy, std::string& jmeno, TData& d, const TStavProgramu& stav,
-                const TRozhrani& ui);
+bool UlozVystup(const TRozvrhy& rozvrhy, std::string& jmeno, TData& d, const TRozhrani& ui);
 // The open-timetables command: asks for the name (jmeno in/out) and reads
 // the file into the grids (colours from n); the grids are untouched on any
-// failure. On success: status text, banner, stav.TabulkyPrazdne false,
+// failure. On success: status text, banner, rozvrhy.Prazdne false,
 // d.VystupUlozen true, and a note in the status bar when the timetables are
 // not those of the open problem.
-bool OtevriVystup(TRozvrhy& rozvrhy, std::string& jmeno, TData& d, const TNastaveni& n, TStavProgramu& stav,
-                  const TRozhrani& ui);
+bool OtevriVystup(TRozvrhy& rozvrhy, std::string& jmeno, TData& d, const TNastaveni& n, const TRozhrani& ui);
 
 }  // namespace tabulon

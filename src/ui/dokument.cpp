@@ -1,11 +1,20 @@
 #include "ui/dokument.h"
 
-// The command table is header-only; included here so that it always builds.
-#include "ui/prikazy.h"
-
 namespace tabulon {
 
 TDokument::TDokument(QObject* rodic) : QObject(rodic) {}
-TDokument::~TDokument() = default;
+
+TDokument::~TDokument() {
+    if (rizeni_) rizeni_->Ukonci();
+}
+
+void TDokument::ZalozRizeni(IPozorovatelBehu& okno) {
+    rizeni_ = std::make_unique<TRizeniBehu>(data_, nastaveni_, rozvrhy_, okno);
+}
+
+void TDokument::NastavStavBehu(TStavBehu s) {
+    stavBehu_ = s;
+    emit Zmeneno(TZmena::Beh);
+}
 
 }  // namespace tabulon

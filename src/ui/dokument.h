@@ -10,12 +10,14 @@
 // its reports into the run channel, which the GUI thread drains into here.
 #include <QFlags>
 #include <QObject>
+#include <memory>
 #include <optional>
 
 #include "ga/jedinec.h"
 #include "model/data.h"
 #include "model/nastaveni.h"
 #include "model/rozvrhy.h"
+#include "ui/rizeni_behu.h"
 
 namespace tabulon {
 
@@ -48,13 +50,23 @@ public:
     TRozvrhy& Rozvrhy() { return rozvrhy_; }
     const TRozvrhy& Rozvrhy() const { return rozvrhy_; }
 
-    // A search exists and has not finished (running or paused): the data
-    // dialogs stay closed then, the display dialogs may open.
-    bool BehNedokoncen() const { return stav_.GAExistuje; }
-    // The run-state flags the flows of the core read and set.
-    TStavProgramu& StavProgramu() { return stav_; }
+    // A search exists and has not been released (running, paused, or
+    // finished and still shown): the data dialogs stay closed then, the
+    // display dialogs may open.
+    bool BehNedokoncen() const { return rizeni_ && rizeni_->Ga() != nullptr; }
+    // The grids show no timetable (no search drew one, none was opened).
+    bool TabulkyPrazdne() const { return rozvrhy_.Prazdne; }
 
     TNeulozeno Neulozeno() const { return {!data_.VstupUlozen, !data_.VystupUlozen}; }
+
+    // The run control: the one search over this problem and these settings.
+    // It reports to `okno` (the window's run-report handlers, GUI thread).
+    void ZalozRizeni(IPozorovatelBehu& okno);
+    TRizeniBehu& Rizeni() { return *rizeni_; }
+    // The run state as the commands see it (and enable themselves by); the
+    // window sets it as it carries a command out, the document announces it.
+    TStavBehu StavBehu() const { return stavBehu_; }
+    void NastavStavBehu(TStavBehu s);
 
     // After a change made directly on Data(), Nastaveni() or Rozvrhy(): says
     // so to every subscriber. A dialog calls it once, after it stored its
@@ -68,7 +80,9 @@ private:
     TData data_;
     TNastaveni nastaveni_;
     TRozvrhy rozvrhy_;
-    TStavProgramu stav_;
+    TStavBehu stavBehu_ = TStavBehu::Klid;
+    // Declared last: it goes first, while what its search reads is still here.
+    std::unique_ptr<TRizeniBehu> rizeni_;
 };
 
 }  // namespace tabulon

@@ -20,11 +20,11 @@
 #include <QVBoxLayout>
 #include <QWindowStateChangeEvent>
 
-#include "dialogs/uvod.h"
 #include "model/konfig.h"
 #include "model/vystup.h"
 #include "ui/ikony.h"
 #include "ui/model_tabulky.h"
+#include "ui/uvod.h"
 
 namespace tabulon {
 
@@ -37,7 +37,6 @@ THlavniForm::THlavniForm(TVolbyOkna volby, QWidget* rodic)
       volby_(std::move(volby)),
       dok_(new TDokument(this)),
       nastaveni_(dok_->Nastaveni()),
-      stav_(dok_->StavProgramu()),
       rozvrhy_(dok_->Rozvrhy()),
       data_(&dok_->Data()) {
     setObjectName(QStringLiteral("HlavniForm"));
@@ -62,25 +61,20 @@ THlavniForm::THlavniForm(TVolbyOkna volby, QWidget* rodic)
     nastaveni_.SlozkaProgramu = volby_.SlozkaProgramu;
     nastaveni_.SouborKonfigu = volby_.SouborKonfigu;
     nastaveni_.SlozkaDat = volby_.SlozkaDat;
-    NactiKonfig(nastaveni_, stav_);
+    NactiKonfig(nastaveni_);
     setWindowTitle(QString::fromUtf8(kTitulProgramu));
     banner_->setText(QString::fromUtf8(kBannerProgramu));
-    tab1_->NastavVelikostBunek(nastaveni_.BunkaSirka, nastaveni_.BunkaVyska);
-    tab2_->NastavVelikostBunek(nastaveni_.BunkaSirka, nastaveni_.BunkaVyska);
     toolbar1_->setVisible(nastaveni_.PanelNastroju);
     toolbar2_->setVisible(nastaveni_.PrubehGA);
-    Akce("MZ_panel")->setChecked(nastaveni_.PanelNastroju);
-    Akce("MZ_prubeh")->setChecked(nastaveni_.PrubehGA);
-    NastavZnackyZobrazeni();
 
     NactiPriStartu(*data_, nastaveni_, Rozhrani());
-    rizeni_ = new TRizeniBehu(*data_, nastaveni_, stav_, *this, this);
+    dok_->ZalozRizeni(*this);
+    rizeni_ = &dok_->Rizeni();
     rizeni_->NastavSeminko(volby_.Seminko);
-    connect(dok_, &TDokument::Zmeneno, this, [this](TZmeny co) {
-        if (co & TZmena::Nastaveni) ZmenaNastaveni();
-    });
-    NastavOvladani(TStavBehu::Klid);
-    ObnovTitulek();
+    connect(dok_, &TDokument::Zmeneno, this, [this](TZmeny co) { Zmena(co); });
+    // Everything is new to the subscribers: the check marks, the grids, the
+    // title's mark and the enabling take it all in.
+    dok_->Oznam(TZmena::Uloha | TZmena::Nastaveni | TZmena::Rozvrhy | TZmena::Beh);
 
     if (uvod) QTimer::singleShot(1000, uvod, &QWidget::close);
 }
@@ -111,175 +105,74 @@ QString THlavniForm::TextPanelu(int panel) const { return panel == 0 ? panel0_->
 
 // ------------------------------------------------------------ building
 
-QAction* THlavniForm::NovaAkce(const char* jmeno, const QString& popis, const QString& napoveda,
-                               const QKeySequence& zkratka) {
-    auto* a = new QAction(popis, this);
-    a->setObjectName(QString::fromLatin1(jmeno));
-    // "Krátký|dlouhý": the short part is the tooltip, the long one goes to the status bar.
-    const qsizetype svislitko = napoveda.indexOf(QLatin1Char('|'));
-    a->setStatusTip(svislitko >= 0 ? napoveda.mid(svislitko + 1) : napoveda);
-    a->setToolTip(svislitko >= 0 ? napoveda.left(svislitko) : QString(popis).remove(QLatin1Char('&')));
-    if (!zkratka.isEmpty()) a->setShortcut(zkratka);
-    akce_[a->objectName()] = a;
-    return a;
-}
-
-void THlavniForm::PrepinacZobrazeni(const char* jmeno, const QString& popis, const QString& napoveda,
-                                    bool TNastaveni::*pole) {
-    QAction* a = NovaAkce(jmeno, popis, napoveda);
-    a->setCheckable(true);
-    a->setChecked(true);
-    connect(a, &QAction::triggered, this, [this, pole](bool zaskrtnuto) {
-        nastaveni_.*pole = zaskrtnuto;
-        // Switches the search reads while it runs.
-        if (pole == &TNastaveni::ZobrazitInfo) rizeni_->NastavZobrazeni();
-    });
-}
-
 void THlavniForm::VytvorAkce() {
-    const auto pripoj = [this](QAction* a, void (THlavniForm::*slot)()) {
-        connect(a, &QAction::triggered, this, [this, slot] { (this->*slot)(); });
-    };
-    pripoj(NovaAkce("MS_novy", "&Nový rozvrh...", "Spustit průvodce pro sestavení nových rozvrhů", Qt::CTRL | Qt::Key_N),
-           &THlavniForm::NovyBtnClick);
-    pripoj(NovaAkce("MS_otevrivstup", "N&ačíst data...", "Načíst vstupní data pro vygenerování rozvrhu",
-                    Qt::CTRL | Qt::Key_A),
-           &THlavniForm::OtevriVstupBtnClick);
-    pripoj(NovaAkce("MS_ulozvstup", "&Uložit data", "Uložit vstupní data do souboru", Qt::CTRL | Qt::Key_U),
-           &THlavniForm::MS_ulozvstupClick);
-    pripoj(NovaAkce("MS_ulozvstupjako", "Uložit &data jako...", "Uložit vstupní data do jiného souboru",
-                    Qt::CTRL | Qt::Key_D),
-           &THlavniForm::MS_ulozvstupjakoClick);
-    pripoj(NovaAkce("MS_otevrivystup", "&Otevřít rozvrhy...", "Otevřít soubor s hotovými rozvrhy", Qt::CTRL | Qt::Key_O),
-           &THlavniForm::OtevriVystupBtnClick);
-    pripoj(NovaAkce("MS_ulozvystup", "Uložit &rozvrhy", "Uložit vygenerované rozvrhy do souboru", Qt::CTRL | Qt::Key_R),
-           &THlavniForm::MS_ulozvystupClick);
-    pripoj(NovaAkce("MS_ulozvystupjako", "Uložit rozvrhy jako...", "Uložit vygenerované rozvrhy do jiného souboru",
-                    Qt::CTRL | Qt::Key_S),
-           &THlavniForm::MS_ulozvystupjakoClick);
-    pripoj(NovaAkce("MS_export", "&Export do HTML...", "Uložit rozvrhy jako webovou stránku", Qt::CTRL | Qt::Key_E),
-           &THlavniForm::MS_exportClick);
-    connect(NovaAkce("MS_konec", "&Konec", "Ukončit program", Qt::CTRL | Qt::Key_X), &QAction::triggered, this,
-            &QWidget::close);
-
-    pripoj(NovaAkce("MG_start", "&Start", "Zahájit generování rozvrhů", Qt::Key_F2), &THlavniForm::StartBtnClick);
-    pripoj(NovaAkce("MG_pauza", "&Pauza", "Pozastavit generování rozvrhů", Qt::Key_F3), &THlavniForm::PauzaBtnClick);
-    pripoj(NovaAkce("MG_stop", "S&top", "Ukončit generování rozvrhů", Qt::Key_F4), &THlavniForm::StopBtnClick);
-    // Not Delete: that key clears a cell, and editing must never end a search.
-    pripoj(NovaAkce("MG_restart", "&Restart", "Znovu spustit tento běh GA", Qt::CTRL | Qt::SHIFT | Qt::Key_R),
-           &THlavniForm::MG_restartClick);
-    const auto dialog = [this](const char* jmeno, const QString& popis, const QString& napoveda, QKeySequence zkratka,
-                               std::function<void(const TKontextDialogu&)> TDialogyOkna::*pole, bool poVzhledu = false) {
-        connect(NovaAkce(jmeno, popis, napoveda, zkratka), &QAction::triggered, this,
-                [this, pole, poVzhledu] { OtevriDialog(volby_.Dialogy.*pole, poVzhledu); });
-    };
-    dialog("MG_nastav", "&Nastavení GA...", "Změnit nastavení genetického algoritmu", Qt::Key_F5,
-           &TDialogyOkna::NastaveniGA);
-    dialog("MD_sezuc", "&Seznam vyučujících...", "Editovat seznam vyučujících", Qt::Key_F7, &TDialogyOkna::Ucitele);
-    dialog("MD_predmety", "&Třídy a předměty...", "Editovat vstupní data", Qt::Key_F8, &TDialogyOkna::Predmety);
-    dialog("MD_nastav", "&Nastavení rozvrhů...", "Změnit nastavení rozvrhů", Qt::Key_F6, &TDialogyOkna::Skupiny);
-    dialog("MZ_cas", "&Nastavení času...", "Změnit časové údaje v záhlaví", {}, &TDialogyOkna::Cas, true);
-    dialog("MZ_moznosti", "&Možnosti zobrazení...", "Nastavit parametry zobrazení", Qt::Key_F9, &TDialogyOkna::Vzhled,
-           true);
-
-    for (const char* jmeno : {"MZ_panel", "MZ_prubeh"}) {
-        QAction* a = jmeno == std::string_view("MZ_panel")
-                         ? NovaAkce(jmeno, "&Panel nástrojů", "Zobrazit panel nástrojů")
-                         : NovaAkce(jmeno, "Panel s průběhem &GA", "Zobrazit panel informující o průběhu GA");
-        a->setCheckable(true);
-        a->setChecked(true);
-        connect(a, &QAction::triggered, this, [this, jmeno] {
-            QToolBar* panel = jmeno == std::string_view("MZ_panel") ? toolbar1_ : toolbar2_;
-            panel->setVisible(panel->isHidden());
-        });
+    prikazy_ = SlozPrikazy(PrikazyOkna(), std::move(volby_.Prikazy));
+    for (const TPrikaz& p : prikazy_) {
+        auto* a = new QAction(p.Popis, this);
+        a->setObjectName(QString::fromStdString(p.Jmeno));
+        // "Krátký|dlouhý": the short part is the tooltip, the long one goes to the status bar.
+        const qsizetype svislitko = p.Napoveda.indexOf(QLatin1Char('|'));
+        a->setStatusTip(svislitko >= 0 ? p.Napoveda.mid(svislitko + 1) : p.Napoveda);
+        a->setToolTip(svislitko >= 0 ? p.Napoveda.left(svislitko) : QString(p.Popis).remove(QLatin1Char('&')));
+        if (!p.Zkratka.isEmpty()) a->setShortcut(p.Zkratka);
+        if (p.Ikona) a->setIcon(Ikona(*p.Ikona));
+        if (p.Prepinac) {
+            a->setCheckable(true);
+            a->setChecked(true);
+        }
+        // The rows do not move once built: the action may keep its own.
+        connect(a, &QAction::triggered, this, [this, &p](bool zaskrtnuto) { Zvoleno(p, zaskrtnuto); });
+        akce_[a->objectName()] = a;
     }
-    PrepinacZobrazeni("MZ_info", "&Informace o řešení", "Zobrazit informace o výsledném řešení",
-                      &TNastaveni::ZobrazitInfo);
-    PrepinacZobrazeni("MZ_chyby", "&Upozornit na chyby v zadání ", "Upozornit na nesrovnalosti ve vstupních datech",
-                      &TNastaveni::UpozornitNaChyby);
-    PrepinacZobrazeni("MZ_ulozvstup", "Dotaz na uložení &vstup. dat", "Dotázat se na uložení vstupních dat",
-                      &TNastaveni::DotazUlozitVstup);
-    PrepinacZobrazeni("MZ_ulozvystup", "Dotaz na uložení &rozvrhů", "Dotázat se na uložení rozvrhů",
-                      &TNastaveni::DotazUlozitVystup);
-    QAction* prubehRes =
-        NovaAkce("MZ_prubeh_res", "&Zobrazovat průběh řešení", "Průběžně zobrazovat nejlepší řešení");
-    prubehRes->setCheckable(true);
-    prubehRes->setChecked(true);
-    connect(prubehRes, &QAction::triggered, this, [this] { MZ_prubeh_resClick(); });
-    PrepinacZobrazeni("MZ_konf", "Zvýraznit těžké &konflikty", "Zvýraznit těžké konflikty", &TNastaveni::ZvyraznitKonf);
-    PrepinacZobrazeni("MZ_def", "Zvýraznit pevně &def. před.", "Zvýraznit předměty s pevně stanov. dobou výuky",
-                      &TNastaveni::ZvyraznitDef);
+}
 
-    pripoj(NovaAkce("MH_napov", "&Nápověda...", "Zobrazit nápovědu k Tabulonu", Qt::Key_F1),
-           &THlavniForm::MH_napovClick);
-    pripoj(NovaAkce("MH_about", "&O programu...", "Zobrazit informace o Tabulonu"), &THlavniForm::MH_aboutClick);
-
-    // The toolbar's own buttons: their hints differ from the menu's, and
-    // UlozVstupBtn is disabled during a search while "Uložit data jako..." is not.
-    const struct {
-        const char* jmeno;
-        const char* napoveda;
-        TIkona ikona;
-        void (THlavniForm::*slot)();
-    } tlacitka[] = {
-        {"NovyBtn", "Nový rozvrh|Spustit průvodce pro sestavení nových rozvrhů", TIkona::Novy,
-         &THlavniForm::NovyBtnClick},
-        {"OtevriVstupBtn", "Načíst data|Načíst vstupní data pro vygenerování rozvrhu", TIkona::Otevrit,
-         &THlavniForm::OtevriVstupBtnClick},
-        {"UlozVstupBtn", "Uložit data|Uložit vstupní data do souboru", TIkona::Ulozit,
-         &THlavniForm::MS_ulozvstupjakoClick},
-        {"StartBtn", "Start|Zahájit generování rozvrhů", TIkona::Start, &THlavniForm::StartBtnClick},
-        {"PauzaBtn", "Pauza|Pozastavit generování rozvrhů", TIkona::Pauza, &THlavniForm::PauzaBtnClick},
-        {"StopBtn", "Stop|Ukončit generování rozvrhů", TIkona::Stop, &THlavniForm::StopBtnClick},
-        {"OtevriVystupBtn", "Otevřít rozvrhy|Otevřít soubor s hotovými rozvrhy", TIkona::OtevritRozvrhy,
-         &THlavniForm::OtevriVystupBtnClick},
-        {"UlozVystupBtn", "Uložit rozvrhy|Uložit vygenerované rozvrhy do souboru", TIkona::UlozitRozvrhy,
-         &THlavniForm::MS_ulozvystupjakoClick},
-        {"HelpBtn", "Nápověda|Zobrazit nápovědu", TIkona::Napoveda, &THlavniForm::MH_napovClick},
-    };
-    for (const auto& t : tlacitka) {
-        const QString napoveda = QString::fromUtf8(t.napoveda);
-        QAction* a = NovaAkce(t.jmeno, napoveda.left(napoveda.indexOf(QLatin1Char('|'))), napoveda);
-        a->setIcon(Ikona(t.ikona));
-        pripoj(a, t.slot);
+void THlavniForm::Zvoleno(const TPrikaz& p, bool zaskrtnuto) {
+    if (p.Prepinac) {
+        if (p.Proved)
+            p.Proved();
+        else
+            nastaveni_.*p.Prepinac = zaskrtnuto;
+        vlastniPrepinac_ = true;
+        dok_->Oznam(TZmena::Nastaveni);
+        vlastniPrepinac_ = false;
+    } else if (p.Proved) {
+        p.Proved();
+    } else {
+        OtevriDialog(p.Otevri);
     }
-    // Connected last, so it runs after the command: whatever it changed,
-    // the title tells whether something is left to save.
-    for (const auto& [jmeno, a] : akce_) connect(a, &QAction::triggered, this, [this] { ObnovTitulek(); });
+}
+
+const std::function<void(const TKontextDialogu&)>& THlavniForm::Formular(const char* jmeno) const {
+    static const std::function<void(const TKontextDialogu&)> zadny;
+    for (const TPrikaz& p : prikazy_)
+        if (p.Jmeno == jmeno) return p.Otevri;
+    return zadny;
 }
 
 void THlavniForm::VytvorMenu() {
-    const auto menu = [this](const char* jmeno, const QString& popis, std::initializer_list<const char*> polozky) {
-        QMenu* m = menuBar()->addMenu(popis);
-        m->setObjectName(QString::fromLatin1(jmeno));
-        for (const char* p : polozky) {
-            if (p == nullptr)
-                m->addSeparator();
-            else
-                m->addAction(Akce(p));
+    for (const TMenuOkna& m : kMenuOkna) {
+        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(m.Popis));
+        menu->setObjectName(QString::fromLatin1(m.Jmeno));
+        for (const TPrikaz& p : prikazy_) {
+            if (p.Menu != m.Jmeno) continue;
+            if (p.OddelovacPred) menu->addSeparator();
+            menu->addAction(Akce(p.Jmeno.c_str()));
         }
-    };
-    menu("MSoubor", "&Soubor",
-         {"MS_novy", "MS_otevrivstup", "MS_ulozvstup", "MS_ulozvstupjako", nullptr, "MS_otevrivystup", "MS_ulozvystup",
-          "MS_ulozvystupjako", "MS_export", nullptr, "MS_konec"});
-    menu("MGA", "Ovládání &GA", {"MG_start", "MG_pauza", "MG_stop", "MG_restart", nullptr, "MG_nastav"});
-    menu("MData", "&Data", {"MD_sezuc", "MD_predmety", nullptr, "MD_nastav"});
-    menu("MZobrazit", "&Zobrazit",
-         {"MZ_panel", "MZ_prubeh", nullptr, "MZ_info", "MZ_chyby", "MZ_ulozvstup", "MZ_ulozvystup", nullptr,
-          "MZ_prubeh_res", "MZ_konf", "MZ_def", nullptr, "MZ_cas", "MZ_moznosti"});
-    menu("MHelp", "&Nápověda", {"MH_napov", "MH_about"});
+    }
 }
 
 void THlavniForm::VytvorPanely() {
     toolbar1_ = new QToolBar(QStringLiteral("Panel nástrojů"), this);
     toolbar1_->setObjectName(QStringLiteral("Toolbar1"));
     toolbar1_->setIconSize(QSize(16, 16));
-    for (const char* t : std::initializer_list<const char*>{"NovyBtn", "OtevriVstupBtn", "UlozVstupBtn", nullptr, "StartBtn", "PauzaBtn", "StopBtn",
-                          nullptr, "OtevriVystupBtn", "UlozVystupBtn", nullptr, "HelpBtn"}) {
-        if (t == nullptr)
-            toolbar1_->addSeparator();
-        else
-            toolbar1_->addAction(Akce(t));
+    std::vector<const TPrikaz*> naListe;
+    for (const TPrikaz& p : prikazy_)
+        if (p.NaListe > 0) naListe.push_back(&p);
+    std::stable_sort(naListe.begin(), naListe.end(),
+                     [](const TPrikaz* a, const TPrikaz* b) { return a->NaListe < b->NaListe; });
+    for (std::size_t i = 0; i < naListe.size(); ++i) {
+        if (i > 0 && naListe[i]->NaListe / 10 != naListe[i - 1]->NaListe / 10) toolbar1_->addSeparator();
+        toolbar1_->addAction(Akce(naListe[i]->Jmeno.c_str()));
     }
     toolbar2_ = new QToolBar(QStringLiteral("Průběh GA"), this);
     toolbar2_->setObjectName(QStringLiteral("Toolbar2"));
@@ -352,6 +245,7 @@ void THlavniForm::VytvorObsah() {
     for (TTabulkaRozvrhu* t : {tab1_, tab2_}) {
         connect(&t->Model(), &TModelTabulky::RucniUprava, this, [this] { RucniUprava(); });
         t->NastavNapovedu(QString::fromUtf8(kNapovedaPrazdnychTabulek));
+        t->SledujDokument(*dok_);
     }
     svisle->addWidget(rozvrhyCtrl_, 1);
     setCentralWidget(stred);
@@ -487,6 +381,13 @@ void THlavniForm::PanelViditelny(QToolBar* panel, const char* prepinac, bool TNa
     nastaveni_.*pole = viditelny;
 }
 
+void THlavniForm::Zmena(TZmeny co) {
+    if (co & TZmena::Nastaveni) ZmenaNastaveni();
+    if (co & TZmena::Beh) NastavOvladaniPodleBehu();
+    // Cheap, and a change made straight on the problem shows at the next announcement.
+    setWindowModified(dok_->Neulozeno().Neco());
+}
+
 void THlavniForm::MZ_prubeh_resClick() {
     nastaveni_.PrubehReseni = Akce("MZ_prubeh_res")->isChecked();
     rizeni_->NastavZobrazeni();
@@ -515,16 +416,8 @@ void THlavniForm::closeEvent(QCloseEvent* e) {
 namespace tabulon {
 
 void THlavniForm::NastavZnackyZobrazeni() {
-    const struct {
-        const char* akce;
-        bool TNastaveni::*pole;
-    } prepinace[] = {
-        {"MZ_konf", &TNastaveni::ZvyraznitKonf},       {"MZ_def", &TNastaveni::ZvyraznitDef},
-        {"MZ_prubeh_res", &TNastaveni::PrubehReseni},  {"MZ_info", &TNastaveni::ZobrazitInfo},
-        {"MZ_chyby", &TNastaveni::UpozornitNaChyby},   {"MZ_ulozvstup", &TNastaveni::DotazUlozitVstup},
-        {"MZ_ulozvystup", &TNastaveni::DotazUlozitVystup},
-    };
-    for (const auto& p : prepinace) Akce(p.akce)->setChecked(nastaveni_.*p.pole);
+    for (const TPrikaz& p : prikazy_)
+        if (p.Prepinac) Akce(p.Jmeno.c_str())->setChecked(nastaveni_.*p.Prepinac);
 }
 
 }  // namespace tabulon

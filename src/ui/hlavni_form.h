@@ -1,11 +1,14 @@
 #pragma once
-// THlavniForm: the program's main window. It owns the settings, the problem,
-// the two timetable grids and the run control; its command slots delegate to
-// them and to the core's file flows.
+// THlavniForm: the program's main window over its document (the problem, the
+// settings, the timetables and the run control). Its commands come from one
+// table (ui/prikazy.h); they delegate to the document and to the core's file
+// flows, and what they change is announced by the document, to which the
+// window, its grids and its dialogs subscribe.
 #include <QMainWindow>
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <vector>
 #include <memory>
 #include <optional>
 
@@ -14,8 +17,8 @@
 #include "model/navrh_ulozeni.h"
 #include "model/nastaveni.h"
 #include "model/rozvrhy.h"
-#include "ui/dialogy_okna.h"
 #include "ui/dokument.h"
+#include "ui/prikazy.h"
 #include "ui/qt_rozhrani.h"
 #include "ui/rizeni_behu.h"
 
@@ -47,7 +50,10 @@ struct TVolbyOkna {
     IVyberSouboru* Vyber = nullptr;        // null: Qt file dialogs
     bool Uvod = true;                      // the splash window at start
     std::optional<std::uint64_t> Seminko;  // every search from this seed
-    TDialogyOkna Dialogy;
+    // The data forms' command rows (dialogs layer, PrikazyDialogu): a row
+    // without a form leaves its command disabled, so the window works
+    // without any of them.
+    std::vector<TPrikaz> Prikazy;
     TFunkceZapisu Zapis = nullptr;         // how saves write: null is write(2), a test may fail it
 };
 
@@ -60,10 +66,11 @@ public:
     TDokument& Dokument() { return *dok_; }
     TData& Data() { return *data_; }
     TNastaveni& Nastaveni() { return nastaveni_; }
-    TStavProgramu& StavProgramu() { return stav_; }
     TRozvrhy& Rozvrhy() { return rozvrhy_; }
     TRizeniBehu& Rizeni() { return *rizeni_; }
     TRozhrani Rozhrani();
+    // The command's action, by its row's name ("MG_start"); the menu and the
+    // toolbar share it.
     QAction* Akce(const char* jmeno) const;
     QString TextPanelu(int panel) const;
 
@@ -84,13 +91,6 @@ public:
     void MH_napovClick();
     void MH_aboutClick();
 
-    // Both grids show the core grids again (after any change behind them).
-    void ObnovTabulky();
-    // The display switches' check marks from the settings.
-    void NastavZnackyZobrazeni();
-    // After every command: the title's mark of unsaved work follows the two
-    // saved flags, the empty grids the problem's hours.
-    void ObnovTitulek();
     // The outer size at which the class grid shows column 0, every hour and
     // a whole class week (header rows included), within the screen.
     QSize VelikostTydne();
@@ -114,14 +114,22 @@ private:
     void UkazInfo() override;
     void NastavKlid() override;
 
+    // The window's own rows of the command table (ui/prikazy.cpp).
+    std::vector<TPrikaz> PrikazyOkna();
     void VytvorAkce();
     void VytvorMenu();
     void VytvorPanely();
     void VytvorObsah();
-    QAction* NovaAkce(const char* jmeno, const QString& popis, const QString& napoveda,
-                      const QKeySequence& zkratka = {});
-    void PrepinacZobrazeni(const char* jmeno, const QString& popis, const QString& napoveda, bool TNastaveni::*pole);
+    void Zvoleno(const TPrikaz& p, bool zaskrtnuto);
+    // The form of a command, or an empty function when the program has none.
+    const std::function<void(const TKontextDialogu&)>& Formular(const char* jmeno) const;
+    // What follows the document's announcements.
+    void Zmena(TZmeny co);
+    // The display switches' check marks from the settings.
+    void NastavZnackyZobrazeni();
+    // The run state, through the document; the enabling follows its announcement.
     void NastavOvladani(TStavBehu stav);
+    void NastavOvladaniPodleBehu();
     void ZobrazJedince(const TJedinec& j);
     void SmazVse();
     void SmazTela();
@@ -131,7 +139,7 @@ private:
     void DorovnejTyden();
     void PanelViditelny(QToolBar* panel, const char* prepinac, bool TNastaveni::*pole);
     void MZ_prubeh_resClick();
-    void OtevriDialog(const std::function<void(const TKontextDialogu&)>& dialog, bool poVzhledu = false);
+    void OtevriDialog(const std::function<void(const TKontextDialogu&)>& dialog);
     // The display settings changed (a dialog said so through the document):
     // the menu's check marks follow, a search's grids are redrawn or cleared.
     void ZmenaNastaveni();
@@ -147,15 +155,15 @@ private:
     // What the window shows and edits; it lives as long as the window.
     TDokument* dok_;
     TNastaveni& nastaveni_;
-    TStavProgramu& stav_;
     TRozvrhy& rozvrhy_;
     std::unique_ptr<TQtZpravy> qtZpravy_;
     std::unique_ptr<TQtVyberSouboru> qtVyber_;
     std::unique_ptr<TVyberVeSlozceUzivatele> vyber_;
     std::unique_ptr<TQtOkno> okno_;
     TData* data_;
-    TRizeniBehu* rizeni_ = nullptr;
+    TRizeniBehu* rizeni_ = nullptr;  // the document's
 
+    std::vector<TPrikaz> prikazy_;
     std::map<QString, QAction*> akce_;
     QToolBar* toolbar1_ = nullptr;
     QToolBar* toolbar2_ = nullptr;
@@ -169,6 +177,9 @@ private:
     bool zobrazeno_ = false;
     bool prvniVelikost_ = false;  // the size of the first start is still a guess
     bool konci_ = false;
+    // A menu switch is being stored: the window did what it needs itself,
+    // the announcement must not redraw a search's grids once more.
+    bool vlastniPrepinac_ = false;
 };
 
 }  // namespace tabulon

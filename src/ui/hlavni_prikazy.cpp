@@ -4,12 +4,12 @@
 #include <QProgressBar>
 
 #include "checks/kontroly_startu.h"
-#include "dialogs/napoveda.h"
-#include "dialogs/o_programu.h"
 #include "ga/stavove_texty.h"
 #include "model/html_export.h"
 #include "model/vystup.h"
 #include "ui/hlavni_form.h"
+#include "ui/napoveda.h"
+#include "ui/o_programu.h"
 
 #include "model/toky_vstupu.h"
 #include "ui/info_form.h"
@@ -24,28 +24,18 @@ constexpr const char* kDotazVystup = "Rozvrhy nejsou uloženy.\r\nChcete je nejp
 
 // ------------------------------------------------------------ controls
 
-void THlavniForm::NastavOvladani(TStavBehu stav) {
-    const bool klid = stav == TStavBehu::Klid || stav == TStavBehu::Dokonceno;
-    const bool bezi = stav == TStavBehu::Bezi;
-    const auto nastav = [this](std::initializer_list<const char*> jmena, bool zapnuto) {
-        for (const char* j : jmena) Akce(j)->setEnabled(zapnuto);
-    };
-    nastav({"StartBtn", "MG_start"}, !bezi);
-    nastav({"PauzaBtn", "MG_pauza"}, bezi);
-    nastav({"StopBtn", "MG_stop", "MG_restart"}, !klid);
-    nastav({"NovyBtn", "MS_novy", "OtevriVstupBtn", "MS_otevrivstup", "UlozVstupBtn", "MS_ulozvstup"}, klid);
-    // A dialog command stays off while the program has no such dialog.
-    const struct {
-        const char* akce;
-        std::function<void(const TKontextDialogu&)> TDialogyOkna::*pole;
-        bool vzdy;
-    } dialogy[] = {
-        {"MG_nastav", &TDialogyOkna::NastaveniGA, false}, {"MD_sezuc", &TDialogyOkna::Ucitele, false},
-        {"MD_predmety", &TDialogyOkna::Predmety, false},  {"MD_nastav", &TDialogyOkna::Skupiny, false},
-        {"MZ_cas", &TDialogyOkna::Cas, true},             {"MZ_moznosti", &TDialogyOkna::Vzhled, true},
-    };
-    for (const auto& d : dialogy) Akce(d.akce)->setEnabled(bool(volby_.Dialogy.*d.pole) && (klid || d.vzdy));
-    // Without the wizard, "new" still asks its questions and starts an empty problem.
+// The run state goes through the document, which announces it; the
+// enabling follows the announcement (NastavOvladaniPodleBehu).
+void THlavniForm::NastavOvladani(TStavBehu stav) { dok_->NastavStavBehu(stav); }
+
+void THlavniForm::NastavOvladaniPodleBehu() {
+    const TStavBehu stav = dok_->StavBehu();
+    const TKdy kdy = stav == TStavBehu::Bezi          ? TKdy::Bezi
+                     : stav == TStavBehu::Pozastaveno ? TKdy::Pozastaveno
+                                                      : TKdy::Klid;
+    // A form's command stays off while the program has no such form; without
+    // the wizard, "new" still asks its questions.
+    for (const TPrikaz& p : prikazy_) Akce(p.Jmeno.c_str())->setEnabled(Povolen(p, kdy));
     ObnovNapovedu(stav);
 }
 
@@ -57,42 +47,30 @@ void THlavniForm::ObnovNapovedu(TStavBehu stav) {
     tab2_->NastavNapovedu(text);
 }
 
-void THlavniForm::ObnovTitulek() {
-    setWindowModified(!data_->VstupUlozen || !data_->VystupUlozen);
-    tab1_->NastavHodinUlohy(data_->PocHod);
-    tab2_->NastavHodinUlohy(data_->PocHod);
-}
-
 void THlavniForm::NastavKlid() { NastavOvladani(TStavBehu::Klid); }
 
 // ------------------------------------------------------------ grids
 
-void THlavniForm::ObnovTabulky() {
-    tab1_->Model().Obnov();
-    tab2_->Model().Obnov();
-    ObnovTitulek();
-}
-
 void THlavniForm::ZobrazJedince(const TJedinec& j) {
-    rozvrhy_.ZobrazRozvrhy(j.Rozvrh, *data_, nastaveni_, stav_);
-    rizeni_->NastavTabulkyPrazdne(stav_.TabulkyPrazdne);
+    rozvrhy_.ZobrazRozvrhy(j.Rozvrh, *data_, nastaveni_);
+    rizeni_->NastavTabulkyPrazdne(rozvrhy_.Prazdne);
     ZrusPoznamkuUpravy();
-    ObnovTabulky();
+    dok_->Oznam(TZmena::Rozvrhy);
 }
 
 void THlavniForm::SmazVse() {
-    rozvrhy_.SmazRozvrhyVse(*data_, stav_);
-    rizeni_->NastavTabulkyPrazdne(stav_.TabulkyPrazdne);
+    rozvrhy_.SmazRozvrhyVse(*data_);
+    rizeni_->NastavTabulkyPrazdne(rozvrhy_.Prazdne);
     ZrusPoznamkuUpravy();
-    ObnovTabulky();
+    dok_->Oznam(TZmena::Rozvrhy);
 }
 
 // Hand edits are not checked: a changed teacher is not looked for in the
 // teacher grid and no mark is recomputed. Until lessons are moved through
 // the solution itself, the status bar says so.
 void THlavniForm::RucniUprava() {
-    if (!stav_.TabulkyPrazdne) okno_->NastavStav(kStavRucniUprava);
-    ObnovTitulek();
+    if (!rozvrhy_.Prazdne) okno_->NastavStav(kStavRucniUprava);
+    dok_->Oznam(TZmena::Rozvrhy);
 }
 
 void THlavniForm::ZrusPoznamkuUpravy() {
@@ -100,9 +78,9 @@ void THlavniForm::ZrusPoznamkuUpravy() {
 }
 
 void THlavniForm::SmazTela() {
-    rozvrhy_.SmazRozvrhy(stav_);
-    rizeni_->NastavTabulkyPrazdne(stav_.TabulkyPrazdne);
-    ObnovTabulky();
+    rozvrhy_.SmazRozvrhy();
+    rizeni_->NastavTabulkyPrazdne(rozvrhy_.Prazdne);
+    dok_->Oznam(TZmena::Rozvrhy);
 }
 
 // ------------------------------------------------------------ what the search shows
@@ -140,11 +118,14 @@ void THlavniForm::UkazInfo() {
 // ------------------------------------------------------------ prompts
 
 bool THlavniForm::DotazVstup() {
-    if (!nastaveni_.DotazUlozitVstup || data_->VstupUlozen) return true;
+    if (!nastaveni_.DotazUlozitVstup || !dok_->Neulozeno().Uloha) return true;
     switch (Rozhrani().Z().Zobraz(TDruhZpravy::PotvrzeniStorno, kDotazVstup)) {
-        case TOdpoved::Ano:
+        case TOdpoved::Ano: {
             // A save that was cancelled or failed keeps the work here: the command stops.
-            return UlozVstupJako(*data_, nastaveni_.JmSoubVstup, Rozhrani());
+            const bool ulozeno = UlozVstupJako(*data_, nastaveni_.JmSoubVstup, Rozhrani());
+            dok_->Oznam(TZmena::Uloha);
+            return ulozeno;
+        }
         case TOdpoved::Ne:
             return true;
         default:
@@ -153,10 +134,13 @@ bool THlavniForm::DotazVstup() {
 }
 
 bool THlavniForm::DotazVystup() {
-    if (!nastaveni_.DotazUlozitVystup || data_->VystupUlozen) return true;
+    if (!nastaveni_.DotazUlozitVystup || !dok_->Neulozeno().Rozvrhy) return true;
     switch (Rozhrani().Z().Zobraz(TDruhZpravy::PotvrzeniStorno, kDotazVystup)) {
-        case TOdpoved::Ano:
-            return UlozVystup(rozvrhy_, nastaveni_.JmSoubVystup, *data_, stav_, Rozhrani());
+        case TOdpoved::Ano: {
+            const bool ulozeno = UlozVystup(rozvrhy_, nastaveni_.JmSoubVystup, *data_, Rozhrani());
+            dok_->Oznam(TZmena::Rozvrhy);
+            return ulozeno;
+        }
         case TOdpoved::Ne:
             return true;
         default:
@@ -177,7 +161,7 @@ void THlavniForm::StartBtnClick() {
     }
     if (!DotazVystup()) return;
     if (!MuzeZacit(KontrolyStartu(*data_, nastaveni_, rizeni_->Priprava(), Rozhrani().Z()))) return;
-    if (!stav_.TabulkyPrazdne) {
+    if (!rozvrhy_.Prazdne) {
         okno_->NastavBanner(kBannerProgramu);
         okno_->NastavStav({});
         SmazVse();
@@ -196,7 +180,6 @@ void THlavniForm::PauzaBtnClick() {
 void THlavniForm::StopBtnClick() {
     const TStavBehu stav = rizeni_->Stav();
     if (stav != TStavBehu::Bezi && stav != TStavBehu::Pozastaveno) return;
-    stav_.GAExistuje = false;
     ukPrubehu_->setValue(0);
     NastavKlid();
     rizeni_->Zastav();
@@ -209,12 +192,14 @@ void THlavniForm::MG_restartClick() { rizeni_->Restartuj(); }
 void THlavniForm::NovyBtnClick() {
     if (rizeni_->Stav() == TStavBehu::Bezi || rizeni_->Stav() == TStavBehu::Pozastaveno) return;
     if (!DotazVstup() || !DotazVystup()) return;
-    if (volby_.Dialogy.NovyRozvrh) OtevriDialog(volby_.Dialogy.NovyRozvrh);
+    OtevriDialog(Formular("MS_novy"));
 }
 
 void THlavniForm::OtevriVstupBtnClick() {
     if (!DotazVstup() || !DotazVystup()) return;
-    if (!OtevriVstup(*data_, nastaveni_.JmSoubVstup, Rozhrani())) return;
+    const bool otevreno = OtevriVstup(*data_, nastaveni_.JmSoubVstup, Rozhrani());
+    dok_->Oznam(TZmena::Uloha);
+    if (!otevreno) return;
     // The timetables shown were another problem's: they must not stay under the new title.
     rizeni_->UvolniDokonceny();
     okno_->NastavBanner(kBannerProgramu);
@@ -222,32 +207,40 @@ void THlavniForm::OtevriVstupBtnClick() {
     SmazVse();
 }
 
-void THlavniForm::MS_ulozvstupClick() { UlozVstupNaMiste(*data_, nastaveni_, TOddily::Vse(), Rozhrani()); }
+void THlavniForm::MS_ulozvstupClick() {
+    UlozVstupNaMiste(*data_, nastaveni_, TOddily::Vse(), Rozhrani());
+    dok_->Oznam(TZmena::Uloha);
+}
 
-void THlavniForm::MS_ulozvstupjakoClick() { UlozVstupJako(*data_, nastaveni_.JmSoubVstup, Rozhrani()); }
+void THlavniForm::MS_ulozvstupjakoClick() {
+    UlozVstupJako(*data_, nastaveni_.JmSoubVstup, Rozhrani());
+    dok_->Oznam(TZmena::Uloha);
+}
 
 void THlavniForm::OtevriVystupBtnClick() {
     if (!DotazVystup()) return;
-    if (OtevriVystup(rozvrhy_, nastaveni_.JmSoubVystup, *data_, nastaveni_, stav_, Rozhrani())) {
-        ZrusPoznamkuUpravy();
-        ObnovTabulky();
-    }
-    rizeni_->NastavTabulkyPrazdne(stav_.TabulkyPrazdne);
+    if (OtevriVystup(rozvrhy_, nastaveni_.JmSoubVystup, *data_, nastaveni_, Rozhrani())) ZrusPoznamkuUpravy();
+    rizeni_->NastavTabulkyPrazdne(rozvrhy_.Prazdne);
+    dok_->Oznam(TZmena::Rozvrhy);
 }
 
 void THlavniForm::MS_ulozvystupClick() {
     // Empty grids written under the kept name would destroy the saved timetables.
-    if (stav_.TabulkyPrazdne) {
+    if (rozvrhy_.Prazdne) {
         Rozhrani().Z().Zobraz(TDruhZpravy::Varovani, kZpravaNejprveVygenerovat);
         return;
     }
     PripravSlozku(nastaveni_.JmSoubVystup, nastaveni_);
     ZapisVystup(rozvrhy_, nastaveni_.JmSoubVystup, *data_, Rozhrani());
+    dok_->Oznam(TZmena::Rozvrhy);
 }
 
-void THlavniForm::MS_ulozvystupjakoClick() { UlozVystup(rozvrhy_, nastaveni_.JmSoubVystup, *data_, stav_, Rozhrani()); }
+void THlavniForm::MS_ulozvystupjakoClick() {
+    UlozVystup(rozvrhy_, nastaveni_.JmSoubVystup, *data_, Rozhrani());
+    dok_->Oznam(TZmena::Rozvrhy);
+}
 
-void THlavniForm::MS_exportClick() { UlozHTML(rozvrhy_, nastaveni_.JmSoubHTML, nastaveni_, stav_, Rozhrani()); }
+void THlavniForm::MS_exportClick() { UlozHTML(rozvrhy_, nastaveni_.JmSoubHTML, nastaveni_, Rozhrani()); }
 
 // ------------------------------------------------------------ dialogs and help
 
@@ -262,6 +255,8 @@ TKontextDialogu THlavniForm::KontextDialogu() {
 
 void THlavniForm::ZmenaNastaveni() {
     NastavZnackyZobrazeni();
+    rizeni_->NastavZobrazeni();
+    if (vlastniPrepinac_) return;
     // A search's grids follow the display switches just stored: its best so
     // far drawn again, or its lesson cells cleared.
     const TStavBehu s = rizeni_->Stav();
@@ -271,16 +266,9 @@ void THlavniForm::ZmenaNastaveni() {
         SmazTela();
 }
 
-void THlavniForm::OtevriDialog(const std::function<void(const TKontextDialogu&)>& dialog, bool poVzhledu) {
-    if (!dialog) return;
-    TKontextDialogu k = KontextDialogu();
-    dialog(k);
-    if (poVzhledu) {
-        tab1_->NastavVelikostBunek(nastaveni_.BunkaSirka, nastaveni_.BunkaVyska);
-        tab2_->NastavVelikostBunek(nastaveni_.BunkaSirka, nastaveni_.BunkaVyska);
-    }
-    rizeni_->NastavZobrazeni();
-    ObnovTabulky();
+// What the dialog changed it announces through the document.
+void THlavniForm::OtevriDialog(const std::function<void(const TKontextDialogu&)>& dialog) {
+    if (dialog) dialog(KontextDialogu());
 }
 
 void THlavniForm::MH_napovClick() { THelpForm::Zobraz(this); }

@@ -266,6 +266,19 @@ void TTabulkaRozvrhu::NastavHodinUlohy(int hodin) {
     ObnovSloupce();
 }
 
+void TTabulkaRozvrhu::SledujDokument(const TDokument& dok) {
+    connect(&dok, &TDokument::Zmeneno, this, [this, &dok](TZmeny co) {
+        const TNastaveni& n = dok.Nastaveni();
+        if (co & TZmena::Nastaveni && (n.BunkaSirka != sirkaBunky_ || n.BunkaVyska != vyskaBunky_)) {
+            sirkaBunky_ = n.BunkaSirka;
+            vyskaBunky_ = n.BunkaVyska;
+            NastavVelikostBunek(sirkaBunky_, vyskaBunky_);
+        }
+        if (co & (TZmena::Uloha | TZmena::Nastaveni | TZmena::Rozvrhy)) model_->Obnov();
+        NastavHodinUlohy(dok.Data().PocHod);
+    });
+}
+
 QString TTabulkaRozvrhu::ZobrazenaNapoveda() const { return prazdna_ ? napoveda_ : QString(); }
 
 void TTabulkaRozvrhu::paintEvent(QPaintEvent* e) {

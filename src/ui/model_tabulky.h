@@ -7,6 +7,7 @@
 #include <QTableView>
 
 #include "model/tabulka.h"
+#include "ui/dokument.h"
 
 namespace tabulon {
 
@@ -86,6 +87,10 @@ public:
     void NastavHodinUlohy(int hodin);
     // The hint as it shows now (empty when the grid holds text).
     QString ZobrazenaNapoveda() const;
+    // From now on the grid follows the document: its texts after any change,
+    // the problem's hours, and the cell size of the settings (applied only
+    // when it changed, so that columns the user widened keep their width).
+    void SledujDokument(const TDokument& dok);
 
 protected:
     // Delete empties the current cell, as an edit that stores an empty text.
@@ -99,6 +104,7 @@ private:
     QString napoveda_;
     bool prazdna_ = true;
     int hodinUlohy_ = 0;
+    int sirkaBunky_ = -1, vyskaBunky_ = -1;
 };
 
 }  // namespace tabulon

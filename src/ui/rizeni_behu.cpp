@@ -6,8 +6,8 @@
 
 namespace tabulon {
 
-TRizeniBehu::TRizeniBehu(TData& d, TNastaveni& n, TStavProgramu& stav, IPozorovatelBehu& okno, QObject* rodic)
-    : QObject(rodic), data_(d), nastaveni_(n), stav_(stav), okno_(okno) {}
+TRizeniBehu::TRizeniBehu(TData& d, TNastaveni& n, const TRozvrhy& rozvrhy, IPozorovatelBehu& okno, QObject* rodic)
+    : QObject(rodic), data_(d), nastaveni_(n), rozvrhy_(rozvrhy), okno_(okno) {}
 
 TRizeniBehu::~TRizeniBehu() { Ukonci(); }
 
@@ -26,7 +26,6 @@ void TRizeniBehu::UvolniDokonceny() {
     ga_->CekejNaKonec(&TRizeniBehu::Obsluz);
     ga_.reset();
     most_.reset();
-    stav_.GAExistuje = false;
 }
 
 bool TRizeniBehu::Spust() {
@@ -34,7 +33,7 @@ bool TRizeniBehu::Spust() {
     pozastaveno_ = false;
     // The generation counter moves as often as the bridge draws at most.
     ga_ = std::make_unique<TGA>(data_, nastaveni_, priprava_, *most_, &test_,
-                                TVolbyHledani{seminko_, stav_.TabulkyPrazdne, false, kOdstupKresleni});
+                                TVolbyHledani{seminko_, rozvrhy_.Prazdne, false, kOdstupKresleni});
     if (!ga_->Spusteno()) {
         const std::string chyba = ga_->Chyba();
         ga_.reset();
@@ -42,7 +41,6 @@ bool TRizeniBehu::Spust() {
         okno_.UkazChybu(chyba);
         return false;
     }
-    stav_.GAExistuje = true;
     return true;
 }
 
@@ -63,7 +61,6 @@ void TRizeniBehu::Pokracuj() {
 
 void TRizeniBehu::Zastav() {
     if (!ga_) return;
-    stav_.GAExistuje = false;
     if (most_) most_->ZahodKresleni();
     if (pozastaveno_ && !ga_->Dokonceno()) {
         // The grids show Populace[1] since the pause; a better one becomes
@@ -91,7 +88,6 @@ void TRizeniBehu::Ukonci() {
     ga_.reset();
     most_.reset();
     pozastaveno_ = false;
-    stav_.GAExistuje = false;
 }
 
 void TRizeniBehu::NastavZobrazeni() {

@@ -13,6 +13,7 @@
 #include "ga/test_behu.h"
 #include "model/data.h"
 #include "model/nastaveni.h"
+#include "model/rozvrhy.h"
 #include "ui/most_behu.h"
 
 namespace tabulon {
@@ -24,7 +25,9 @@ class TRizeniBehu final : public QObject {
 public:
     // okno: the window's own observer (GUI thread); it also shows what a
     // Stop of a paused search draws itself.
-    TRizeniBehu(TData& d, TNastaveni& n, TStavProgramu& stav, IPozorovatelBehu& okno, QObject* rodic = nullptr);
+    // rozvrhy: whether the grids are empty when a search starts (it draws
+    // their headers then).
+    TRizeniBehu(TData& d, TNastaveni& n, const TRozvrhy& rozvrhy, IPozorovatelBehu& okno, QObject* rodic = nullptr);
     ~TRizeniBehu() override;
 
     TStavBehu Stav() const;
@@ -69,7 +72,7 @@ private:
 
     TData& data_;
     TNastaveni& nastaveni_;
-    TStavProgramu& stav_;
+    const TRozvrhy& rozvrhy_;
     IPozorovatelBehu& okno_;
     TPriprava priprava_;
     TTest test_;

@@ -178,7 +178,8 @@ TEST(Vzhled, DuringARunOkStoresAndAnnouncesOnce) {
     for (bool beh : {false, true})
         for (bool prubeh : {false, true}) {
             TKontextTestu t;
-            t.Dok.StavProgramu().GAExistuje = beh;
+            t.Dok.NastavStavBehu(beh ? TStavBehu::Bezi : TStavBehu::Klid);
+            t.Volani.clear();
             t.Nastaveni.PrubehReseni = !prubeh;
             TVzhledForm f(t.K, {});
             f.show();

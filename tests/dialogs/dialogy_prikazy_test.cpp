@@ -9,7 +9,6 @@
 #include "dialogy_pomocne.h"
 #include "modalni.h"
 #include "okno_fixture.h"
-#include "ui/dialogy_okna.h"
 
 namespace tabulon::testy {
 namespace {
@@ -17,13 +16,15 @@ namespace {
 class RadkyDialogu : public OknoTest {};
 
 TEST_F(RadkyDialogu, EachRowIsTheWindowsCommand) {
-    Otevri(false, DialogyProgramu());
+    Otevri(false, PrikazyDialogu());
     const std::vector<TPrikaz> radky = PrikazyDialogu();
     ASSERT_FALSE(radky.empty());
     for (const TPrikaz& r : radky) {
         const QString jmeno = QString::fromStdString(r.Jmeno);
         auto* a = okno->findChild<QAction*>(jmeno);
         ASSERT_NE(a, nullptr) << r.Jmeno;
+        // A row without a caption lends its form to the window's own command.
+        if (r.Popis.isEmpty()) continue;
         EXPECT_EQ(a->text(), r.Popis) << r.Jmeno;
         EXPECT_EQ(a->shortcut(), r.Zkratka) << r.Jmeno;
         EXPECT_EQ(a->statusTip(), r.Napoveda) << r.Jmeno;
@@ -44,6 +45,7 @@ TEST(RadkyDialoguKontext, EachRowOpensItsFormOverTheContextAndTheWizardToo) {
         TKdyPovoleno povoleno;
     };
     const TPripad pripady[] = {
+        {"MS_novy", "TPruvodceForm", TKdy::Klid},
         {"MG_nastav", "TNastavForm", TKdy::Klid}, {"MD_sezuc", "TUcForm", TKdy::Klid},
         {"MD_predmety", "TPrForm", TKdy::Klid},   {"MD_nastav", "TSkForm", TKdy::Klid},
         {"MZ_cas", "TCasForm", TKdy::Vzdy},       {"MZ_moznosti", "TVzhledForm", TKdy::Vzdy},

@@ -11,9 +11,9 @@
 #include <QTextBrowser>
 
 #include "dialogs/cas_form.h"
-#include "dialogs/napoveda.h"
+#include "ui/napoveda.h"
 #include "dialogs/nastav_form.h"
-#include "dialogs/o_programu.h"
+#include "ui/o_programu.h"
 #include "dialogs/pr_form.h"
 #include "dialogs/pruvodce_form.h"
 #include "dialogs/sk_form.h"

@@ -192,16 +192,16 @@ TEST(UlozHTML, TheSecondFilterMeansThePageForPrinting) {
     const TDocasnaSlozka tmp;
     const fs::path slozka = tmp.Cesta();
     std::string jmeno = "data/rozvrhy.html";
-    m.P.Stav.TabulkyPrazdne = true;
-    EXPECT_FALSE(UlozHTML(m.P.Rozvrhy, jmeno, m.P.Nastaveni, m.P.Stav, m.P.Ui()));
+    m.P.Rozvrhy.Prazdne = true;
+    EXPECT_FALSE(UlozHTML(m.P.Rozvrhy, jmeno, m.P.Nastaveni, m.P.Ui()));
     ASSERT_EQ(m.P.Zpravy.Zpravy.size(), 1u);
     EXPECT_EQ(m.P.Zpravy.Zpravy[0].Text, "Nejprve musíte vygenerovat rozvrhy!");
-    m.P.Stav.TabulkyPrazdne = false;
+    m.P.Rozvrhy.Prazdne = false;
 
     for (const int filtr : {1, 2}) {
         const std::string cil = (slozka / ("r" + std::to_string(filtr) + ".html")).string();
         m.P.Vyber.Volba = TVybranySoubor{cil, filtr};
-        ASSERT_TRUE(UlozHTML(m.P.Rozvrhy, jmeno, m.P.Nastaveni, m.P.Stav, m.P.Ui()));
+        ASSERT_TRUE(UlozHTML(m.P.Rozvrhy, jmeno, m.P.Nastaveni, m.P.Ui()));
         EXPECT_EQ(jmeno, cil);
         std::ifstream f(cil, std::ios::binary);
         const std::string s(std::istreambuf_iterator<char>(f), {});

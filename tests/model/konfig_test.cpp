@@ -15,12 +15,7 @@ TEST(Konfig, WithoutAFileTheDefaultsHoldAndTheFileNamesLiveInTheProgramsFolder) 
     TDocasnaSlozka tmp;
     TNastaveni n;
     n.SlozkaProgramu = tmp.Cesta();
-    TStavProgramu stav;
-    stav.GAExistuje = true;
-    stav.TabulkyPrazdne = false;
-    NactiKonfig(n, stav);
-    EXPECT_FALSE(stav.GAExistuje);
-    EXPECT_TRUE(stav.TabulkyPrazdne);
+    NactiKonfig(n);
 
     EXPECT_EQ(n.JmSoubVstup, (tmp.Cesta() / "data/vzor.dat").string());
     EXPECT_EQ(n.JmSoubVystup, (tmp.Cesta() / "data/rozvrhy.txt").string());
@@ -83,8 +78,7 @@ TEST(Konfig, ReadingRules) {
           "Prodleva=-5\r\n");
     TNastaveni n;
     n.SlozkaProgramu = tmp.Cesta();
-    TStavProgramu stav;
-    NactiKonfig(n, stav);
+    NactiKonfig(n);
     EXPECT_EQ(n.JmSoubVstup, (tmp.Cesta() / "data/vzor.dat").string());
     EXPECT_EQ(n.JmSoubVystup, "moje/rozvrhy.txt");  // relative, not the default: stays relative
     EXPECT_EQ(n.JmSoubHTML, "/abs/web.html");
@@ -111,8 +105,7 @@ TEST(Konfig, SavingUpdatesKeysInPlaceAndIgnoresWriteErrors) {
     Zapis(tmp / "config.ini", "; moje\r\n[CONFIG]\r\nStartFit=5\r\nJiny=1\r\n[CIZI]\r\na=b\r\n");
     TNastaveni n;
     n.SlozkaProgramu = tmp.Cesta();
-    TStavProgramu stav;
-    NactiKonfig(n, stav);
+    NactiKonfig(n);
     n.NazvyDnu[1] = "x";
     n.StartFit = 6;
     (void)UlozKonfig(n);
@@ -130,13 +123,12 @@ TEST(Konfig, TheSearchMethodIsReadWrittenAndKept) {
     Zapis(tmp / "config.ini", "[CONFIG]\r\nLokalniHledani=1\r\n");
     TNastaveni n;
     n.SlozkaProgramu = tmp.Cesta();
-    TStavProgramu stav;
-    NactiKonfig(n, stav);
+    NactiKonfig(n);
     EXPECT_TRUE(n.LokalniHledani);
     (void)UlozKonfig(n);  // written back as it was read
     TNastaveni znovu;
     znovu.SlozkaProgramu = tmp.Cesta();
-    NactiKonfig(znovu, stav);
+    NactiKonfig(znovu);
     EXPECT_TRUE(znovu.LokalniHledani);
     znovu.LokalniHledani = false;
     (void)UlozKonfig(znovu);

@@ -34,12 +34,12 @@ std::string ObedyJakoPrazdne(std::string stranka) {
 // status texts into its status bar.
 class OknoBehu final : public IPozorovatelBehu {
 public:
-    OknoBehu(TData& d, const TNastaveni& n, TStavProgramu& stav) : d_(d), n_(n), stav_(stav) {}
+    OknoBehu(TData& d, const TNastaveni& n) : d_(d), n_(n) {}
     void UkazPrubeh(int) override {}
     void UkazStav(const std::string& s) override { Okno.NastavStav(s); }
     void UkazChybu(const std::string&) override {}
-    void ZobrazPrvniho(const TJedinec& j) override { Rozvrhy.ZobrazRozvrhy(j.Rozvrh, d_, n_, stav_); }
-    void ZobrazNejlepsiho(const TJedinec& j) override { Rozvrhy.ZobrazRozvrhy(j.Rozvrh, d_, n_, stav_); }
+    void ZobrazPrvniho(const TJedinec& j) override { Rozvrhy.ZobrazRozvrhy(j.Rozvrh, d_, n_); }
+    void ZobrazNejlepsiho(const TJedinec& j) override { Rozvrhy.ZobrazRozvrhy(j.Rozvrh, d_, n_); }
     void UkazInfo() override {}
     void NastavKlid() override {}
 
@@ -49,7 +49,6 @@ public:
 private:
     TData& d_;
     const TNastaveni& n_;
-    TStavProgramu& stav_;
 };
 
 TEST(ResenyVzor, DrawnAsTheWindowDrawsItAndReadBackFromItsFile) {
@@ -65,8 +64,7 @@ TEST(ResenyVzor, DrawnAsTheWindowDrawsItAndReadBackFromItsFile) {
         d.Vstup.PocCyklu = 15;
         TPriprava p;
         SpoctiHodinyTrid(d, p);
-        TStavProgramu stav;
-        OknoBehu okno(d, n, stav);
+        OknoBehu okno(d, n);
         {
             TGA ga(d, n, p, okno, nullptr, TVolbyHledani{5, true});
             ga.CekejNaKonec();
@@ -74,8 +72,7 @@ TEST(ResenyVzor, DrawnAsTheWindowDrawsItAndReadBackFromItsFile) {
             // The window's grids after many drawings are those of one
             // drawing of the best into cleared grids.
             TRozvrhy jednou;
-            TStavProgramu prazdne;
-            jednou.ZobrazRozvrhy(ga.Nejlepsi().Rozvrh, d, n, prazdne);
+            jednou.ZobrazRozvrhy(ga.Nejlepsi().Rozvrh, d, n);
             EXPECT_EQ(okno.Rozvrhy, jednou);
             EXPECT_EQ(okno.Okno.StavText, TextVysledku(ga.Nejlepsi(), n.VahaTezkych()));
         }

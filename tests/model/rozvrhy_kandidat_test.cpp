@@ -26,8 +26,7 @@ TEST(ZobrazRozvrhy, CandidatesOfRandomProblems) {
         SestavJedince(j, *u->k);
         ASSERT_EQ(j.Chyba, "");
         TRozvrhy g;
-        TStavProgramu stav;
-        g.ZobrazRozvrhy(j.Rozvrh, u->d, u->n, stav);
+        g.ZobrazRozvrhy(j.Rozvrh, u->d, u->n);
 
         const auto& v = u->d.Vstup;
         const int blok = u->d.PocDnu + 2;

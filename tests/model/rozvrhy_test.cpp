@@ -78,7 +78,7 @@ TEST_F(DveTridy, LayoutTextsAndColoursOfBothTables) {
     EXPECT_EQ(Tab2().Bunka(8, 0), (TBunka{"\r\nDvořák", n.BarvaZahl2, true}));
     EXPECT_EQ(Tab2().Bunka(10, 3), (TBunka{"Čj\r\n1.A", n.BarvaTab2, false}));
 
-    EXPECT_FALSE(p.Stav.TabulkyPrazdne);
+    EXPECT_FALSE(p.Rozvrhy.Prazdne);
     EXPECT_FALSE(p.Data->VystupUlozen);
 }
 
@@ -163,8 +163,8 @@ TEST_F(DveTridy, SmazRozvrhyEmptiesLessonsAndTheNextDrawingWritesHeadersAgain) {
     p.Zobraz(r);
     p.Data->VystupUlozen = false;
     p.Rozvrhy.Tab1.NastavText(1, 0, "upraveno");
-    p.Rozvrhy.SmazRozvrhy(p.Stav);
-    EXPECT_TRUE(p.Stav.TabulkyPrazdne);
+    p.Rozvrhy.SmazRozvrhy();
+    EXPECT_TRUE(p.Rozvrhy.Prazdne);
     EXPECT_FALSE(p.Data->VystupUlozen);
     EXPECT_EQ(Tab1().Bunka(2, 1), (TBunka{"", p.Nastaveni.BarvaDef, false}));  // colour stays
     EXPECT_EQ(Tab1().Text(1, 1), "");
@@ -178,8 +178,8 @@ TEST_F(DveTridy, SmazRozvrhyEmptiesLessonsAndTheNextDrawingWritesHeadersAgain) {
 TEST_F(DveTridy, SmazRozvrhyVseGivesTheClearedLook) {
     Nastav(a, 1, 1, 1);
     p.Zobraz(r);
-    p.Rozvrhy.SmazRozvrhyVse(*p.Data, p.Stav);
-    EXPECT_TRUE(p.Stav.TabulkyPrazdne);
+    p.Rozvrhy.SmazRozvrhyVse(*p.Data);
+    EXPECT_TRUE(p.Rozvrhy.Prazdne);
     EXPECT_TRUE(p.Data->VystupUlozen);
     for (const TTabulka* t : {&Tab1(), &Tab2()})
         for (int radek = 0; radek < t->Radku(); ++radek)

@@ -114,8 +114,7 @@ TEST_F(SlozkaUzivatele, APlainSaveOfANewProblemMakesTheUsersFolder) {
 }
 
 TEST_F(SlozkaUzivatele, TheSettingsLiveInTheUsersConfigFolderAndNameTheUsersFiles) {
-    TStavProgramu stav;
-    NactiKonfig(n, stav);
+    NactiKonfig(n);
     EXPECT_EQ(n.JmSoubVstup, V(program / "data/vzor.dat")) << "the sample is read where it is installed";
     EXPECT_EQ(n.JmSoubVystup, V(dokumenty / "rozvrhy.txt"));
     EXPECT_EQ(n.JmSoubHTML, V(dokumenty / "rozvrhy.html"));
@@ -127,7 +126,7 @@ TEST_F(SlozkaUzivatele, TheSettingsLiveInTheUsersConfigFolderAndNameTheUsersFile
     TNastaveni znovu;
     znovu.SlozkaProgramu = program;
     znovu.SouborKonfigu = n.SouborKonfigu;
-    NactiKonfig(znovu, stav);
+    NactiKonfig(znovu);
     EXPECT_FALSE(znovu.PrubehReseni);
 }
 

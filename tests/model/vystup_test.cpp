@@ -299,7 +299,7 @@ TEST_F(SouborRozvrhu, UlozVystupWritesTheChosenFileWithTheWindowsStatus) {
     std::string jmeno = "data/rozvrhy.txt";
     m.P.Vyber.Volba = TVybranySoubor{Cesta("nove.txt"), 1};
     d.VystupUlozen = false;
-    ASSERT_TRUE(UlozVystup(m.P.Rozvrhy, jmeno, d, m.P.Stav, m.P.Ui()));
+    ASSERT_TRUE(UlozVystup(m.P.Rozvrhy, jmeno, d, m.P.Ui()));
     EXPECT_EQ(m.P.Vyber.Posledni().Filtry, "Vygenerované rozvrhy (*.txt)|*.txt|Všechny soubory|*.*");
     EXPECT_EQ(m.P.Vyber.Posledni().Jmeno, "data/rozvrhy.txt");
     EXPECT_EQ(jmeno, Cesta("nove.txt"));
@@ -327,13 +327,13 @@ TEST_F(SouborRozvrhu, TheSaveFlowsGiveANameWithoutExtensionTheirDialogsDefault) 
         SCOPED_TRACE(c.zvoleno);
         m.P.Vyber.Volba = TVybranySoubor{Cesta(c.zvoleno), 1};
         std::string jmeno = "data/rozvrhy.txt";
-        ASSERT_TRUE(UlozVystup(m.P.Rozvrhy, jmeno, d, m.P.Stav, m.P.Ui()));
+        ASSERT_TRUE(UlozVystup(m.P.Rozvrhy, jmeno, d, m.P.Ui()));
         EXPECT_EQ(jmeno, Cesta(c.txt));
         EXPECT_EQ(Obsah(jmeno), SouborCp1250(MalyRozvrh::kSoubor));
 
         m.P.Vyber.Volba = TVybranySoubor{Cesta(c.zvoleno), 2};
         jmeno = "data/rozvrhy.html";
-        ASSERT_TRUE(UlozHTML(m.P.Rozvrhy, jmeno, m.P.Nastaveni, m.P.Stav, m.P.Ui()));
+        ASSERT_TRUE(UlozHTML(m.P.Rozvrhy, jmeno, m.P.Nastaveni, m.P.Ui()));
         EXPECT_EQ(jmeno, Cesta(c.html));
         EXPECT_TRUE(Obsah(jmeno).starts_with("<!DOCTYPE HTML"));
     }
@@ -342,16 +342,16 @@ TEST_F(SouborRozvrhu, TheSaveFlowsGiveANameWithoutExtensionTheirDialogsDefault) 
 
 TEST_F(SouborRozvrhu, UlozVystupRefusesEmptyGridsAndStopsOnCancel) {
     std::string jmeno = "x.txt";
-    m.P.Stav.TabulkyPrazdne = true;
-    EXPECT_FALSE(UlozVystup(m.P.Rozvrhy, jmeno, d, m.P.Stav, m.P.Ui()));
+    m.P.Rozvrhy.Prazdne = true;
+    EXPECT_FALSE(UlozVystup(m.P.Rozvrhy, jmeno, d, m.P.Ui()));
     ASSERT_EQ(m.P.Zpravy.Zpravy.size(), 1u);
     EXPECT_EQ(m.P.Zpravy.Zpravy[0].Druh, TDruhZpravy::Varovani);
     EXPECT_EQ(m.P.Zpravy.Zpravy[0].Text, "Nejprve musíte vygenerovat rozvrhy!");
     EXPECT_EQ(m.P.Vyber.Posledni().Filtry, "");  // no dialog
 
-    m.P.Stav.TabulkyPrazdne = false;
+    m.P.Rozvrhy.Prazdne = false;
     d.VystupUlozen = false;
-    EXPECT_FALSE(UlozVystup(m.P.Rozvrhy, jmeno, d, m.P.Stav, m.P.Ui()));
+    EXPECT_FALSE(UlozVystup(m.P.Rozvrhy, jmeno, d, m.P.Ui()));
     EXPECT_EQ(jmeno, "x.txt");
     EXPECT_FALSE(d.VystupUlozen);
 }
@@ -387,7 +387,7 @@ TEST_F(SouborRozvrhu, OtevriVystupReplacesTheDrawnGridsAndSetsStatusAndBanner) {
     m.P.Vyber.Volba = TVybranySoubor{soubor, 1};
     std::string jmeno = "data/rozvrhy.txt";
     d.VystupUlozen = false;
-    ASSERT_TRUE(OtevriVystup(m.P.Rozvrhy, jmeno, d, m.P.Nastaveni, m.P.Stav, m.P.Ui()));
+    ASSERT_TRUE(OtevriVystup(m.P.Rozvrhy, jmeno, d, m.P.Nastaveni, m.P.Ui()));
     EXPECT_EQ(m.P.Vyber.Posledni().Filtry, "Vygenerované rozvrhy (.txt)|*.txt|Všechny soubory|*.*");
     EXPECT_EQ(jmeno, soubor);
     EXPECT_EQ(m.P.Rozvrhy.Tab1.Radku(), 35);
@@ -396,7 +396,7 @@ TEST_F(SouborRozvrhu, OtevriVystupReplacesTheDrawnGridsAndSetsStatusAndBanner) {
     EXPECT_EQ(m.P.Rozvrhy.Tab1.Text(2, 1), "#Mat\r\nNovák");
     EXPECT_EQ(m.P.Okno.StavText, " Nejlepší nalezené řešení   >>   Těžkých konfliktů: 1");
     EXPECT_EQ(m.P.Okno.Banner, "   |||  T a b u l o n   -   r.txt");
-    EXPECT_FALSE(m.P.Stav.TabulkyPrazdne);
+    EXPECT_FALSE(m.P.Rozvrhy.Prazdne);
     EXPECT_TRUE(d.VystupUlozen);
 }
 
@@ -418,7 +418,7 @@ TEST_F(SouborRozvrhu, OtevriVystupFailuresLeaveEverythingAsItWas) {
         m.P.Vyber.Volba = TVybranySoubor{c.soubor, 1};
         std::string jmeno = "puvodni.txt";
         d.VystupUlozen = false;
-        EXPECT_FALSE(OtevriVystup(m.P.Rozvrhy, jmeno, d, m.P.Nastaveni, m.P.Stav, m.P.Ui()));
+        EXPECT_FALSE(OtevriVystup(m.P.Rozvrhy, jmeno, d, m.P.Nastaveni, m.P.Ui()));
         ASSERT_FALSE(m.P.Zpravy.Zpravy.empty());
         EXPECT_EQ(m.P.Zpravy.Zpravy.back().Text, c.zprava);
         EXPECT_EQ(m.P.Zpravy.Zpravy.back().Druh, TDruhZpravy::Chyba);
@@ -429,7 +429,7 @@ TEST_F(SouborRozvrhu, OtevriVystupFailuresLeaveEverythingAsItWas) {
     }
     m.P.Vyber.Volba.reset();
     std::string jmeno = "puvodni.txt";
-    EXPECT_FALSE(OtevriVystup(m.P.Rozvrhy, jmeno, d, m.P.Nastaveni, m.P.Stav, m.P.Ui()));
+    EXPECT_FALSE(OtevriVystup(m.P.Rozvrhy, jmeno, d, m.P.Nastaveni, m.P.Ui()));
     EXPECT_EQ(m.P.Rozvrhy, pred);
 }
 

@@ -100,8 +100,7 @@ TEST(ZpatecniCesta, ConfigLabelsReadBackTheSame) {
     auto nacti = [&](const std::string& soubor) {
         TNastaveni n;
         n.SlozkaProgramu = tmp.Cesta();
-        TStavProgramu s;
-        NactiKonfig(n, s, soubor);
+        NactiKonfig(n, soubor);
         return n;
     };
     const TNastaveni prvni = nacti(tmp / "config.ini");

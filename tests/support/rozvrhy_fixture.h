@@ -35,7 +35,6 @@ struct Prostredi {
     TFalesnyVyber Vyber;
     TFalesneOkno Okno;
     std::unique_ptr<TData> Data;
-    TStavProgramu Stav;
     TRozvrhy Rozvrhy;
 
     Prostredi(int dnu = 5, int hodin = 8) {
@@ -77,7 +76,7 @@ struct Prostredi {
     // The interfaces the flows get in these tests.
     TRozhrani Ui() { return {&Zpravy, &Vyber, &Okno}; }
 
-    void Zobraz(const TChromozom& r, const TZnacky& z = {}) { Rozvrhy.ZobrazRozvrhy(r, z, *Data, Nastaveni, Stav); }
+    void Zobraz(const TChromozom& r, const TZnacky& z = {}) { Rozvrhy.ZobrazRozvrhy(r, z, *Data, Nastaveni); }
 };
 
 // Cells compared as the user sees them: a lone line break is an empty cell.

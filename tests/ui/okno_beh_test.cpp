@@ -25,10 +25,13 @@ protected:
     // Enabled state of the controls of the run-state table, in its order.
     std::vector<bool> Ovladani() {
         std::vector<bool> v;
-        for (const char* j : {"StartBtn", "MG_start", "PauzaBtn", "MG_pauza", "StopBtn", "MG_stop", "MG_restart",
-                              "NovyBtn", "MS_novy", "OtevriVstupBtn", "MS_otevrivstup", "UlozVstupBtn",
-                              "MS_ulozvstup"})
-            v.push_back(A(j).isEnabled());
+        // The toolbar's buttons (first) and the menu's items share their actions.
+        const std::pair<const char*, bool> ovladani[] = {
+            {"MG_start", true},        {"MG_start", false},       {"MG_pauza", true},     {"MG_pauza", false},
+            {"MG_stop", true},         {"MG_stop", false},        {"MG_restart", false},  {"MS_novy", true},
+            {"MS_novy", false},        {"MS_otevrivstup", true},  {"MS_otevrivstup", false}, {"MS_ulozvstup", true},
+            {"MS_ulozvstup", false}};
+        for (const auto& [j, tlacitko] : ovladani) v.push_back(tlacitko ? Tlacitko(j).isEnabled() : A(j).isEnabled());
         // Always on.
         for (const char* j : {"MS_ulozvstupjako", "MS_otevrivystup", "MS_ulozvystup", "MS_ulozvystupjako",
                               "MS_export", "MS_konec", "MZ_info", "MH_napov", "MH_about"})
@@ -47,23 +50,23 @@ TEST_F(BehTest, StartAzDoKonceAStavyOvladani) {
     EXPECT_EQ(Ovladani(), klid);
     A("MG_start").trigger();
     EXPECT_EQ(okno->Rizeni().Stav(), TStavBehu::Bezi);
-    EXPECT_TRUE(okno->StavProgramu().GAExistuje);
+    EXPECT_TRUE(okno->Dokument().BehNedokoncen());
     EXPECT_EQ(Ovladani(), bezi);
     ASSERT_TRUE(CekejNaKonec());
     EXPECT_EQ(okno->Rizeni().Stav(), TStavBehu::Dokonceno);
     EXPECT_EQ(Ovladani(), klid);
     EXPECT_TRUE(okno->TextPanelu(1).startsWith(" Nejlepší nalezené řešení   >>   Těžkých konfliktů: "))
         << okno->TextPanelu(1).toStdString();
-    EXPECT_FALSE(okno->StavProgramu().TabulkyPrazdne);
+    EXPECT_FALSE(okno->Dokument().TabulkyPrazdne());
     EXPECT_FALSE(okno->Data().VystupUlozen);
     EXPECT_EQ(okno->findChild<QProgressBar*>("UkPrubehu")->value(), 0);
     // Start after a finished search releases it and starts the next one.
     KratkeHledani(5000);
-    A("StartBtn").trigger();
+    A("MG_start").trigger();
     EXPECT_EQ(okno->Rizeni().Stav(), TStavBehu::Bezi);
     // The grids and the status of the finished search were cleared first.
     EXPECT_FALSE(okno->TextPanelu(1).startsWith(" Nejlepší"));
-    A("StopBtn").trigger();
+    A("MG_stop").trigger();
 }
 
 // The system gives no thread for the search: a message, and the window goes
@@ -73,17 +76,17 @@ TEST_F(BehTest, StartWithoutAThreadShowsTheReasonAndStaysIdle) {
     const auto vstup = okno->Data().Vstup;
     {
         TBezVlaken bezVlaken;
-        A("StartBtn").trigger();
+        A("MG_start").trigger();
     }
     ASSERT_EQ(zpravy.Zpravy.size(), 1u);
     EXPECT_EQ(zpravy.Zpravy[0].Druh, TDruhZpravy::Chyba);
     EXPECT_EQ(zpravy.Zpravy[0].Text, kChybaVlakna);
     EXPECT_EQ(okno->Rizeni().Stav(), TStavBehu::Klid);
-    EXPECT_FALSE(okno->StavProgramu().GAExistuje);
+    EXPECT_FALSE(okno->Dokument().BehNedokoncen());
     EXPECT_EQ(Ovladani(), klid);
     EXPECT_EQ(std::memcmp(&vstup, &okno->Data().Vstup, sizeof vstup), 0);
     // With threads again, Start starts (a search this short may be over already).
-    A("StartBtn").trigger();
+    A("MG_start").trigger();
     EXPECT_NE(okno->Rizeni().Stav(), TStavBehu::Klid);
     ASSERT_TRUE(CekejNaKonec());
     EXPECT_EQ(zpravy.Zpravy.size(), 1u);
@@ -92,12 +95,12 @@ TEST_F(BehTest, StartWithoutAThreadShowsTheReasonAndStaysIdle) {
 TEST_F(BehTest, TridaKteraSeNevejdeStartOdmitne) {
     auto& v = okno->Data().Vstup;
     v.Trida(1).Predmet(1).Tydne = 90;
-    A("StartBtn").trigger();
+    A("MG_start").trigger();
     ASSERT_EQ(zpravy.Zpravy.size(), 1u);
     EXPECT_EQ(zpravy.Zpravy[0].Druh, TDruhZpravy::Chyba);
     EXPECT_EQ(okno->Rizeni().Stav(), TStavBehu::Klid);
     EXPECT_EQ(Ovladani(), klid);
-    EXPECT_TRUE(okno->StavProgramu().TabulkyPrazdne);
+    EXPECT_TRUE(okno->Dokument().TabulkyPrazdne());
 }
 
 TEST_F(BehTest, VarovaniAnoSpustiNeNespusti) {
@@ -108,21 +111,21 @@ TEST_F(BehTest, VarovaniAnoSpustiNeNespusti) {
         for (int s = 1; s <= 20; ++s)
             if (v.Trida(t).Predmet(s).Uc != 0) v.Trida(t).Predmet(s).Uc = 1;
     zpravy.Odpovedi = {TOdpoved::Ne};
-    A("StartBtn").trigger();
+    A("MG_start").trigger();
     ASSERT_FALSE(zpravy.Zpravy.empty());
     EXPECT_EQ(zpravy.Zpravy[0].Druh, TDruhZpravy::Potvrzeni);
     EXPECT_EQ(okno->Rizeni().Stav(), TStavBehu::Klid);
 
     zpravy.Zpravy.clear();
     zpravy.Odpovedi = {TOdpoved::Ano, TOdpoved::Ano};
-    A("StartBtn").trigger();
+    A("MG_start").trigger();
     EXPECT_NE(okno->Rizeni().Ga(), nullptr);  // started (a short search may be over already)
     ASSERT_TRUE(CekejNaKonec());
 
     // With the warnings off nothing is asked.
     A("MZ_chyby").trigger();
     zpravy.Zpravy.clear();
-    A("StartBtn").trigger();
+    A("MG_start").trigger();
     EXPECT_TRUE(zpravy.Zpravy.empty());
     ASSERT_TRUE(CekejNaKonec());
 }
@@ -133,35 +136,35 @@ TEST_F(BehTest, PauzaAPokracovaniSPrubehemIBezNej) {
         okno->Nastaveni().PrubehReseni = prubeh;
         A("MZ_prubeh_res").setChecked(prubeh);
         KratkeHledani(5000);
-        A("StartBtn").trigger();
+        A("MG_start").trigger();
         QTest::qWait(100);
-        A("PauzaBtn").trigger();
+        A("MG_pauza").trigger();
         EXPECT_EQ(okno->Rizeni().Stav(), TStavBehu::Pozastaveno);
         EXPECT_EQ(Ovladani(), pauza);
         // The grids show the current run's best, whatever PrubehReseni says.
-        EXPECT_FALSE(okno->StavProgramu().TabulkyPrazdne);
+        EXPECT_FALSE(okno->Dokument().TabulkyPrazdne());
         EXPECT_FALSE(okno->Rozvrhy().Tab1.Text(2, 1).empty() && okno->Rozvrhy().Tab1.Text(2, 2).empty());
         const TRozvrhy ukazane = okno->Rozvrhy();
         QTest::qWait(100);
         EXPECT_TRUE(okno->Rozvrhy() == ukazane);  // parked: nothing changes
 
         zpravy.Zpravy.clear();
-        A("StartBtn").trigger();  // resume: no prompt, no check
+        A("MG_start").trigger();  // resume: no prompt, no check
         EXPECT_TRUE(zpravy.Zpravy.empty());
         EXPECT_EQ(okno->Rizeni().Stav(), TStavBehu::Bezi);
         EXPECT_EQ(Ovladani(), bezi);
         if (!prubeh) {
-            EXPECT_TRUE(okno->StavProgramu().TabulkyPrazdne);
+            EXPECT_TRUE(okno->Dokument().TabulkyPrazdne());
             EXPECT_EQ(okno->Rozvrhy().Tab1.Text(2, 1), "");
         }
-        A("StopBtn").trigger();
+        A("MG_stop").trigger();
         EXPECT_EQ(okno->Rizeni().Stav(), TStavBehu::Klid);
     }
 }
 
 TEST_F(BehTest, StopBezicihoDokonciKonecBehuPredNavratem) {
     KratkeHledani(5000);
-    A("StartBtn").trigger();
+    A("MG_start").trigger();
     QTest::qWait(200);
     ASSERT_EQ(okno->Rizeni().Stav(), TStavBehu::Bezi);
     ZobrazovatInfo();
@@ -172,10 +175,10 @@ TEST_F(BehTest, StopBezicihoDokonciKonecBehuPredNavratem) {
         tezkych = f->findChild<QLabel*>("Label8")->text();
         f->accept();
     });
-    A("StopBtn").trigger();
+    A("MG_stop").trigger();
     // Stop returned: the controls are idle, the search is gone, its end was shown.
     EXPECT_EQ(okno->Rizeni().Stav(), TStavBehu::Klid);
-    EXPECT_FALSE(okno->StavProgramu().GAExistuje);
+    EXPECT_FALSE(okno->Dokument().BehNedokoncen());
     EXPECT_EQ(Ovladani(), klid);
     EXPECT_TRUE(infoVidel);
     EXPECT_TRUE(okno->TextPanelu(1).startsWith(" Nejlepší nalezené řešení   >>   Těžkých konfliktů: " + tezkych))
@@ -184,9 +187,9 @@ TEST_F(BehTest, StopBezicihoDokonciKonecBehuPredNavratem) {
 
 TEST_F(BehTest, StopPozastavenehoUkazeJehoReseniASvoje) {
     KratkeHledani(5000);
-    A("StartBtn").trigger();
+    A("MG_start").trigger();
     QTest::qWait(300);
-    A("PauzaBtn").trigger();
+    A("MG_pauza").trigger();
     ASSERT_EQ(okno->Rizeni().Stav(), TStavBehu::Pozastaveno);
     ZobrazovatInfo();
     const TJedinec prvni = okno->Rizeni().Ga()->Prvni();
@@ -198,7 +201,7 @@ TEST_F(BehTest, StopPozastavenehoUkazeJehoReseniASvoje) {
         beh = f->findChild<QLabel*>("Label6")->text();
         f->accept();
     });
-    A("StopBtn").trigger();
+    A("MG_stop").trigger();
     EXPECT_EQ(okno->Rizeni().Stav(), TStavBehu::Klid);
     EXPECT_EQ(Ovladani(), klid);
     const auto vaha = okno->Nastaveni().VahaTezkych();
@@ -212,40 +215,40 @@ TEST_F(BehTest, StopPozastavenehoUkazeJehoReseniASvoje) {
 
 TEST_F(BehTest, RestartNemeniStavOvladani) {
     KratkeHledani(5000);
-    A("StartBtn").trigger();
+    A("MG_start").trigger();
     A("MG_restart").trigger();
     EXPECT_EQ(Ovladani(), bezi);
     QTest::qWait(100);
-    A("PauzaBtn").trigger();
+    A("MG_pauza").trigger();
     A("MG_restart").trigger();
     EXPECT_EQ(Ovladani(), pauza);
-    A("StartBtn").trigger();
+    A("MG_start").trigger();
     EXPECT_EQ(okno->Rizeni().Stav(), TStavBehu::Bezi);
-    A("StopBtn").trigger();
+    A("MG_stop").trigger();
 }
 
 TEST_F(BehTest, ZapnutiPrubehuBehemHledaniHnedKresli) {
     Bez(&TNastaveni::PrubehReseni);
     A("MZ_prubeh_res").setChecked(false);
     KratkeHledani(5000);
-    A("StartBtn").trigger();
+    A("MG_start").trigger();
     QTest::qWait(100);
-    EXPECT_TRUE(okno->StavProgramu().TabulkyPrazdne);
+    EXPECT_TRUE(okno->Dokument().TabulkyPrazdne());
     A("MZ_prubeh_res").trigger();
-    EXPECT_FALSE(okno->StavProgramu().TabulkyPrazdne);
+    EXPECT_FALSE(okno->Dokument().TabulkyPrazdne());
     EXPECT_EQ(okno->Rizeni().Stav(), TStavBehu::Bezi);
     A("MZ_prubeh_res").trigger();
-    EXPECT_TRUE(okno->StavProgramu().TabulkyPrazdne);
+    EXPECT_TRUE(okno->Dokument().TabulkyPrazdne());
     EXPECT_EQ(okno->Rozvrhy().Tab1.Text(2, 1), "");
-    A("StopBtn").trigger();
+    A("MG_stop").trigger();
 }
 
 TEST_F(BehTest, ZavreniBehemHledaniIPauzyUkonciHledani) {
     for (bool pauza : {false, true}) {
         KratkeHledani(5000);
-        A("StartBtn").trigger();
+        A("MG_start").trigger();
         QTest::qWait(100);
-        if (pauza) A("PauzaBtn").trigger();
+        if (pauza) A("MG_pauza").trigger();
         EXPECT_TRUE(okno->close());
         EXPECT_EQ(okno->Rizeni().Stav(), TStavBehu::Klid);
         okno.reset();  // FormDestroy: the settings are written, nothing reads freed data
@@ -264,12 +267,12 @@ TEST_F(BehTest, InformaceSeZaskrtnutymBoxemVypneDalsiZobrazeni) {
         f->findChild<QCheckBox*>("NezobrazBox")->setChecked(true);
         QTest::keyClick(f, Qt::Key_Escape);
     });
-    A("StartBtn").trigger();
+    A("MG_start").trigger();
     ASSERT_TRUE(CekejNaKonec());
     EXPECT_EQ(zobrazeno, 1);
     EXPECT_FALSE(A("MZ_info").isChecked());
     EXPECT_FALSE(okno->Nastaveni().ZobrazitInfo);
-    A("StartBtn").trigger();
+    A("MG_start").trigger();
     ASSERT_TRUE(CekejNaKonec());
     QTest::qWait(100);
     EXPECT_EQ(zobrazeno, 1);

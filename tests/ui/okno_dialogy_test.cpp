@@ -5,10 +5,10 @@
 #include <QDir>
 #include <QPushButton>
 
+#include "dialogs/dialogy.h"
 #include "dialogs/zakladni_dialog.h"
 #include "modalni.h"
 #include "okno_fixture.h"
-#include "ui/dialogy_okna.h"
 
 namespace tabulon::testy {
 namespace {
@@ -29,7 +29,7 @@ protected:
     void SetUp() override {
         KopirujVzor();
         Konfig("[VZHLED]\r\nZobrazitInfo=0\r\nDotazUlozitVystup=0\r\nDotazUlozitVstup=0\r\n");
-        Otevri(true, DialogyProgramu());
+        Otevri(true, PrikazyDialogu());
     }
     std::vector<bool> Zapnute() {
         std::vector<bool> v;
@@ -76,19 +76,19 @@ TEST_F(DialogyOkna, EachCommandOpensItsDialogAndStornoKeepsTheProblem) {
 TEST_F(DialogyOkna, RunStatesSwitchTheCommands) {
     EXPECT_EQ(Zapnute(), VKlidu());
     KratkeHledani(5000);
-    A("StartBtn").trigger();
+    A("MG_start").trigger();
     ASSERT_EQ(okno->Rizeni().Stav(), TStavBehu::Bezi);
     EXPECT_EQ(Zapnute(), BehemHledani());
     // The display dialog works during a search; its OK redraws through the window.
     EXPECT_EQ(OtevriPrikaz("MZ_moznosti", [](QDialog* d) { d->findChild<QPushButton*>("OkBtn")->click(); }),
               QStringLiteral("TVzhledForm"));
-    A("PauzaBtn").trigger();
+    A("MG_pauza").trigger();
     ASSERT_EQ(okno->Rizeni().Stav(), TStavBehu::Pozastaveno);
     EXPECT_EQ(Zapnute(), BehemHledani());
     EXPECT_EQ(OtevriPrikaz("MZ_moznosti", [](QDialog* d) { d->findChild<QPushButton*>("OkBtn")->click(); }),
               QStringLiteral("TVzhledForm"));
-    EXPECT_FALSE(okno->StavProgramu().TabulkyPrazdne);  // the paused run's best is shown
-    A("StopBtn").trigger();
+    EXPECT_FALSE(okno->Dokument().TabulkyPrazdne());  // the paused run's best is shown
+    A("MG_stop").trigger();
     ASSERT_TRUE(CekejNaKonec());
     EXPECT_EQ(Zapnute(), VKlidu());
 }

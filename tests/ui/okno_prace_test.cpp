@@ -53,9 +53,7 @@ protected:
         KopirujVzor();
         Konfig("[VZHLED]\r\nZobrazitInfo=0\r\n");
         zapis = &MoznaPlnyDisk;
-        TDialogyOkna d;
-        d.NovyRozvrh = [this](const TKontextDialogu&) { ++pruvodce; };
-        Otevri(true, d);
+        Otevri(true, Pruvodce([this] { ++pruvodce; }));
         KratkeHledani();
     }
     void TearDown() override {
@@ -63,9 +61,9 @@ protected:
         OknoTest::TearDown();
     }
     void Vygeneruj() {
-        A("StartBtn").trigger();
+        A("MG_start").trigger();
         ASSERT_TRUE(CekejNaKonec());
-        ASSERT_FALSE(okno->StavProgramu().TabulkyPrazdne);
+        ASSERT_FALSE(okno->Dokument().TabulkyPrazdne());
     }
     bool Otevreno() const {
         for (const auto& v : vyber.Volani)
@@ -117,14 +115,14 @@ TEST_F(PraceTest, ACancelledOrFailedSaveInAPromptStopsTheCommandAndKeepsTheWork)
             switch (p.prikaz) {
                 case Zavri: pokracoval = okno->close(); break;
                 case Start:
-                    A("StartBtn").trigger();
+                    A("MG_start").trigger();
                     pokracoval = okno->Rizeni().Stav() == TStavBehu::Bezi ||
                                  okno->Rizeni().Stav() == TStavBehu::Dokonceno;
-                    if (pokracoval) A("StopBtn").trigger();
+                    if (pokracoval) A("MG_stop").trigger();
                     EXPECT_TRUE(CekejNaKonec());
                     break;
                 case Novy:
-                    A("NovyBtn").trigger();
+                    A("MS_novy").trigger();
                     pokracoval = pruvodce > 0;
                     break;
                 case OtevriVstup:
@@ -132,7 +130,7 @@ TEST_F(PraceTest, ACancelledOrFailedSaveInAPromptStopsTheCommandAndKeepsTheWork)
                     pokracoval = Otevreno();
                     break;
                 case OtevriVystup:
-                    A("OtevriVystupBtn").trigger();
+                    A("MS_otevrivystup").trigger();
                     pokracoval = Otevreno();
                     break;
             }
@@ -152,7 +150,7 @@ TEST_F(PraceTest, ACancelledOrFailedSaveInAPromptStopsTheCommandAndKeepsTheWork)
             EXPECT_EQ(okno->Data().ObsahDat(), data);
             EXPECT_TRUE(okno->Rozvrhy().Tab1 == tab1);
             EXPECT_TRUE(okno->Rozvrhy().Tab2 == tab2);
-            EXPECT_FALSE(okno->StavProgramu().TabulkyPrazdne);
+            EXPECT_FALSE(okno->Dokument().TabulkyPrazdne());
             EXPECT_EQ(okno->Data().VstupUlozen, !p.vstup);
             EXPECT_EQ(okno->Data().VystupUlozen, p.vstup);
             EXPECT_EQ(Obsah("stara.dat"), kStary);
@@ -173,7 +171,7 @@ TEST_F(PraceTest, DeleteInACellClearsItAndTheSearchGoesOn) {
     ASSERT_TRUE(okno->Nastaveni().PrubehReseni);
     auto* tab = okno->findChild<QTableView*>("Tab1");
     ASSERT_NE(tab, nullptr);
-    A("StartBtn").trigger();
+    A("MG_start").trigger();
     ASSERT_TRUE(QTest::qWaitFor([&] { return BunkaSHodinou(*tab).isValid(); }, 30000));
 
     // Running: the key is handled at once, before the search may draw again.
@@ -186,7 +184,7 @@ TEST_F(PraceTest, DeleteInACellClearsItAndTheSearchGoesOn) {
     EXPECT_EQ(okno->Rizeni().Stav(), TStavBehu::Bezi);
 
     // Paused: the worker is parked, so a restart asked for would still be pending.
-    A("PauzaBtn").trigger();
+    A("MG_pauza").trigger();
     ASSERT_EQ(okno->Rizeni().Stav(), TStavBehu::Pozastaveno);
     bunka = BunkaSHodinou(*tab);
     ASSERT_TRUE(bunka.isValid());
@@ -205,9 +203,9 @@ TEST_F(PraceTest, DeleteInACellClearsItAndTheSearchGoesOn) {
     // Restart keeps a key of its own, which does reach the search.
     QTest::keyClick(okno.get(), Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_TRUE(okno->Rizeni().Ga()->Restart.load());
-    A("StartBtn").trigger();
+    A("MG_start").trigger();
     EXPECT_EQ(okno->Rizeni().Stav(), TStavBehu::Bezi);
-    A("StopBtn").trigger();
+    A("MG_stop").trigger();
 }
 
 TEST_F(PraceTest, NoTwoCommandsShareAKeyAndNoneTakesAnEditingKey) {
@@ -327,7 +325,7 @@ TEST_F(PraceTest, MissingAndForeignFilesSaySoAndChangeNothing) {
         EXPECT_EQ(zpravy.Zpravy[0].Text, p.zprava);
         EXPECT_EQ(okno->Data().ObsahDat(), data);
         EXPECT_TRUE(okno->Rozvrhy().Tab1 == tab1);
-        EXPECT_FALSE(okno->StavProgramu().TabulkyPrazdne);
+        EXPECT_FALSE(okno->Dokument().TabulkyPrazdne());
         EXPECT_EQ(okno->windowTitle().toStdString(), titulek);
     }
 }
@@ -343,7 +341,7 @@ TEST_F(PraceTest, OpeningOtherDataClearsTheTimetablesOfThePreviousOne) {
         zpravy.Zpravy.clear();
         vyber.Odpovedi = {volba};
         A("MS_otevrivstup").trigger();
-        EXPECT_FALSE(okno->StavProgramu().TabulkyPrazdne);
+        EXPECT_FALSE(okno->Dokument().TabulkyPrazdne());
         EXPECT_FALSE(okno->Rozvrhy().Tab1.Text(2, 0).empty());
         EXPECT_EQ(okno->TextPanelu(1).toStdString(), stav);
     }
@@ -351,7 +349,7 @@ TEST_F(PraceTest, OpeningOtherDataClearsTheTimetablesOfThePreviousOne) {
     vyber.Odpovedi = {TVybranySoubor{Cesta("data/vzor.ini").string(), 2}};
     A("MS_otevrivstup").trigger();
     EXPECT_EQ(okno->windowTitle().toStdString(), "vzor.ini[*]");
-    EXPECT_TRUE(okno->StavProgramu().TabulkyPrazdne);
+    EXPECT_TRUE(okno->Dokument().TabulkyPrazdne());
     for (const TTabulka* t : {&okno->Rozvrhy().Tab1, &okno->Rozvrhy().Tab2})
         for (int r = 0; r < t->Radku(); ++r)
             for (int c = 0; c < TTabulka::kSloupcu; ++c) EXPECT_EQ(t->Text(r, c), "") << r << "," << c;
@@ -361,8 +359,8 @@ TEST_F(PraceTest, OpeningOtherDataClearsTheTimetablesOfThePreviousOne) {
     // Nothing is left to save: Start asks nothing.
     zpravy.Zpravy.clear();
     okno->Data().VstupUlozen = true;
-    A("StartBtn").trigger();
-    A("StopBtn").trigger();
+    A("MG_start").trigger();
+    A("MG_stop").trigger();
     EXPECT_TRUE(CekejNaKonec());
     EXPECT_TRUE(zpravy.Zpravy.empty());
 }
@@ -398,7 +396,7 @@ TEST_F(PraceTest, TimetablesOfOtherClassesOrTeachersOpenWithANote) {
         vyber.Odpovedi = {TVybranySoubor{soubor, 1}};
         A("MS_otevrivystup").trigger();
         EXPECT_TRUE(zpravy.Zpravy.empty());
-        EXPECT_FALSE(okno->StavProgramu().TabulkyPrazdne);
+        EXPECT_FALSE(okno->Dokument().TabulkyPrazdne());
         if (!nacteno) nacteno = okno->Rozvrhy().Tab1;
         EXPECT_TRUE(okno->Rozvrhy().Tab1 == *nacteno) << "it opens, as texts";
         EXPECT_EQ(okno->TextPanelu(1).toStdString(),

@@ -9,7 +9,7 @@
 #include "dialogy_pomocne.h"
 #include "okno_fixture.h"
 #include "spust_cli.h"
-#include "ui/dialogy_okna.h"
+#include "dialogs/dialogy.h"
 
 namespace tabulon::testy {
 namespace {
@@ -44,7 +44,7 @@ class PruvodceOkna : public OknoTest {};
 
 TEST_F(PruvodceOkna, ASchoolEnteredThroughTheWizardIsSavedAndSolved) {
     Konfig("[VZHLED]\r\nZobrazitInfo=0\r\nDotazUlozitVystup=0\r\nDotazUlozitVstup=0\r\nUpozornitNaChyby=0\r\n");
-    Otevri(true, DialogyProgramu());
+    Otevri(true, PrikazyDialogu());
     const std::string soubor = Cesta("skola.ini").string();
     vyber.Volba = TVybranySoubor{soubor, 2};
 

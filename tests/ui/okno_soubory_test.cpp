@@ -20,16 +20,14 @@ protected:
     void SetUp() override {
         KopirujVzor();
         Konfig("[VZHLED]\r\nZobrazitInfo=0\r\n");
-        TDialogyOkna d;
-        d.NovyRozvrh = [this](const TKontextDialogu&) { ++pruvodce; };
-        Otevri(true, d);
+        Otevri(true, Pruvodce([this] { ++pruvodce; }));
         KratkeHledani();
     }
     // Timetables in the grids, not yet saved.
     void Vygeneruj() {
-        A("StartBtn").trigger();
+        A("MG_start").trigger();
         ASSERT_TRUE(CekejNaKonec());
-        ASSERT_FALSE(okno->StavProgramu().TabulkyPrazdne);
+        ASSERT_FALSE(okno->Dokument().TabulkyPrazdne());
     }
     int Ulozeni() const {
         int n = 0;
@@ -97,7 +95,7 @@ TEST_F(SouboryTest, DotazyNaUlozeniPredPrikazy) {
         bool pokracoval = false;
         switch (p.prikaz) {
             case Novy:
-                A("NovyBtn").trigger();
+                A("MS_novy").trigger();
                 pokracoval = pruvodce == 1;
                 break;
             case OtevriVstup:
@@ -105,13 +103,13 @@ TEST_F(SouboryTest, DotazyNaUlozeniPredPrikazy) {
                 pokracoval = Otevreni() == 1;
                 break;
             case OtevriVystup:
-                A("OtevriVystupBtn").trigger();
+                A("MS_otevrivystup").trigger();
                 pokracoval = Otevreni() == 1;
                 break;
             case Start:
-                A("StartBtn").trigger();
+                A("MG_start").trigger();
                 pokracoval = okno->Rizeni().Stav() == TStavBehu::Bezi || okno->Rizeni().Stav() == TStavBehu::Dokonceno;
-                if (okno->Rizeni().Stav() == TStavBehu::Bezi) A("StopBtn").trigger();
+                if (okno->Rizeni().Stav() == TStavBehu::Bezi) A("MG_stop").trigger();
                 EXPECT_TRUE(CekejNaKonec());
                 break;
             case Zavri:
@@ -125,9 +123,7 @@ TEST_F(SouboryTest, DotazyNaUlozeniPredPrikazy) {
         if (p.prikaz == Zavri && pokracoval) {
             // A closed window comes back for the next case.
             okno.reset();
-            TDialogyOkna d;
-            d.NovyRozvrh = [this](const TKontextDialogu&) { ++pruvodce; };
-            Otevri(true, d);
+            Otevri(true, Pruvodce([this] { ++pruvodce; }));
             KratkeHledani();
             Vygeneruj();
         }
@@ -138,7 +134,7 @@ TEST_F(SouboryTest, DotazyNaUlozeniPredPrikazy) {
     okno->Data().VstupUlozen = false;
     okno->Data().VystupUlozen = false;
     zpravy.Zpravy.clear();
-    A("NovyBtn").trigger();
+    A("MS_novy").trigger();
     EXPECT_TRUE(zpravy.Zpravy.empty());
 }
 
@@ -146,7 +142,7 @@ TEST_F(SouboryTest, UlozeniRozvrhuSPrazdnouTabulkouSeOdmitne) {
     std::filesystem::create_directories(Cesta("data"));
     const std::string stare = "stare rozvrhy";
     std::ofstream(Cesta("data/rozvrhy.txt"), std::ios::binary) << stare;
-    for (const char* akce : {"MS_ulozvystup", "MS_ulozvystupjako", "UlozVystupBtn", "MS_export"}) {
+    for (const char* akce : {"MS_ulozvystup", "MS_ulozvystupjako", "MS_ulozvystup", "MS_export"}) {
         zpravy.Zpravy.clear();
         A(akce).trigger();
         ASSERT_EQ(zpravy.Zpravy.size(), 1u) << akce;
@@ -157,7 +153,7 @@ TEST_F(SouboryTest, UlozeniRozvrhuSPrazdnouTabulkouSeOdmitne) {
     EXPECT_EQ(Obsah("data/rozvrhy.txt"), stare);
 
     // With timetables drawn, Ctrl+R writes them under the kept name.
-    A("StartBtn").trigger();
+    A("MG_start").trigger();
     ASSERT_TRUE(CekejNaKonec());
     zpravy.Zpravy.clear();
     A("MS_ulozvystup").trigger();
@@ -167,7 +163,7 @@ TEST_F(SouboryTest, UlozeniRozvrhuSPrazdnouTabulkouSeOdmitne) {
 }
 
 TEST_F(SouboryTest, RucneUpravenaBunkaJeVSouboruIVeStrance) {
-    A("StartBtn").trigger();
+    A("MG_start").trigger();
     ASSERT_TRUE(CekejNaKonec());
     auto* tab = okno->findChild<QTableView*>("Tab1");
     ASSERT_NE(tab, nullptr);

@@ -9,6 +9,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "dialogs/dialogy.h"
 #include "model/ini_soubor.h"
 #include "model/vystup.h"
 #include "okno_fixture.h"
@@ -22,8 +23,8 @@ TEST_F(OknoTest, StartSeVzoremAbezNej) {
         auto& w = Otevri();
         EXPECT_EQ(w.windowTitle(), "vzor.dat[*]");
         EXPECT_EQ(w.TextPanelu(1), "");
-        EXPECT_TRUE(w.StavProgramu().TabulkyPrazdne);
-        EXPECT_FALSE(w.StavProgramu().GAExistuje);
+        EXPECT_TRUE(w.Dokument().TabulkyPrazdne());
+        EXPECT_FALSE(w.Dokument().BehNedokoncen());
         EXPECT_GT(w.Data().Vstup.PocTr, 0);
         auto* tab1 = w.findChild<QTableView*>("Tab1");
         ASSERT_NE(tab1, nullptr);
@@ -50,12 +51,16 @@ TEST_F(OknoTest, StartBezKonfiguACiVzoruZacneNovaData) {
 
 TEST_F(OknoTest, MenuPolozkyMajiZkratkyATextyAUvodniStavOvladani) {
     KopirujVzor();
-    auto& w = Otevri();
+    // The program's form rows without their forms: the commands are there, disabled.
+    std::vector<TPrikaz> prikazy = PrikazyDialogu();
+    for (TPrikaz& p : prikazy) p.Otevri = nullptr;
+    auto& w = Otevri(true, std::move(prikazy));
     const struct {
         const char* akce;
         const char* text;
         QKeySequence zkratka;
         bool zapnuto;
+        bool tlacitko = false;  // what the toolbar's button shows, not the menu's item
     } pripady[] = {
         {"MS_novy", "&Nový rozvrh...", QKeySequence("Ctrl+N"), true},
         {"MS_otevrivstup", "N&ačíst data...", QKeySequence("Ctrl+A"), true},
@@ -69,10 +74,18 @@ TEST_F(OknoTest, MenuPolozkyMajiZkratkyATextyAUvodniStavOvladani) {
         {"MZ_chyby", "&Upozornit na chyby v zadání ", QKeySequence(), true},
         {"MZ_moznosti", "&Možnosti zobrazení...", QKeySequence("F9"), false},  // no dialog yet
         {"MH_napov", "&Nápověda...", QKeySequence("F1"), true},
-        {"PauzaBtn", "Pauza", QKeySequence(), false},
-        {"StopBtn", "Stop", QKeySequence(), false},
+        // The toolbar's buttons of the pause and stop commands.
+        {"MG_pauza", "Pauza", QKeySequence(), false, true},
+        {"MG_stop", "Stop", QKeySequence(), false, true},
     };
     for (const auto& p : pripady) {
+        if (p.tlacitko) {
+            QToolButton& b = Tlacitko(p.akce);
+            EXPECT_EQ(b.text(), QString::fromUtf8(p.text)) << p.akce;
+            EXPECT_EQ(b.shortcut(), p.zkratka) << p.akce;
+            EXPECT_EQ(b.isEnabled(), p.zapnuto) << p.akce;
+            continue;
+        }
         QAction& a = A(p.akce);
         EXPECT_EQ(a.text(), QString::fromUtf8(p.text)) << p.akce;
         EXPECT_EQ(a.shortcut(), p.zkratka) << p.akce;
@@ -82,7 +95,7 @@ TEST_F(OknoTest, MenuPolozkyMajiZkratkyATextyAUvodniStavOvladani) {
     ASSERT_NE(t1, nullptr);
     EXPECT_EQ(t1->actions().size(), 12);
     EXPECT_EQ(t1->windowTitle(), "Panel nástrojů");
-    EXPECT_EQ(A("StartBtn").toolTip(), "Start");
+    EXPECT_EQ(Tlacitko("MG_start").toolTip(), "Start");
     EXPECT_EQ(w.findChild<QToolBar*>("Toolbar2")->windowTitle(), "Průběh GA");
     EXPECT_EQ(w.findChild<QLabel*>("Panel1")->text(), "   |||  T a b u l o n");
     QStringList menu;
@@ -92,8 +105,7 @@ TEST_F(OknoTest, MenuPolozkyMajiZkratkyATextyAUvodniStavOvladani) {
 
 TEST_F(OknoTest, NapovedaTlacitkaJdeDoPanelu0) {
     auto& w = Otevri();
-    auto* t1 = w.findChild<QToolBar*>("Toolbar1");
-    QWidget* start = t1->widgetForAction(&A("StartBtn"));
+    QWidget* start = &Tlacitko("MG_start");
     ASSERT_NE(start, nullptr);
     // The pointer entering the button, as the platform reports it.
     QEnterEvent vstup(QPointF(2, 2), QPointF(2, 2), start->mapToGlobal(QPointF(2, 2)));
@@ -182,7 +194,7 @@ TEST_F(OknoTest, TheInstalledSampleIsSavedIntoTheUsersFolder) {
     auto& w = Otevri();
     EXPECT_EQ(w.windowTitle(), "vzor.dat[*]");
     EXPECT_EQ(w.Nastaveni().JmSoubVystup, (slozkaDat / "rozvrhy.txt").string());
-    for (const char* prikaz : {"MS_ulozvstup", "MS_ulozvstupjako", "UlozVstupBtn"}) {
+    for (const char* prikaz : {"MS_ulozvstup", "MS_ulozvstupjako", "MS_ulozvstup"}) {
         vyber.Volani.clear();
         vyber.Volba.reset();  // cancelled: nothing written anywhere
         A(prikaz).trigger();

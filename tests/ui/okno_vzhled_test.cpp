@@ -35,7 +35,7 @@ protected:
     }
     void Hledej(int generaci = 15) {
         KratkeHledani(generaci);
-        A("StartBtn").trigger();
+        A("MG_start").trigger();
         ASSERT_TRUE(CekejNaKonec());
     }
     // Opens the cell's editor as the user does: a click, then a double-click.
@@ -210,7 +210,7 @@ TEST_F(VzhledTest, ACutCellShowsItsWholeTextAsTooltipAWholeOneNone) {
     // A class name too long for the narrow column 0, a short lesson beside it.
     okno->Rozvrhy().Tab1.NastavText(2, 1, "Mat\r\nNovák");
     okno->Rozvrhy().Tab1.NastavText(1, 0, "\r\nTřída s velmi dlouhým jménem");
-    okno->ObnovTabulky();
+    okno->Dokument().Oznam(TZmena::Rozvrhy);
     tab.horizontalHeader()->resizeSection(1, 200);
     const auto Tip = [&](int r, int c) {
         QToolTip::hideText();
@@ -244,14 +244,14 @@ TEST_F(VzhledTest, HourColumnsAfterTheLastTeachingHourOfEveryGroupAreHidden) {
 
     // A timetable file that uses 10 hours shows them, whatever the problem says.
     okno->Rozvrhy().Tab1.NastavText(0, 10, "\r\n10. hod");
-    okno->ObnovTabulky();
+    okno->Dokument().Oznam(TZmena::Rozvrhy);
     EXPECT_EQ(Skryte("Tab1"), (std::vector<int>{11, 12, 13, 14}));
 
     // An empty grid of a problem whose groups end at hour 6.
     for (int g = 1; g <= okno->Data().Vstup.PocSk; ++g) okno->Data().Vstup.Skupina(g).KonVyucHod = 6;
     okno->Data().SpoctiRozmery();
-    okno->Rozvrhy().SmazRozvrhyVse(okno->Data(), okno->StavProgramu());
-    okno->ObnovTabulky();
+    okno->Rozvrhy().SmazRozvrhyVse(okno->Data());
+    okno->Dokument().Oznam(TZmena::Rozvrhy);
     EXPECT_EQ(Skryte("Tab1"), (std::vector<int>{7, 8, 9, 10, 11, 12, 13, 14}));
 }
 
@@ -264,9 +264,9 @@ TEST_F(VzhledTest, TheEmptyGridsHintAtF2AndF8UntilTimetablesShow) {
     // A search without progress drawing keeps the grids empty on purpose.
     Bez(&TNastaveni::PrubehReseni);
     KratkeHledani(5000);
-    A("StartBtn").trigger();
+    A("MG_start").trigger();
     EXPECT_EQ(Tab().ZobrazenaNapoveda(), QString());
-    A("StopBtn").trigger();
+    A("MG_stop").trigger();
     EXPECT_EQ(okno->Rizeni().Stav(), TStavBehu::Klid);
     EXPECT_EQ(Tab().ZobrazenaNapoveda(), QString());
     EXPECT_EQ(Tab("Tab2").ZobrazenaNapoveda(), QString());
@@ -319,7 +319,7 @@ TEST_F(VzhledTest, TheProgressBarCoversAllRunsOfTheSearch) {
     okno->Data().Vstup.PocJed = 60;
     auto* bar = okno->findChild<QProgressBar*>("UkPrubehu");
     QSignalSpy spy(bar, &QProgressBar::valueChanged);
-    A("StartBtn").trigger();
+    A("MG_start").trigger();
     ASSERT_TRUE(CekejNaKonec());
     std::vector<int> hodnoty;
     for (const auto& s : spy) hodnoty.push_back(s.at(0).toInt());
@@ -365,11 +365,11 @@ TEST_F(VzhledTest, PicturesOfTheWindowBeforeDuringAndAfterASearch) {
     okno->grab().save(cesta + "/okno_1_prazdne.png");
     KratkeHledani(3000);
     okno->Data().Vstup.PocOpak = 3;
-    A("StartBtn").trigger();
+    A("MG_start").trigger();
     auto* bar = okno->findChild<QProgressBar*>("UkPrubehu");
     EXPECT_TRUE(QTest::qWaitFor([&] { return bar->value() >= 20; }, 60000));
     okno->grab().save(cesta + "/okno_2_hledani.png");
-    A("StopBtn").trigger();
+    A("MG_stop").trigger();
     okno->grab().save(cesta + "/okno_3_vysledek.png");
     Prepis(3, 2, QStringLiteral("Matematika\nRučně zapsaná učitelka"));
     okno->grab().save(cesta + "/okno_4_uprava.png");

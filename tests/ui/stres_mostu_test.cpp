@@ -66,7 +66,7 @@ TEST(BehGAMostStres, RandomWindowCommandsKeepTheObserversOrderOnTheGuiThread) {
         if (QThread::currentThread() != gui) ciziVlakno.fetch_add(1);
     };
 
-    TStavProgramu stav;
+    TRozvrhy rozvrhy;
     THlidac hlidac(std::chrono::seconds(120));
     std::mt19937 rng(20261213);
     auto nahodne = [&](int od, int po) { return std::uniform_int_distribution<int>(od, po)(rng); };
@@ -79,7 +79,7 @@ TEST(BehGAMostStres, RandomWindowCommandsKeepTheObserversOrderOnTheGuiThread) {
         } while (Hodiny::now() < konec);
     };
 
-    TRizeniBehu rizeni(uloha->d, uloha->n, stav, okno);
+    TRizeniBehu rizeni(uloha->d, uloha->n, rozvrhy, okno);
     std::vector<std::string> zaznam;  // markers and calls, in order
     std::size_t precteno = 0;
     auto prevezmi = [&] {
@@ -94,7 +94,7 @@ TEST(BehGAMostStres, RandomWindowCommandsKeepTheObserversOrderOnTheGuiThread) {
 
     for (int i = 0; i < PocetSekvenci(600); ++i) {
         NahodnyBeh(*uloha, nahodne);
-        stav.TabulkyPrazdne = nahodne(0, 1) == 1;
+        rozvrhy.Prazdne = nahodne(0, 1) == 1;
         rizeni.Priprava() = uloha->p;
         rizeni.NastavSeminko(static_cast<std::uint64_t>(i));
 
@@ -157,7 +157,7 @@ TEST(BehGAMostStres, RandomWindowCommandsKeepTheObserversOrderOnTheGuiThread) {
             }
         }
         ASSERT_EQ(rizeni.Stav(), TStavBehu::Klid) << "sequence " << i;
-        EXPECT_FALSE(stav.GAExistuje) << "sequence " << i;
+        EXPECT_EQ(rizeni.Ga(), nullptr) << "sequence " << i;
 
         // Nothing may come once the command that ended the search returned.
         prevezmi();

@@ -5,9 +5,13 @@
 #include <QApplication>
 #include <QFile>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -39,7 +43,8 @@ protected:
     void Konfig(const std::string& text) { std::ofstream(Cesta("config.ini"), std::ios::binary) << text; }
     std::string Obsah(const std::string& jmeno) const { return Precti(Cesta(jmeno)); }
 
-    THlavniForm& Otevri(bool zobrazit = true, TDialogyOkna dialogy = {}) {
+    // prikazy: the forms' command rows (none: the program's forms stay disabled).
+    THlavniForm& Otevri(bool zobrazit = true, std::vector<TPrikaz> prikazy = {}) {
         TVolbyOkna v;
         v.SlozkaProgramu = slozka.Cesta();
         v.SlozkaDat = slozkaDat;
@@ -47,7 +52,7 @@ protected:
         v.Vyber = &vyber;
         v.Uvod = false;
         v.Seminko = 1;
-        v.Dialogy = std::move(dialogy);
+        v.Prikazy = std::move(prikazy);
         v.Zapis = zapis;
         okno = std::make_unique<THlavniForm>(std::move(v));
         if (zobrazit) {
@@ -76,10 +81,25 @@ protected:
         okno.reset();
         return Otevri(zobrazit);
     }
+    // A fake wizard: the row that lends the window's "new" command its form.
+    static std::vector<TPrikaz> Pruvodce(std::function<void()> otevri) {
+        TPrikaz r;
+        r.Jmeno = "MS_novy";
+        r.Menu = "MSoubor";
+        r.Otevri = [otevri = std::move(otevri)](const TKontextDialogu&) { otevri(); };
+        return {r};
+    }
     QAction& A(const char* jmeno) {
         QAction* a = okno->Akce(jmeno);
         EXPECT_NE(a, nullptr) << jmeno;
         return *a;
+    }
+    // The toolbar's button of a command (it shares the menu's action).
+    QToolButton& Tlacitko(const char* jmeno) {
+        auto* lista = okno->findChild<QToolBar*>("Toolbar1");
+        auto* b = lista ? qobject_cast<QToolButton*>(lista->widgetForAction(&A(jmeno))) : nullptr;
+        EXPECT_NE(b, nullptr) << jmeno;
+        return *b;
     }
     // Waits (spinning the event loop) until the search's worker has returned
     // and the window has carried out all it asked for.

@@ -3,9 +3,9 @@
 #include <QPushButton>
 #include <QTextBrowser>
 
-#include "dialogs/napoveda.h"
-#include "dialogs/o_programu.h"
-#include "dialogs/uvod.h"
+#include "ui/napoveda.h"
+#include "ui/o_programu.h"
+#include "ui/uvod.h"
 #include "okno_fixture.h"
 
 namespace tabulon::testy {
@@ -51,7 +51,7 @@ TEST_F(OknoTest, OProgramuSeZavreEscAJeUprostredOkna) {
 TEST_F(OknoTest, NapovedaJedinymOknemSCeskymTextem) {
     Otevri();
     A("MH_napov").trigger();
-    A("HelpBtn").trigger();
+    A("MH_napov").trigger();
     const auto okna = okno->findChildren<THelpForm*>();
     ASSERT_EQ(okna.size(), 1);
     THelpForm* h = okna[0];

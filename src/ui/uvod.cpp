@@ -1,4 +1,4 @@
-#include "dialogs/uvod.h"
+#include "ui/uvod.h"
 
 #include <QGuiApplication>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "dialogs/o_programu.h"
+#include "ui/o_programu.h"
 
 #include <QDesktopServices>
 #include <QKeyEvent>
@@ -7,8 +7,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "dialogs/uvod.h"
 #include "model/verze.h"
+#include "ui/uvod.h"
 #include "ui/qt_rozhrani.h"
 #include "ui/titulek.h"
 

@@ -1,4 +1,4 @@
-#include "dialogs/napoveda.h"
+#include "ui/napoveda.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
