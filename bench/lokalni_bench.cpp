@@ -140,47 +140,28 @@ struct TVysledek {
     int kolize = 0;            // left at the end, when not solved
 };
 
-class TTichyPozorovatel final : public IPozorovatelBehu {
+// Notes when the first clash-free timetable is drawn: it reads the channel
+// on the worker at each wake-up, so the time is that of the post.
+class TTichyPozorovatel {
 public:
-    void UkazPrubeh(int) override {}
-    void UkazStav(const std::string&) override {}
-    void UkazChybu(const std::string&) override {}
-    void ZobrazPrvniho(const TJedinec& j) override {
-        if (j.Tezke == 0 && !bezKolizi) {
-            bezKolizi = true;
-            cas = Hodiny::now();
-        }
+    TTichyPozorovatel() {
+        kanal.NastavBudik([this] {
+            if (!kanal.Vyber(davka_)) return;
+            davka_.ProKazdy([this](const TZaznamBehu& z) {
+                if (z.Druh == THlaseni::Prvni && z.Jedinec->Tezke == 0 && !bezKolizi) {
+                    bezKolizi = true;
+                    cas = Hodiny::now();
+                }
+            });
+        });
     }
-    void ZobrazNejlepsiho(const TJedinec&) override {}
-    void UkazInfo() override {}
-    void NastavKlid() override {}
+    TKanalBehu kanal{TRezimKanalu::Posledni};
     bool bezKolizi = false;
     Hodiny::time_point cas;
-};
 
-// The local search directly: to the first clash-free timetable, then the
-// annealing over the driver's budget (250 generations of moves) or a time budget.
-TVysledek Lokalni(TSkola& s, int seminko, double sekundMekke) {
-    const TKontextGA& k = *s.Uloha->k;
-    TNahoda r(static_cast<std::uint64_t>(seminko));
-    TLokalniHledani h(k, r);
-    TJedinec j;
-    SestavJedince(j, k);
-    TVysledek v;
-    std::int64_t rozpocet = 250 * kTahuNaGeneraci;
-    if (sekundMekke > 0) rozpocet = static_cast<std::int64_t>(sekundMekke * 2.0e6);
-    const auto zac = Hodiny::now();
-    h.Zacni(j.Rozvrh, rozpocet);
-    h.Hledej(rozpocet);
-    v.msDoBezKolizi = Ms(Hodiny::now() - zac);
-    v.vyreseno = h.NejKolize() == 0;
-    while (h.Faze() != FazeLokalni::Hotovo) h.Hledej(rozpocet);
-    v.msCelkem = Ms(Hodiny::now() - zac);
-    v.tahu = h.Tahu();
-    v.lehke = v.vyreseno ? h.NejLehke() : -1;
-    v.kolize = h.NejKolize();
-    return v;
-}
+private:
+    TDavkaBehu davka_;
+};
 
 // The genetic algorithm, or the local search, through the run driver, as
 // Start runs it.
@@ -194,7 +175,7 @@ TVysledek PresBeh(TSkola& s, int seminko, bool lokalni = false) {
     TVysledek v;
     const auto zac = Hodiny::now();
     {
-        TGA ga(u.d, n, u.p, o, nullptr, TVolbyHledani{static_cast<std::uint64_t>(seminko), true});
+        TGA ga(u.d, n, u.p, o.kanal, nullptr, TVolbyHledani{static_cast<std::uint64_t>(seminko)});
         ga.CekejNaKonec();
         v.msCelkem = Ms(Hodiny::now() - zac);
         v.vyreseno = ga.Nejlepsi().Tezke == 0;

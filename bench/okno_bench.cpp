@@ -36,17 +36,24 @@ testy::TUloha& Uloha() {
     return *u;
 }
 
-// What tabulon-cli solve gives the search: counts, nothing drawn.
-class TTichy final : public IPozorovatelBehu {
+// What tabulon-cli solve gives the search: a channel read on another
+// thread, nothing drawn; the status texts are counted.
+class TTichy {
 public:
+    TKanalBehu kanal{TRezimKanalu::Vse};
     int Zlepseni = 0;
-    void UkazPrubeh(int) override {}
-    void UkazStav(const std::string&) override { ++Zlepseni; }
-    void UkazChybu(const std::string&) override {}
-    void ZobrazPrvniho(const TJedinec&) override {}
-    void ZobrazNejlepsiho(const TJedinec&) override {}
-    void UkazInfo() override {}
-    void NastavKlid() override {}
+    void Cti() {
+        for (;;) {
+            kanal.Cekej();
+            const bool uzavren = kanal.Uzavren();
+            if (kanal.Vyber(davka_))
+                davka_.ProKazdy([this](const TZaznamBehu& z) { Zlepseni += z.Druh == THlaseni::Stav; });
+            if (uzavren) return;
+        }
+    }
+
+private:
+    TDavkaBehu davka_;
 };
 
 void BM_HledaniJakoCli(benchmark::State& state) {
@@ -58,7 +65,8 @@ void BM_HledaniJakoCli(benchmark::State& state) {
     int fit = 0;
     for (auto _ : state) {
         TTichy t;
-        TGA ga(u.d, n, u.p, t, nullptr, TVolbyHledani{kSeminko, true});
+        TGA ga(u.d, n, u.p, t.kanal, nullptr, TVolbyHledani{kSeminko});
+        t.Cti();
         ga.CekejNaKonec();
         fit = ga.Nejlepsi().Fit;
         zlepseni = t.Zlepseni;
@@ -89,12 +97,12 @@ void BM_HledaniVOkne(benchmark::State& state) {
     (void)QTest::qWaitForWindowExposed(&okno);
     for (auto _ : state) {
         okno.StartBtnClick();
-        // The program's own event loop: it wakes at once for each call of the
-        // worker (QTest::qWaitFor would sleep between its looks).
+        // The program's own event loop: it wakes at once for each wake-up of
+        // the bridge (QTest::qWaitFor would sleep between its looks).
         QEventLoop smycka;
         QTimer hlidac;
         QObject::connect(&hlidac, &QTimer::timeout, &smycka, [&] {
-            if (okno.Rizeni().Ga() && okno.Rizeni().Ga()->Skonceno()) smycka.quit();
+            if (okno.Rizeni().Ga() && okno.Rizeni().Dobehlo()) smycka.quit();
         });
         hlidac.start(5);
         smycka.exec();

@@ -70,10 +70,9 @@ TVysledek TData::NactiVstup(const std::string& jmeno) {
     return PriponaSouboru(jmeno) == ".ini" ? NactiIni(jmeno) : NactiDat(jmeno);
 }
 
-TVysledek TData::UlozVstup(const std::string& jmeno, TOddily oddily, const std::function<void()>& poTride,
-                           TFunkceZapisu zapis) {
+TVysledek TData::UlozVstup(const std::string& jmeno, TOddily oddily, TFunkceZapisu zapis) {
     Vstup.Verze.Nastav("3.1");
-    TVysledek v = PriponaSouboru(jmeno) == ".ini" ? UlozIni(jmeno, oddily, poTride, zapis) : UlozDat(jmeno, zapis);
+    TVysledek v = PriponaSouboru(jmeno) == ".ini" ? UlozIni(jmeno, oddily, zapis) : UlozDat(jmeno, zapis);
     if (v) VstupUlozen = true;
     return v;
 }

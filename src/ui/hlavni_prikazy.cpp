@@ -75,14 +75,12 @@ void THlavniForm::ObnovTabulky() {
 
 void THlavniForm::ZobrazJedince(const TJedinec& j) {
     rozvrhy_.ZobrazRozvrhy(j.Rozvrh, *data_, nastaveni_, stav_);
-    rizeni_->NastavTabulkyPrazdne(stav_.TabulkyPrazdne);
     ZrusPoznamkuUpravy();
     ObnovTabulky();
 }
 
 void THlavniForm::SmazVse() {
     rozvrhy_.SmazRozvrhyVse(*data_, stav_);
-    rizeni_->NastavTabulkyPrazdne(stav_.TabulkyPrazdne);
     ZrusPoznamkuUpravy();
     ObnovTabulky();
 }
@@ -101,7 +99,6 @@ void THlavniForm::ZrusPoznamkuUpravy() {
 
 void THlavniForm::SmazTela() {
     rozvrhy_.SmazRozvrhy(stav_);
-    rizeni_->NastavTabulkyPrazdne(stav_.TabulkyPrazdne);
     ObnovTabulky();
 }
 
@@ -232,7 +229,6 @@ void THlavniForm::OtevriVystupBtnClick() {
         ZrusPoznamkuUpravy();
         ObnovTabulky();
     }
-    rizeni_->NastavTabulkyPrazdne(stav_.TabulkyPrazdne);
 }
 
 void THlavniForm::MS_ulozvystupClick() {

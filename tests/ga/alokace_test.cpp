@@ -88,26 +88,31 @@ TEST(Generace, AllocatesNothing) {
 }
 
 #if TABULON_POCITAT_ALOKACE
-// Counts from the first generation's progress to the end of the run series;
-// records nothing that would allocate.
-class TPocitadloBehu final : public IPozorovatelBehu {
+// Counts from the first generation's progress to the end of the run series.
+// It reads the channel on the worker itself, at each wake-up, so it sees
+// each report as it is posted, and records nothing that would allocate.
+class TPocitadloBehu {
 public:
-    std::atomic<int> zlepseni{0};
-    void UkazPrubeh(int) override {
-        if (!zacato_) {
-            zacato_ = true;
-            g_alokaci = 0;
-            g_pocitat = true;
-        }
+    TPocitadloBehu() {
+        kanal.NastavBudik([this] { Cti(); });
     }
-    void UkazStav(const std::string&) override {}
-    void UkazChybu(const std::string&) override {}
-    void ZobrazPrvniho(const TJedinec&) override { ++zlepseni; }
-    void ZobrazNejlepsiho(const TJedinec&) override {}
-    void UkazInfo() override {}
-    void NastavKlid() override { g_pocitat = false; }
+    TKanalBehu kanal{TRezimKanalu::Posledni};
+    std::atomic<int> zlepseni{0};
 
 private:
+    void Cti() {
+        if (!kanal.Vyber(davka_)) return;
+        davka_.ProKazdy([this](const TZaznamBehu& z) {
+            if (z.Druh == THlaseni::Prubeh && !zacato_) {
+                zacato_ = true;
+                g_alokaci = 0;
+                g_pocitat = true;
+            }
+            if (z.Druh == THlaseni::Prvni) ++zlepseni;
+            if (z.Druh == THlaseni::Klid) g_pocitat = false;
+        });
+    }
+    TDavkaBehu davka_;
     bool zacato_ = false;
 };
 #endif
@@ -128,7 +133,7 @@ TEST(Generace, TheRunsGenerationLoopAllocatesNothing) {
         TPocitadloBehu o;
         TTest test;
         {
-            TGA ga(u->d, u->n, u->p, o, &test, TVolbyHledani{3, true});
+            TGA ga(u->d, u->n, u->p, o.kanal, &test, TVolbyHledani{3});
             ga.CekejNaKonec();
         }
         EXPECT_GT(o.zlepseni.load(), 0) << lokalni;

@@ -28,7 +28,7 @@ TPrubehHledani Hledej(TUloha& u, std::uint64_t seminko) {
     TTest test;
     TPrubehHledani v;
     {
-        TGA ga(u.d, u.n, u.p, o, &test, TVolbyHledani{seminko, true});
+        TGA ga(u.d, u.n, u.p, o, &test, TVolbyHledani{seminko});
         ga.CekejNaKonec();
         v.nejlepsi = ga.Nejlepsi();
     }
@@ -77,7 +77,7 @@ TEST(BehGARealny, ProgressAndGenerationCounterMoveThroughEveryRunOfBothEngines) 
         n.PrubehReseni = false;
         TZapisovac o;
         {
-            TGA ga(u->d, n, u->p, o, nullptr, TVolbyHledani{5, true, false, std::chrono::milliseconds(0)});
+            TGA ga(u->d, n, u->p, o, nullptr, TVolbyHledani{5, false, std::chrono::milliseconds(0)});
             ga.CekejNaKonec();
         }
         std::vector<int> prubeh;
@@ -130,7 +130,7 @@ TEST(BehGARealny, TheCallersObjectsMayChangeAndGoWhileTheSearchRuns) {
     auto u = uloha();
     TZapisovac o;
     TTest test;
-    TGA ga(u->d, u->n, u->p, o, &test, TVolbyHledani{7, true});
+    TGA ga(u->d, u->n, u->p, o, &test, TVolbyHledani{7});
     u->d.NovaData();
     u->d.Vstup.PocOpak = 255;
     u->d.Vstup.PocCyklu = 10000;

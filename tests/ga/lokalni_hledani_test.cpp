@@ -168,7 +168,7 @@ std::unique_ptr<TUloha> Ctverec() {
 TJedinec Vyres(TUloha& u, bool lokalni, std::uint64_t seminko, TZapisovac& o, bool konecBezKolizi = false) {
     TNastaveni n = u.n;
     n.LokalniHledani = lokalni;
-    TGA ga(u.d, n, u.p, o, nullptr, TVolbyHledani{seminko, true, konecBezKolizi});
+    TGA ga(u.d, n, u.p, o, nullptr, TVolbyHledani{seminko, konecBezKolizi});
     ga.CekejNaKonec();
     return ga.Nejlepsi();
 }
@@ -244,7 +244,7 @@ TEST(BehGALokalni, PauseParksTheSearchWithAValidBestAndStartResumesIt) {
     TNastaveni n = u->n;
     n.LokalniHledani = true;
     TZapisovac o;
-    TGA ga(u->d, n, u->p, o, nullptr, TVolbyHledani{1, true});
+    TGA ga(u->d, n, u->p, o, nullptr, TVolbyHledani{1});
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     ASSERT_TRUE(ga.Pauza());
     EXPECT_TRUE(ga.Zaparkovano());
@@ -273,7 +273,7 @@ TEST(BehGALokalni, RestartRunsTheRunAgainUnderItsNumber) {
     n.LokalniHledani = true;
     n.ZobrazitInfo = false;
     TZapisovac o;
-    TGA ga(u->d, n, u->p, o, nullptr, TVolbyHledani{2, true});
+    TGA ga(u->d, n, u->p, o, nullptr, TVolbyHledani{2});
     // Waits for what the search reports, not for a time: a slow build
     // (sanitizers, a loaded machine) must not change what is checked.
     const auto pocetStavu = [&o](const auto& podminka) {

@@ -31,18 +31,21 @@ std::string ObedyJakoPrazdne(std::string stranka) {
 }
 
 // The window's part in a search: every drawing goes into its grids, the
-// status texts into its status bar.
-class OknoBehu final : public IPozorovatelBehu {
+// status texts into its status bar. It keeps every report and reads them
+// when asked.
+class OknoBehu final {
 public:
     OknoBehu(TData& d, const TNastaveni& n, TStavProgramu& stav) : d_(d), n_(n), stav_(stav) {}
-    void UkazPrubeh(int) override {}
-    void UkazStav(const std::string& s) override { Okno.NastavStav(s); }
-    void UkazChybu(const std::string&) override {}
-    void ZobrazPrvniho(const TJedinec& j) override { Rozvrhy.ZobrazRozvrhy(j.Rozvrh, d_, n_, stav_); }
-    void ZobrazNejlepsiho(const TJedinec& j) override { Rozvrhy.ZobrazRozvrhy(j.Rozvrh, d_, n_, stav_); }
-    void UkazInfo() override {}
-    void NastavKlid() override {}
+    void Cti() {
+        if (!Kanal.Vyber(davka_)) return;
+        davka_.ProKazdy([this](const TZaznamBehu& z) {
+            if (z.Druh == THlaseni::Stav) Okno.NastavStav(*z.Text);
+            if (z.Druh == THlaseni::Prvni || z.Druh == THlaseni::Nejlepsi)
+                Rozvrhy.ZobrazRozvrhy(z.Jedinec->Rozvrh, d_, n_, stav_);
+        });
+    }
 
+    TKanalBehu Kanal{TRezimKanalu::Vse};
     TRozvrhy Rozvrhy;
     TFalesneOkno Okno;
 
@@ -50,6 +53,7 @@ private:
     TData& d_;
     const TNastaveni& n_;
     TStavProgramu& stav_;
+    TDavkaBehu davka_;
 };
 
 TEST(ResenyVzor, DrawnAsTheWindowDrawsItAndReadBackFromItsFile) {
@@ -68,8 +72,9 @@ TEST(ResenyVzor, DrawnAsTheWindowDrawsItAndReadBackFromItsFile) {
         TStavProgramu stav;
         OknoBehu okno(d, n, stav);
         {
-            TGA ga(d, n, p, okno, nullptr, TVolbyHledani{5, true});
+            TGA ga(d, n, p, okno.Kanal, nullptr, TVolbyHledani{5});
             ga.CekejNaKonec();
+            okno.Cti();
             ASSERT_EQ(ga.Chyba(), "");
             // The window's grids after many drawings are those of one
             // drawing of the best into cleared grids.
