@@ -1,8 +1,8 @@
 // The window's run control and its bridge under stress: random sequences of
 // the window's commands (start, pause, resume, restart, stop, closing, the
 // display switches, a dropped drawing) with random timing, the GUI thread's
-// event loop serving the search in between. Every call must reach the
-// window's observer on the GUI thread, in a legal order, and none after the
+// event loop reading the search's channel in between. Every report must
+// reach the window on the GUI thread, in a legal order, and none after the
 // command that ended the search has returned. Run in the ThreadSanitizer
 // pass too; a watchdog fails the run instead of letting a deadlock hang it.
 #include <QCoreApplication>
@@ -15,9 +15,9 @@
 #include <chrono>
 #include <random>
 
-#include "pozorovatele.h"
 #include "stres.h"
 #include "ui/rizeni_behu.h"
+#include "zapisovac_okna.h"
 
 namespace tabulon::testy {
 namespace {
@@ -59,7 +59,7 @@ std::string VysledekZastaveni(const std::vector<std::string>& z) {
 TEST(BehGAMostStres, RandomWindowCommandsKeepTheObserversOrderOnTheGuiThread) {
     auto uloha = UlohaStresu();
 
-    TZapisovac okno;
+    TZapisovacOkna okno;
     std::atomic<int> ciziVlakno{0};
     QThread* gui = QCoreApplication::instance()->thread();
     okno.PoVolani = [&](const std::string&) {
@@ -94,7 +94,6 @@ TEST(BehGAMostStres, RandomWindowCommandsKeepTheObserversOrderOnTheGuiThread) {
 
     for (int i = 0; i < PocetSekvenci(600); ++i) {
         NahodnyBeh(*uloha, nahodne);
-        stav.TabulkyPrazdne = nahodne(0, 1) == 1;
         rizeni.Priprava() = uloha->p;
         rizeni.NastavSeminko(static_cast<std::uint64_t>(i));
 

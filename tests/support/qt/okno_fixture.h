@@ -82,14 +82,9 @@ protected:
         return *a;
     }
     // Waits (spinning the event loop) until the search's worker has returned
-    // and the window has carried out all it asked for.
+    // and the window has been shown all it reported.
     bool CekejNaKonec(int ms = 60000) {
-        return QTest::qWaitFor(
-            [this] {
-                const TGA* ga = okno->Rizeni().Ga();
-                return ga == nullptr || ga->Skonceno();
-            },
-            ms);
+        return QTest::qWaitFor([this] { return okno->Rizeni().Dobehlo(); }, ms);
     }
     void Bez(bool TNastaveni::*pole) {
         okno->Nastaveni().*pole = false;
