@@ -169,7 +169,7 @@ TVysledek PresBeh(TSkola& s, int seminko, bool lokalni = false) {
     testy::TUloha& u = *s.Uloha;
     TNastaveni n = u.n;
     n.LokalniHledani = lokalni;
-    n.PrubehReseni = true;  // every improvement reaches the observer
+    n.PrubehReseni = true;  // every improvement is posted
     n.ZobrazitInfo = false;
     TTichyPozorovatel o;
     TVysledek v;

@@ -1,5 +1,5 @@
 // The search in the window against the same search as tabulon-cli solve runs
-// it (no drawing, an observer that only prints), on a problem at the limits
+// it (no drawing, a reader that only counts), on a problem at the limits
 // (25 classes, 7 x 14, 50 teachers), with the same seed. The window draws
 // every improvement into both grids ("Zobrazovat průběh řešení" on) while
 // its grids are shown; the ratio of the two times is the cost of the window.
@@ -14,6 +14,7 @@
 #include "ga/ga.h"
 #include "ulohy.h"
 #include "ui/hlavni_form.h"
+#include "parametry_ga.h"
 
 namespace tabulon {
 namespace {
@@ -25,11 +26,8 @@ testy::TUloha& Uloha() {
         auto x = testy::NahodnaUloha({.Skupin = 7, .Trid = 25, .Ucitelu = 50, .Dnu = 7, .Hodin = 14,
                                       .RuzneOkna = false, .VolnaProcenta = 10},
                                      2026);
-        x->d.Vstup.PocOpak = 1;
-        x->d.Vstup.PocJed = 300;
-        x->d.Vstup.PocElit = 1;
-        x->d.Vstup.PocCyklu = 150;
-        x->d.Vstup.PrerusitPo = 10000;  // every generation runs: equal work on both sides
+        // PrerusitPo 10000: every generation runs, equal work on both sides
+        TParametryGA{}.Behu(1).Jedincu(300).Elit(1).Generaci(150).PrerusitPo(10000).Nastav(x->d.Vstup);
         x->Hotovo(2026);
         return x;
     }();

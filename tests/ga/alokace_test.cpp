@@ -15,6 +15,7 @@
 #include "ga/konstrukce.h"
 #include "ga/mutace.h"
 #include "ga/populace.h"
+#include "parametry_ga.h"
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 #define TABULON_POCITAT_ALOKACE 0
@@ -62,8 +63,7 @@ TEST(Generace, AllocatesNothing) {
     GTEST_SKIP() << "allocation counting is off under sanitizers";
 #else
     auto u = NahodnaUloha({.Skupin = 7, .Trid = 25, .Ucitelu = 50, .Dnu = 7, .Hodin = 14}, 2);
-    u->d.Vstup.PocJed = 200;
-    u->d.Vstup.PocElit = 3;
+    TParametryGA{}.Jedincu(200).Elit(3).Nastav(u->d.Vstup);
     u->Hotovo(2);
     auto p = std::make_unique<TPopulace>();
     for (int i = 1; i <= u->k->PocJed; ++i) {
@@ -122,10 +122,7 @@ TEST(Generace, TheRunsGenerationLoopAllocatesNothing) {
     GTEST_SKIP() << "allocation counting is off under sanitizers";
 #else
     auto u = NahodnaUloha({.Trid = 10, .Ucitelu = 14}, 5);
-    u->d.Vstup.PocOpak = 1;
-    u->d.Vstup.PocCyklu = 40;
-    u->d.Vstup.PocJed = 60;
-    u->d.Vstup.PrerusitPo = 0;
+    TParametryGA{}.Behu(1).Generaci(40).Jedincu(60).PrerusitPo(0).Nastav(u->d.Vstup);
     u->Hotovo(5);
     u->n.PrubehReseni = true;  // every improvement is drawn and reported
     for (const bool lokalni : {false, true}) {  // either method

@@ -17,6 +17,7 @@
 
 #include "ga/stavove_texty.h"
 #include "ga_skript.h"
+#include "parametry_ga.h"
 
 namespace tabulon::testy {
 namespace {
@@ -30,10 +31,7 @@ class BehGA : public ::testing::Test {
 protected:
     BehGA() : motorVlastni_(std::make_unique<TSkriptMotor>()), motor(*motorVlastni_) {
         auto& v = d.Vstup;
-        v.PocOpak = 1;
-        v.PocCyklu = 3;
-        v.PocJed = 4;
-        v.PrerusitPo = 0;
+        TParametryGA{}.Behu(1).Generaci(3).Jedincu(4).PrerusitPo(0).Nastav(v);
     }
 
     TGA& Spust(TKanalBehu& kanal) {
@@ -88,8 +86,7 @@ TEST_F(BehGA, CallsComeInTheRunsOrderAndTheBestOfAllRunsIsShownAtTheEnd) {
 // The progress bar covers the whole search, and asked for it, the status
 // counts every generation, not only the improving ones.
 TEST_F(BehGA, ProgressCoversAllRunsAndTheStatusCountsEveryGeneration) {
-    d.Vstup.PocOpak = 2;
-    d.Vstup.PocCyklu = 4;
+    TParametryGA{}.Behu(2).Generaci(4).Nastav(d.Vstup);
     n.PrubehReseni = false;
     n.ZobrazitInfo = false;
     PocitejGenerace([this](TPopulace& p, TStavGenerace& s, int beh, int g) {
@@ -137,8 +134,7 @@ class Zastaveni : public BehGA, public ::testing::WithParamInterface<TPripadZast
 
 TEST_P(Zastaveni, ARunEndsAfterPrerusitPoGenerationsWithoutImprovement) {
     const auto& c = GetParam();
-    d.Vstup.PocCyklu = static_cast<std::uint16_t>(c.pocCyklu);
-    d.Vstup.PrerusitPo = static_cast<std::uint16_t>(c.prerusitPo);
+    TParametryGA{}.Generaci(c.pocCyklu).PrerusitPo(c.prerusitPo).Nastav(d.Vstup);
     PocitejGenerace([this, c](TPopulace& p, TStavGenerace& s, int, int g) {
         if (std::find(c.zlepseni.begin(), c.zlepseni.end(), g) != c.zlepseni.end())
             motor.Zlepsi(p, s, static_cast<std::uint16_t>(3000 - g), 2000);
@@ -159,8 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TPripadZastaveni{30, 1, {1}, 1}));
 
 TEST_F(BehGA, APerfectCandidateEndsTheSearchAfterItsGeneration) {
-    d.Vstup.PocOpak = 5;
-    d.Vstup.PocCyklu = 100;
+    TParametryGA{}.Behu(5).Generaci(100).Nastav(d.Vstup);
     PocitejGenerace([this](TPopulace& p, TStavGenerace& s, int, int g) {
         if (g == 7) motor.Zlepsi(p, s, 0, 0);
     });
@@ -173,9 +168,7 @@ TEST_F(BehGA, APerfectCandidateEndsTheSearchAfterItsGeneration) {
 }
 
 TEST_F(BehGA, AllTwoHundredFiftyFiveRunsAreRun) {
-    d.Vstup.PocOpak = 255;
-    d.Vstup.PocCyklu = 1;
-    d.Vstup.PocJed = 1;
+    TParametryGA{}.Behu(255).Generaci(1).Jedincu(1).Nastav(d.Vstup);
     PocitejGenerace();
     Spust().CekejNaKonec();
     EXPECT_EQ(generaciBehu.size(), 255u);
@@ -279,8 +272,7 @@ TEST_F(BehGA, FailedCandidatesAfterTheFirstAreCopiesOfTheirPredecessor) {
 // In a later run, individual 1 used to be rebuilt until it succeeded: an
 // endless loop when it never does. It now falls back to the previous best.
 TEST_F(BehGA, ALaterRunWhoseFirstCandidateNeverBuildsDoesNotHang) {
-    d.Vstup.PocOpak = 2;
-    d.Vstup.PocJed = 3;
+    TParametryGA{}.Behu(2).Jedincu(3).Nastav(d.Vstup);
     constexpr int poBehu1 = 1 + 3;  // Nejlepsi + run 1's population
     motor.Selze = [](int k) { return k > poBehu1; };
     PocitejGenerace([this](TPopulace& p, TStavGenerace& s, int beh, int g) {
@@ -298,8 +290,7 @@ TEST_F(BehGA, ALaterRunWhoseFirstCandidateNeverBuildsDoesNotHang) {
 }
 
 TEST_F(BehGA, ALaterRunRetriesItsFirstCandidateUntilOneBuilds) {
-    d.Vstup.PocOpak = 2;
-    d.Vstup.PocJed = 2;
+    TParametryGA{}.Behu(2).Jedincu(2).Nastav(d.Vstup);
     motor.Selze = [](int k) { return k >= 4 && k < 10; };  // run 2: 6 failures, then success
     PocitejGenerace([](TPopulace& p, TStavGenerace&, int beh, int g) {
         if (beh == 2 && g == 1) {
@@ -312,8 +303,7 @@ TEST_F(BehGA, ALaterRunRetriesItsFirstCandidateUntilOneBuilds) {
 
 // Prumery holds 1001 generations; a run may have 10000.
 TEST_F(BehGA, TheAveragesOfALongRunStopAtTheEndOfTheTable) {
-    d.Vstup.PocCyklu = 1500;
-    d.Vstup.PocJed = 4;
+    TParametryGA{}.Generaci(1500).Jedincu(4).Nastav(d.Vstup);
     PocitejGenerace([](TPopulace&, TStavGenerace& s, int, int g) { s.Soucet = 4 * g + 2; });
     Spust().CekejNaKonec();
     EXPECT_EQ(test.Prumery[0], kMaxPrumeru);
@@ -421,8 +411,7 @@ TEST_F(BehGA, StopOfAPausedSearchEndsItWithoutAnotherStepOrCall) {
 }
 
 TEST_F(BehGA, StopOfARunningSearchFinishesTheGenerationAndTheEndOfRun) {
-    d.Vstup.PocOpak = 5;
-    d.Vstup.PocCyklu = 10000;
+    TParametryGA{}.Behu(5).Generaci(10000).Nastav(d.Vstup);
     TZnameni gen3, pokracuj;
     PocitejGenerace([&](TPopulace& p, TStavGenerace& s, int beh, int g) {
         if (g == 2) motor.Zlepsi(p, s, 40, 0);
@@ -462,8 +451,7 @@ TEST_F(BehGA, PauseAndStopOfAFinishedSearchChangeNothing) {
 }
 
 TEST_F(BehGA, RestartRepeatsTheRunUnderItsNumber) {
-    d.Vstup.PocOpak = 3;
-    d.Vstup.PocCyklu = 20;
+    TParametryGA{}.Behu(3).Generaci(20).Nastav(d.Vstup);
     TGA* gaUk = nullptr;
     TZnameni beh3gen2;
     TZnameni pokracuj;
@@ -489,8 +477,7 @@ TEST_F(BehGA, RestartRepeatsTheRunUnderItsNumber) {
 }
 
 TEST_F(BehGA, RestartWhilePausedHappensAfterResuming) {
-    d.Vstup.PocOpak = 1;
-    d.Vstup.PocCyklu = 30;
+    TParametryGA{}.Behu(1).Generaci(30).Nastav(d.Vstup);
     TZnameni gen4, pokracuj;
     PocitejGenerace([&](TPopulace&, TStavGenerace&, int beh, int g) {
         if (beh == 1 && g == 4) {
@@ -510,8 +497,7 @@ TEST_F(BehGA, RestartWhilePausedHappensAfterResuming) {
 }
 
 TEST_F(BehGA, StopOfAPausedSearchMayTakeTheBetterCurrentBest) {
-    d.Vstup.PocOpak = 2;
-    d.Vstup.PocCyklu = 1000;
+    TParametryGA{}.Behu(2).Generaci(1000).Nastav(d.Vstup);
     TZnameni beh2, pokracuj;
     PocitejGenerace([&](TPopulace& p, TStavGenerace& s, int beh, int g) {
         if (beh == 1 && g == 1) motor.Zlepsi(p, s, 300, 100);
@@ -634,8 +620,7 @@ class CekaniBezCteni : public BehGA, public ::testing::WithParamInterface<TPripa
 TEST_P(CekaniBezCteni, TheWorkerIsNeverHeldByAReaderThatDoesNotRead) {
     const auto& c = GetParam();
     // A long search outlasts its scenario by far: nothing holds its worker.
-    d.Vstup.PocOpak = static_cast<std::uint8_t>(c.pocCyklu > 100 ? 255 : 3);
-    d.Vstup.PocCyklu = static_cast<std::uint16_t>(c.pocCyklu);
+    TParametryGA{}.Behu(c.pocCyklu > 100 ? 255 : 3).Generaci(c.pocCyklu).Nastav(d.Vstup);
     PocitejGenerace([this](TPopulace& p, TStavGenerace& s, int beh, int g) {
         if (g % 2 == 0) motor.Zlepsi(p, s, static_cast<std::uint16_t>(40000 - 100 * (beh % 100) - g / 2), 0);
     });
@@ -685,8 +670,7 @@ INSTANTIATE_TEST_SUITE_P(
 // search posts meanwhile, the end arrives whole and in order after the
 // latest running reports, and nothing is posted after the close.
 TEST_F(BehGA, ALateReaderGetsTheLatestRunningReportsThenTheWholeEndInOrder) {
-    d.Vstup.PocOpak = 2;
-    d.Vstup.PocCyklu = 20;
+    TParametryGA{}.Behu(2).Generaci(20).Nastav(d.Vstup);
     TZnameni gen2, pokracuj;
     PocitejGenerace([&](TPopulace& p, TStavGenerace& s, int beh, int g) {
         if (beh == 1 && g == 2) {
@@ -720,15 +704,20 @@ TEST_F(BehGA, TeardownWithReportsStillQueuedEndsCleanly) {
         SCOPED_TRACE(pauza);
         auto motor2 = std::make_unique<TSkriptMotor>();
         TSkriptMotor& m = *motor2;
-        TZnameni bezi;
+        TZnameni bezi, pokracuj;
         m.NaGeneraci = [&](TPopulace& p, TStavGenerace& s, int g) {
-            m.Zlepsi(p, s, static_cast<std::uint16_t>(4000 - g), 0);
-            if (g == 3) bezi.Dej();
+            m.Zlepsi(p, s, static_cast<std::uint16_t>(4000 + g % 7), 0);
+            if (g == 3) {
+                bezi.Dej();
+                pokracuj.Cekej();
+            }
         };
         d.Vstup.PocCyklu = 10000;
         auto okno = std::make_unique<TZapisovac>(TRezimKanalu::Posledni);
         auto g = std::make_unique<TGA>(d, n, priprava, std::move(motor2), *okno);
         bezi.Cekej();
+        if (pauza) g->PozadejPauzu();
+        pokracuj.Dej();
         if (pauza) {
             ASSERT_TRUE(g->Pauza());
         }
@@ -790,8 +779,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& i) { return std::string(i.param.nazev); });
 
 TEST_F(BehGA, DestroyingARunningOrPausedSearchEndsItsWorker) {
-    d.Vstup.PocCyklu = 10000;
-    d.Vstup.PocOpak = 255;
+    TParametryGA{}.Generaci(10000).Behu(255).Nastav(d.Vstup);
     TZnameni bezi;
     PocitejGenerace([&](TPopulace&, TStavGenerace&, int, int g) {
         if (g == 2) bezi.Dej();

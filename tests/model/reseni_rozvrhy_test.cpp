@@ -14,6 +14,7 @@
 #include "docasna_slozka.h"
 #include "rozvrhy_fixture.h"
 #include "spust_cli.h"
+#include "parametry_ga.h"
 
 namespace tabulon::testy {
 namespace {
@@ -65,8 +66,7 @@ TEST(ResenyVzor, DrawnAsTheWindowDrawsItAndReadBackFromItsFile) {
         n.ZvyraznitKonf = n.ZvyraznitDef = zvyraznit;
         TData d;
         ASSERT_TRUE(d.NactiIni(kVzor).Ok());
-        d.Vstup.PocOpak = 2;
-        d.Vstup.PocCyklu = 15;
+        TParametryGA{}.Behu(2).Generaci(15).Nastav(d.Vstup);
         TPriprava p;
         SpoctiHodinyTrid(d, p);
         TStavProgramu stav;

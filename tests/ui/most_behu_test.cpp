@@ -21,6 +21,7 @@
 #include "ui/rizeni_behu.h"
 #include "ukazka_dat.h"
 #include "zapisovac_okna.h"
+#include "parametry_ga.h"
 
 namespace tabulon::testy {
 namespace {
@@ -111,11 +112,7 @@ struct RizeniBehu : ::testing::Test {
         u->Ucitele(1);
         u->Skupina(1, 1, 1, 1, 2);
         for (int t = 1; t <= 2; ++t) TUloha::Predmet(u->Trida(t, 1), 1, 1, 1, 2);
-        u->d.Vstup.PocOpak = 255;
-        u->d.Vstup.PocCyklu = 10000;
-        u->d.Vstup.PocJed = 6;
-        u->d.Vstup.PocElit = 1;
-        u->d.Vstup.PrerusitPo = 0;
+        TParametryGA{}.Behu(255).Generaci(10000).Jedincu(6).Elit(1).PrerusitPo(0).Nastav(u->d.Vstup);
         u->Hotovo();
         // The run control reads these in place.
         uloha->d = u->d;
@@ -169,8 +166,7 @@ TEST_F(RizeniBehu, BehGAMostNoEventRunsWhileTheGuiThreadWaitsOrSaves) {
 // The window closing after the search has ended but before its end was
 // shown: none of it is shown, then or later.
 TEST_F(RizeniBehu, BehGAMostClosingWithTheEndStillQueuedShowsNothingOfIt) {
-    uloha->d.Vstup.PocOpak = 1;
-    uloha->d.Vstup.PocCyklu = 5;
+    TParametryGA{}.Behu(1).Generaci(5).Nastav(uloha->d.Vstup);
     ASSERT_TRUE(rizeni.Spust());
     // No event runs here, so nothing is shown meanwhile.
     while (!rizeni.Ga()->Skonceno()) std::this_thread::yield();

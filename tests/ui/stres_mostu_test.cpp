@@ -24,7 +24,7 @@ namespace {
 
 using Hodiny = std::chrono::steady_clock;
 
-// What the test itself did, in the observer's record: the calls of one
+// What the test itself did, in the window's record: the calls of one
 // search lie between its "#Start" and its end marker.
 constexpr const char* kStart = "#Start";
 constexpr const char* kZastavPauzy = "#ZastavPauzy";  // Stop of a parked search

@@ -15,6 +15,7 @@
 #include "falesne_rozhrani.h"
 #include "modalni.h"
 #include "ui/hlavni_form.h"
+#include "parametry_ga.h"
 
 namespace tabulon::testy {
 
@@ -61,10 +62,7 @@ protected:
     // are still running when the test acts on them.
     void KratkeHledani(int generaci = 15) {
         auto& v = okno->Data().Vstup;
-        v.PocOpak = 1;
-        v.PocCyklu = static_cast<std::uint16_t>(generaci);
-        v.PrerusitPo = static_cast<std::uint16_t>(generaci);
-        v.PocJed = generaci > 100 ? 300 : 20;
+        TParametryGA{}.Behu(1).Generaci(generaci).PrerusitPo(generaci).Jedincu(generaci > 100 ? 300 : 20).Nastav(v);
         if (v.PocElit > 20) v.PocElit = 2;
     }
     void ZobrazovatInfo() {
