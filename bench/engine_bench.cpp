@@ -31,7 +31,7 @@ testy::TUloha& Uloha() {
             TSkupina& s = x->d.Vstup.Skupina(g);
             s.Penal1 = s.Penal2 = s.Penal3 = s.Penal4 = s.Penal5 = 1;
         }
-        TParametryGA{}.Jedincu(1000).Elit(1).Generaci(250).Krizeni(50).MutHorni(100).MutDolni(25).MutDef(50)
+        testy::TParametryGA{}.Jedincu(1000).Elit(1).Generaci(250).Krizeni(50).MutHorni(100).MutDolni(25).MutDef(50)
             .MutKlasik(5).Nastav(x->d.Vstup);
         x->Hotovo(2026);
         return x;

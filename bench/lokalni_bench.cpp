@@ -163,6 +163,30 @@ private:
     TDavkaBehu davka_;
 };
 
+// The local search directly: to the first clash-free timetable, then the
+// annealing over the driver's budget (250 generations of moves) or a time budget.
+TVysledek Lokalni(TSkola& s, int seminko, double sekundMekke) {
+    const TKontextGA& k = *s.Uloha->k;
+    TNahoda r(static_cast<std::uint64_t>(seminko));
+    TLokalniHledani h(k, r);
+    TJedinec j;
+    SestavJedince(j, k);
+    TVysledek v;
+    std::int64_t rozpocet = 250 * kTahuNaGeneraci;
+    if (sekundMekke > 0) rozpocet = static_cast<std::int64_t>(sekundMekke * 2.0e6);
+    const auto zac = Hodiny::now();
+    h.Zacni(j.Rozvrh, rozpocet);
+    h.Hledej(rozpocet);
+    v.msDoBezKolizi = Ms(Hodiny::now() - zac);
+    v.vyreseno = h.NejKolize() == 0;
+    while (h.Faze() != FazeLokalni::Hotovo) h.Hledej(rozpocet);
+    v.msCelkem = Ms(Hodiny::now() - zac);
+    v.tahu = h.Tahu();
+    v.lehke = v.vyreseno ? h.NejLehke() : -1;
+    v.kolize = h.NejKolize();
+    return v;
+}
+
 // The genetic algorithm, or the local search, through the run driver, as
 // Start runs it.
 TVysledek PresBeh(TSkola& s, int seminko, bool lokalni = false) {

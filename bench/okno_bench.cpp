@@ -27,7 +27,7 @@ testy::TUloha& Uloha() {
                                       .RuzneOkna = false, .VolnaProcenta = 10},
                                      2026);
         // PrerusitPo 10000: every generation runs, equal work on both sides
-        TParametryGA{}.Behu(1).Jedincu(300).Elit(1).Generaci(150).PrerusitPo(10000).Nastav(x->d.Vstup);
+        testy::TParametryGA{}.Behu(1).Jedincu(300).Elit(1).Generaci(150).PrerusitPo(10000).Nastav(x->d.Vstup);
         x->Hotovo(2026);
         return x;
     }();

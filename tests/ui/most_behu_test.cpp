@@ -29,7 +29,7 @@ namespace {
 using ::testing::ElementsAre;
 
 // A bridge over a channel the test posts into itself, as a worker would.
-struct MostBehu : ::testing::Test {
+struct BehGAMost : ::testing::Test {
     TKanalBehu kanal;
     std::vector<std::string> doruceno;
     TMostBehu most{kanal, [this](const TZaznamBehu& z) {
@@ -55,7 +55,7 @@ struct MostBehu : ::testing::Test {
 // Reports posted between two looks of the GUI thread: the window is shown
 // the latest progress, drawing and status, once each; the end then comes
 // whole and in order, without waiting for the next look.
-TEST_F(MostBehu, BehGAMostShowsTheLatestRunningReportsThenTheWholeEnd) {
+TEST_F(BehGAMost, ShowsTheLatestRunningReportsThenTheWholeEnd) {
     for (int i = 1; i <= 100; ++i) {
         kanal.Prubeh(i);
         kanal.Prvni(Jedinec(static_cast<TSkore>(1000 - i)));
@@ -79,7 +79,7 @@ TEST_F(MostBehu, BehGAMostShowsTheLatestRunningReportsThenTheWholeEnd) {
     EXPECT_THAT(doruceno, ElementsAre("Stav s101", "Klid", "Prubeh 0", "Nejlepsi 7", "Stav konec", "Info"));
 }
 
-TEST_F(MostBehu, BehGAMostDropsAWaitingDrawingAndDetachedShowsNothing) {
+TEST_F(BehGAMost, DropsAWaitingDrawingAndDetachedShowsNothing) {
     kanal.Prvni(Jedinec(5));
     kanal.Stav("s");
     kanal.ZahodKresleni();
@@ -94,7 +94,7 @@ TEST_F(MostBehu, BehGAMostDropsAWaitingDrawingAndDetachedShowsNothing) {
 }
 
 // The run control with a real search on a small problem.
-struct RizeniBehu : ::testing::Test {
+struct BehGARizeni : ::testing::Test {
     std::unique_ptr<TUloha> uloha = UlohaStresu();
     TStavProgramu stav;
     TZapisovacOkna okno;
@@ -124,7 +124,7 @@ struct RizeniBehu : ::testing::Test {
 // Waiting for the worker (to park, to end) and saving never let the GUI
 // thread's events run inside a command: a timer due before the command
 // fires only after it has returned.
-TEST_F(RizeniBehu, BehGAMostNoEventRunsWhileTheGuiThreadWaitsOrSaves) {
+TEST_F(BehGARizeni, NoEventRunsWhileTheGuiThreadWaitsOrSaves) {
     Dlouhe();
     bool probehla = false;
     const auto casovac = [&] {
@@ -165,7 +165,7 @@ TEST_F(RizeniBehu, BehGAMostNoEventRunsWhileTheGuiThreadWaitsOrSaves) {
 
 // The window closing after the search has ended but before its end was
 // shown: none of it is shown, then or later.
-TEST_F(RizeniBehu, BehGAMostClosingWithTheEndStillQueuedShowsNothingOfIt) {
+TEST_F(BehGARizeni, ClosingWithTheEndStillQueuedShowsNothingOfIt) {
     TParametryGA{}.Behu(1).Generaci(5).Nastav(uloha->d.Vstup);
     ASSERT_TRUE(rizeni.Spust());
     // No event runs here, so nothing is shown meanwhile.
