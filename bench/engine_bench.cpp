@@ -15,6 +15,7 @@
 #include "ga/populace.h"
 #include "parove.h"
 #include "ulohy.h"
+#include "parametry_ga.h"
 
 namespace tabulon {
 namespace {
@@ -30,14 +31,8 @@ testy::TUloha& Uloha() {
             TSkupina& s = x->d.Vstup.Skupina(g);
             s.Penal1 = s.Penal2 = s.Penal3 = s.Penal4 = s.Penal5 = 1;
         }
-        x->d.Vstup.PocJed = 1000;
-        x->d.Vstup.PocElit = 1;
-        x->d.Vstup.PocCyklu = 250;
-        x->d.Vstup.PrvdKriz = 50;
-        x->d.Vstup.PrvdMutHorni = 100;
-        x->d.Vstup.PrvdMutDolni = 25;
-        x->d.Vstup.PrvdMutDef = 50;
-        x->d.Vstup.PrvdMutKlasik = 5;
+        testy::TParametryGA{}.Jedincu(1000).Elit(1).Generaci(250).Krizeni(50).MutHorni(100).MutDolni(25).MutDef(50)
+            .MutKlasik(5).Nastav(x->d.Vstup);
         x->Hotovo(2026);
         return x;
     }();

@@ -140,22 +140,27 @@ struct TVysledek {
     int kolize = 0;            // left at the end, when not solved
 };
 
-class TTichyPozorovatel final : public IPozorovatelBehu {
+// Notes when the first clash-free timetable is drawn: it reads the channel
+// on the worker at each wake-up, so the time is that of the post.
+class TTichyPozorovatel {
 public:
-    void UkazPrubeh(int) override {}
-    void UkazStav(const std::string&) override {}
-    void UkazChybu(const std::string&) override {}
-    void ZobrazPrvniho(const TJedinec& j) override {
-        if (j.Tezke == 0 && !bezKolizi) {
-            bezKolizi = true;
-            cas = Hodiny::now();
-        }
+    TTichyPozorovatel() {
+        kanal.NastavBudik([this] {
+            if (!kanal.Vyber(davka_)) return;
+            davka_.ProKazdy([this](const TZaznamBehu& z) {
+                if (z.Druh == THlaseni::Prvni && z.Jedinec->Tezke == 0 && !bezKolizi) {
+                    bezKolizi = true;
+                    cas = Hodiny::now();
+                }
+            });
+        });
     }
-    void ZobrazNejlepsiho(const TJedinec&) override {}
-    void UkazInfo() override {}
-    void NastavKlid() override {}
+    TKanalBehu kanal{TRezimKanalu::Posledni};
     bool bezKolizi = false;
     Hodiny::time_point cas;
+
+private:
+    TDavkaBehu davka_;
 };
 
 // The local search directly: to the first clash-free timetable, then the
@@ -188,13 +193,13 @@ TVysledek PresBeh(TSkola& s, int seminko, bool lokalni = false) {
     testy::TUloha& u = *s.Uloha;
     TNastaveni n = u.n;
     n.LokalniHledani = lokalni;
-    n.PrubehReseni = true;  // every improvement reaches the observer
+    n.PrubehReseni = true;  // every improvement is posted
     n.ZobrazitInfo = false;
     TTichyPozorovatel o;
     TVysledek v;
     const auto zac = Hodiny::now();
     {
-        TGA ga(u.d, n, u.p, o, nullptr, TVolbyHledani{static_cast<std::uint64_t>(seminko), true});
+        TGA ga(u.d, n, u.p, o.kanal, nullptr, TVolbyHledani{static_cast<std::uint64_t>(seminko)});
         ga.CekejNaKonec();
         v.msCelkem = Ms(Hodiny::now() - zac);
         v.vyreseno = ga.Nejlepsi().Tezke == 0;

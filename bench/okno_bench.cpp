@@ -1,5 +1,5 @@
 // The search in the window against the same search as tabulon-cli solve runs
-// it (no drawing, an observer that only prints), on a problem at the limits
+// it (no drawing, a reader that only counts), on a problem at the limits
 // (25 classes, 7 x 14, 50 teachers), with the same seed. The window draws
 // every improvement into both grids ("Zobrazovat průběh řešení" on) while
 // its grids are shown; the ratio of the two times is the cost of the window.
@@ -14,6 +14,7 @@
 #include "ga/ga.h"
 #include "ulohy.h"
 #include "ui/hlavni_form.h"
+#include "parametry_ga.h"
 
 namespace tabulon {
 namespace {
@@ -25,28 +26,32 @@ testy::TUloha& Uloha() {
         auto x = testy::NahodnaUloha({.Skupin = 7, .Trid = 25, .Ucitelu = 50, .Dnu = 7, .Hodin = 14,
                                       .RuzneOkna = false, .VolnaProcenta = 10},
                                      2026);
-        x->d.Vstup.PocOpak = 1;
-        x->d.Vstup.PocJed = 300;
-        x->d.Vstup.PocElit = 1;
-        x->d.Vstup.PocCyklu = 150;
-        x->d.Vstup.PrerusitPo = 10000;  // every generation runs: equal work on both sides
+        // PrerusitPo 10000: every generation runs, equal work on both sides
+        testy::TParametryGA{}.Behu(1).Jedincu(300).Elit(1).Generaci(150).PrerusitPo(10000).Nastav(x->d.Vstup);
         x->Hotovo(2026);
         return x;
     }();
     return *u;
 }
 
-// What tabulon-cli solve gives the search: counts, nothing drawn.
-class TTichy final : public IPozorovatelBehu {
+// What tabulon-cli solve gives the search: a channel read on another
+// thread, nothing drawn; the status texts are counted.
+class TTichy {
 public:
+    TKanalBehu kanal{TRezimKanalu::Vse};
     int Zlepseni = 0;
-    void UkazPrubeh(int) override {}
-    void UkazStav(const std::string&) override { ++Zlepseni; }
-    void UkazChybu(const std::string&) override {}
-    void ZobrazPrvniho(const TJedinec&) override {}
-    void ZobrazNejlepsiho(const TJedinec&) override {}
-    void UkazInfo() override {}
-    void NastavKlid() override {}
+    void Cti() {
+        for (;;) {
+            kanal.Cekej();
+            const bool uzavren = kanal.Uzavren();
+            if (kanal.Vyber(davka_))
+                davka_.ProKazdy([this](const TZaznamBehu& z) { Zlepseni += z.Druh == THlaseni::Stav; });
+            if (uzavren) return;
+        }
+    }
+
+private:
+    TDavkaBehu davka_;
 };
 
 void BM_HledaniJakoCli(benchmark::State& state) {
@@ -58,7 +63,8 @@ void BM_HledaniJakoCli(benchmark::State& state) {
     int fit = 0;
     for (auto _ : state) {
         TTichy t;
-        TGA ga(u.d, n, u.p, t, nullptr, TVolbyHledani{kSeminko, true});
+        TGA ga(u.d, n, u.p, t.kanal, nullptr, TVolbyHledani{kSeminko});
+        t.Cti();
         ga.CekejNaKonec();
         fit = ga.Nejlepsi().Fit;
         zlepseni = t.Zlepseni;
@@ -89,12 +95,12 @@ void BM_HledaniVOkne(benchmark::State& state) {
     (void)QTest::qWaitForWindowExposed(&okno);
     for (auto _ : state) {
         okno.StartBtnClick();
-        // The program's own event loop: it wakes at once for each call of the
-        // worker (QTest::qWaitFor would sleep between its looks).
+        // The program's own event loop: it wakes at once for each wake-up of
+        // the bridge (QTest::qWaitFor would sleep between its looks).
         QEventLoop smycka;
         QTimer hlidac;
         QObject::connect(&hlidac, &QTimer::timeout, &smycka, [&] {
-            if (okno.Rizeni().Ga() && okno.Rizeni().Ga()->Skonceno()) smycka.quit();
+            if (okno.Rizeni().Ga() && okno.Rizeni().Dobehlo()) smycka.quit();
         });
         hlidac.start(5);
         smycka.exec();

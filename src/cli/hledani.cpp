@@ -4,10 +4,12 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <optional>
 #include <ostream>
 
 #include "cli/konzole.h"
 #include "ga/ga.h"
+#include "ga/kanal_behu.h"
 #include "ga/stavove_texty.h"
 #include "ga/test_behu.h"
 #include "model/chromozom.h"
@@ -36,36 +38,27 @@ bool CisloVRozsahu(const std::string& volba, const std::string& s, const TPoleVs
     return true;
 }
 
-// The console as the run's observer. The run calls it on its own thread;
-// the console is not touched by anyone else until the run has ended.
-class TKonzole final : public IPozorovatelBehu {
+// The console as the reader of the search's channel, on the main thread
+// while the worker runs.
+class TKonzole {
 public:
     TKonzole(std::ostream& out, std::ostream& err, bool terminal, bool tichy)
         : out_(out), err_(err), terminal_(terminal), tichy_(tichy) {}
 
-    void UkazPrubeh(int procent) override {
-        if (procent == procent_) return;
-        procent_ = procent;
-        if (terminal_) Prekresli();
-    }
-    void UkazStav(const std::string& stav) override {
-        // The end is printed by the caller, once the run is over.
-        if (konec_ || tichy_) return;
-        stav_ = stav;
-        if (terminal_) {
-            Prekresli();
-        } else if (!stav.empty()) {
-            out_ << stav << '\n';
+    void Cti(const TZaznamBehu& z) {
+        switch (z.Druh) {
+            case THlaseni::Prubeh: UkazPrubeh(z.Procent); break;
+            case THlaseni::Stav: UkazStav(*z.Text); break;
+            case THlaseni::Chyba:
+                SmazRadek();
+                err_ << ProKonzoli(*z.Text) << '\n';
+                break;
+            case THlaseni::Klid: konec_ = true; break;
+            case THlaseni::Prvni:
+            case THlaseni::Nejlepsi:
+            case THlaseni::Info: break;
         }
     }
-    void UkazChybu(const std::string& chyba) override {
-        SmazRadek();
-        err_ << ProKonzoli(chyba) << '\n';
-    }
-    void ZobrazPrvniho(const TJedinec&) override {}
-    void ZobrazNejlepsiho(const TJedinec&) override {}
-    void UkazInfo() override {}
-    void NastavKlid() override { konec_ = true; }
 
     void SmazRadek() {
         if (terminal_ && nakresleno_) {
@@ -75,6 +68,21 @@ public:
     }
 
 private:
+    void UkazPrubeh(int procent) {
+        if (procent == procent_) return;
+        procent_ = procent;
+        if (terminal_) Prekresli();
+    }
+    void UkazStav(const std::string& stav) {
+        // The end is printed by the caller, once the run is over.
+        if (konec_ || tichy_) return;
+        stav_ = stav;
+        if (terminal_) {
+            Prekresli();
+        } else if (!stav.empty()) {
+            out_ << stav << '\n';
+        }
+    }
     void Prekresli() {
         if (tichy_ || konec_) return;
         out_ << "\r[" << (procent_ < 10 ? "  " : procent_ < 100 ? " " : "") << std::max(procent_, 0) << " %]"
@@ -194,19 +202,36 @@ TVysledekHledani Hledej(const TVolbySolve& v, const TData& d, const TNastaveni& 
     if (v.Lokalni) nastaveni.LokalniHledani = *v.Lokalni;
 
     TKonzole konzole(out, err, terminal, v.Tichy);
+    // A log gets every status line; a terminal's one line only the latest.
+    TKanalBehu kanal(terminal || v.Tichy ? TRezimKanalu::Posledni : TRezimKanalu::Vse);
+    TDavkaBehu davka;
     TTest test;
     TVysledekHledani vysledek;
     {
-        TGA ga(d, nastaveni, p, konzole, &test, TVolbyHledani{v.Seminko, true, v.KonecBezKolizi});
+        TGA ga(d, nastaveni, p, kanal, &test, TVolbyHledani{v.Seminko, v.KonecBezKolizi});
         if (!ga.Spusteno()) {
             err << ProKonzoli(ga.Chyba()) << '\n';
             vysledek.Kod = kNelzeSestavit;
             return vysledek;
         }
-        if (v.LimitSekund) {
-            const auto limit = std::chrono::duration_cast<std::chrono::milliseconds>(
-                std::chrono::duration<double>(*v.LimitSekund));
-            if (!ga.CekejNaKonec(limit)) ga.Stop();  // as the Stop command of a running search
+        std::optional<std::chrono::steady_clock::time_point> limit;
+        if (v.LimitSekund)
+            limit = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                           std::chrono::duration<double>(*v.LimitSekund));
+        // The worker posts and goes on; this thread prints what it posted.
+        for (;;) {
+            if (limit && std::chrono::steady_clock::now() >= *limit) {
+                ga.PozadejStop();  // as the Stop command of a running search
+                limit.reset();
+            }
+            if (limit)
+                kanal.Cekej(*limit);
+            else
+                kanal.Cekej();
+            // Closed before the take: the take has all there will be.
+            const bool uzavren = kanal.Uzavren();
+            if (kanal.Vyber(davka)) davka.ProKazdy([&konzole](const TZaznamBehu& z) { konzole.Cti(z); });
+            if (uzavren) break;
         }
         ga.CekejNaKonec();
         konzole.SmazRadek();

@@ -35,7 +35,6 @@ public:
     void NastavBanner(const std::string&) override {}
     void NastavStav(const std::string& text) override { stav_ = text; }
     std::string Stav() const override { return stav_; }
-    void ZpracujUdalosti() override {}
 
 private:
     std::string stav_;

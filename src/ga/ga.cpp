@@ -16,42 +16,37 @@ std::uint64_t SeminkoZHodin() {
            static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
-// While the controlling thread waits, it serves the observer this often.
-constexpr auto kKrokCekani = std::chrono::milliseconds(10);
-
 }  // namespace
 
 TVstupHledani::TVstupHledani(const TData& d, const TNastaveni& n, const TPriprava& p)
     : Nastaveni(n), Priprava(p), Data(d) {}
 
-TGA::TGA(const TData& d, const TNastaveni& n, const TPriprava& p, IPozorovatelBehu& pozorovatel,
-         TTest* test, TVolbyHledani volby)
+TGA::TGA(const TData& d, const TNastaveni& n, const TPriprava& p, TKanalBehu& kanal, TTest* test,
+         TVolbyHledani volby)
     : TGA(d, n, p,
           [seminko = volby.Seminko ? *volby.Seminko : SeminkoZHodin()](const TVstupHledani& v) {
               return VytvorMotor(v.Data, v.Nastaveni, v.Priprava, seminko);
           },
-          pozorovatel, test, volby.TabulkyPrazdne, volby.KonecBezKolizi, volby.HlaseniGeneraci) {}
+          kanal, test, volby.KonecBezKolizi, volby.HlaseniGeneraci) {}
 
 TGA::TGA(const TData& d, const TNastaveni& n, const TPriprava& p, std::unique_ptr<IMotorGA> motor,
-         IPozorovatelBehu& pozorovatel, TTest* test, bool tabulkyPrazdne, bool konecBezKolizi,
+         TKanalBehu& kanal, TTest* test, bool konecBezKolizi,
          std::optional<std::chrono::milliseconds> hlaseniGeneraci)
-    : TGA(d, n, p, [&motor](const TVstupHledani&) { return std::move(motor); }, pozorovatel, test,
-          tabulkyPrazdne, konecBezKolizi, hlaseniGeneraci) {}
+    : TGA(d, n, p, [&motor](const TVstupHledani&) { return std::move(motor); }, kanal, test, konecBezKolizi,
+          hlaseniGeneraci) {}
 
-TGA::TGA(const TData& d, const TNastaveni& n, const TPriprava& p, const TVyrobaMotoru& motor,
-         IPozorovatelBehu& pozorovatel, TTest* test, bool tabulkyPrazdne, bool konecBezKolizi,
-         std::optional<std::chrono::milliseconds> hlaseniGeneraci)
+TGA::TGA(const TData& d, const TNastaveni& n, const TPriprava& p, const TVyrobaMotoru& motor, TKanalBehu& kanal,
+         TTest* test, bool konecBezKolizi, std::optional<std::chrono::milliseconds> hlaseniGeneraci)
     : vstup_(d, n, p),
       motor_(motor(vstup_)),
-      pozorovatel_(pozorovatel),
+      kanal_(kanal),
       test_(test),
       konecBezKolizi_(konecBezKolizi),
       hlaseniGeneraci_(hlaseniGeneraci),
       populace_(new TPopulace),  // default-initialised: the selection buffers are written before they are read
       prubehReseni_(vstup_.Nastaveni.PrubehReseni),
       prodleva_(vstup_.Nastaveni.Prodleva),
-      zobrazitInfo_(vstup_.Nastaveni.ZobrazitInfo),
-      tabulkyPrazdne_(tabulkyPrazdne) {
+      zobrazitInfo_(vstup_.Nastaveni.ZobrazitInfo) {
     stav_.reserve(256);  // the status texts fit: no allocation while the runs report
     try {
         vlakno_ = std::thread([this] { Telo(); });
@@ -63,12 +58,15 @@ TGA::TGA(const TData& d, const TNastaveni& n, const TPriprava& p, const TVyrobaM
     }
 }
 
-// A search without a worker: ended before it began, the observer never called.
+// A search without a worker: ended before it began, nothing posted.
 void TGA::Odmitni(const char* text) {
     chyba_ = text;
     dokonceno_.store(true);
-    std::lock_guard z(zamek_);
-    skonceno_ = true;
+    {
+        std::lock_guard z(zamek_);
+        skonceno_ = true;
+    }
+    kanal_.Uzavri();
 }
 
 TGA::~TGA() {
@@ -87,10 +85,11 @@ void TGA::PozadejPauzu() {
     podminka_.notify_all();  // a worker in the display delay parks there
 }
 
-bool TGA::Pauza(const TObsluha& mezitim) {
+bool TGA::Pauza() {
     PozadejPauzu();
-    Cekej([this] { return zaparkovano_ || skonceno_; }, mezitim);
-    std::lock_guard z(zamek_);
+    // The worker never waits for this thread, so it reaches its safe point.
+    std::unique_lock z(zamek_);
+    podminka_.wait(z, [this] { return zaparkovano_ || skonceno_; });
     return zaparkovano_;
 }
 
@@ -126,9 +125,8 @@ void TGA::PozadejStop() {
     podminka_.notify_all();
 }
 
-void TGA::Stop(const TObsluha& mezitim) {
+void TGA::Stop() {
     PozadejStop();
-    Cekej([this] { return skonceno_; }, mezitim);
     if (vlakno_.joinable()) vlakno_.join();
 }
 
@@ -137,32 +135,13 @@ bool TGA::Skonceno() const {
     return skonceno_;
 }
 
-void TGA::CekejNaKonec(const TObsluha& mezitim) {
-    Cekej([this] { return skonceno_; }, mezitim);
+void TGA::CekejNaKonec() {
     if (vlakno_.joinable()) vlakno_.join();
 }
 
-bool TGA::CekejNaKonec(std::chrono::milliseconds doba, const TObsluha& mezitim) {
-    return Cekej([this] { return skonceno_; }, mezitim, Hodiny::now() + doba);
-}
-
-bool TGA::Cekej(const std::function<bool()>& hotovo, const TObsluha& mezitim,
-                std::optional<Hodiny::time_point> termin) {
+bool TGA::CekejNaKonec(std::chrono::milliseconds doba) {
     std::unique_lock z(zamek_);
-    for (;;) {
-        if (hotovo()) return true;
-        // The worker may be blocked in a call handed over to this thread.
-        z.unlock();
-        pozorovatel_.Obsluz();
-        if (mezitim) mezitim();
-        z.lock();
-        auto krok = Hodiny::now() + kKrokCekani;
-        if (termin) {
-            if (Hodiny::now() >= *termin) return hotovo();
-            krok = std::min(krok, *termin);
-        }
-        podminka_.wait_until(z, krok, hotovo);
-    }
+    return podminka_.wait_for(z, doba, [this] { return skonceno_; });
 }
 
 void TGA::NastavZobrazeni(bool prubehReseni, std::int32_t prodleva, bool zobrazitInfo) {
@@ -170,8 +149,6 @@ void TGA::NastavZobrazeni(bool prubehReseni, std::int32_t prodleva, bool zobrazi
     prodleva_.store(prodleva);
     zobrazitInfo_.store(zobrazitInfo);
 }
-
-void TGA::NastavTabulkyPrazdne(bool prazdne) { tabulkyPrazdne_.store(prazdne); }
 
 bool TGA::PrevezmiPrvniho() {
     const TJedinec& prvni = populace_->Populace[1];
@@ -232,10 +209,11 @@ void TGA::Telo() {
         zaparkovano_ = false;
     }
     podminka_.notify_all();
+    kanal_.Uzavri();
 }
 
-// The search cannot go on: it ends as one whose construction failed. The
-// observer may be what failed, so each call to it may throw again.
+// The search cannot go on: it ends as one whose construction failed. Out
+// of memory, each post may fail again.
 void TGA::Selhani(const char* text) noexcept {
     try {
         chyba_ = text;
@@ -245,17 +223,17 @@ void TGA::Selhani(const char* text) noexcept {
     if (!klidHlasen_) {
         klidHlasen_ = true;
         try {
-            pozorovatel_.NastavKlid();
+            kanal_.Klid();
         } catch (...) {
         }
     }
     try {
-        pozorovatel_.UkazChybu(text);
+        kanal_.Chyba(text);
     } catch (...) {
     }
     try {
         stav_.clear();
-        pozorovatel_.UkazStav(stav_);
+        kanal_.Stav(stav_);
     } catch (...) {
     }
 }
@@ -306,7 +284,7 @@ void TGA::Hledej() {
             ++stagnace;
             motor_->Generace(*populace_, stavGenerace_, g);
             if (test_) test_->ZapisPrumer(g, stavGenerace_.Soucet, pocJed);
-            pozorovatel_.UkazPrubeh(static_cast<int>(
+            kanal_.Prubeh(static_cast<int>(
                 ZaokrouhliPodil(100LL * ((beh - 1LL) * pocCyklu + g), generaciHledani)));
             if (stavGenerace_.Zlepseno) {
                 stavGenerace_.Zlepseno = false;
@@ -314,19 +292,21 @@ void TGA::Hledej() {
                 genZlepseni_ = static_cast<std::uint16_t>(g);
                 TextGenerace(stav_, beh, g, prvni, vaha);
                 if (prubehReseni_.load()) {
-                    if (prodleva_.load() > 0 && !tabulkyPrazdne_.load()) CekejProdlevu(termin);
+                    // The search's first drawing comes at once: the grids
+                    // were cleared for it.
+                    if (prodleva_.load() > 0 && nakresleno_) CekejProdlevu(termin);
                     if (prubehReseni_.load()) {
-                        pozorovatel_.ZobrazPrvniho(prvni);
-                        tabulkyPrazdne_.store(false);
+                        kanal_.Prvni(prvni);
+                        nakresleno_ = true;
                     }
                     termin = Hodiny::now() + zpozdeni;
                 }
-                pozorovatel_.UkazStav(stav_);
+                kanal_.Stav(stav_);
                 posledniHlaseni = Hodiny::now();
             } else if (hlaseniGeneraci_) {
                 if (const auto ted = Hodiny::now(); ted - posledniHlaseni >= *hlaseniGeneraci_) {
                     TextGenerace(stav_, beh, g, prvni, vaha);
-                    pozorovatel_.UkazStav(stav_);
+                    kanal_.Stav(stav_);
                     posledniHlaseni = ted;
                 }
             }
@@ -352,21 +332,21 @@ void TGA::Hledej() {
 
     dokonceno_.store(true);
     klidHlasen_ = true;
-    pozorovatel_.NastavKlid();
+    kanal_.Klid();
 
     if (!chyba_.empty()) {
         stav_ = kStavNelzeSestavit;
-        pozorovatel_.UkazStav(stav_);
-        pozorovatel_.UkazChybu(chyba_);
+        kanal_.Stav(stav_);
+        kanal_.Chyba(chyba_);
         stav_.clear();
-        pozorovatel_.UkazStav(stav_);
+        kanal_.Stav(stav_);
         return;
     }
-    pozorovatel_.UkazPrubeh(0);
-    pozorovatel_.ZobrazNejlepsiho(nejlepsi_);
+    kanal_.Prubeh(0);
+    kanal_.Nejlepsi(nejlepsi_);
     TextVysledku(stav_, nejlepsi_, vaha);
-    pozorovatel_.UkazStav(stav_);
-    if (zobrazitInfo_.load()) pozorovatel_.UkazInfo();
+    kanal_.Stav(stav_);
+    if (zobrazitInfo_.load()) kanal_.Info();
 }
 
 void TGA::VytvorPopulaci() {
@@ -374,7 +354,7 @@ void TGA::VytvorPopulaci() {
     auto& pop = populace_->Populace;
     chyba_.clear();
     stav_ = kStavVytvarimPopulaci;
-    pozorovatel_.UkazStav(stav_);
+    kanal_.Stav(stav_);
 
     // Position 1 still holds the previous run's best: a valid timetable to
     // fall back on should no new one be built.

@@ -6,34 +6,28 @@
 // settings and the preparation (TVstupHledani), and the worker and the
 // engine read only that copy: the caller may change or destroy its own the
 // moment the constructor has returned. The one live channel into a running
-// search is NastavZobrazeni / NastavTabulkyPrazdne (and Restart).
+// search is NastavZobrazeni (and Restart).
+//
+// Reports go one way: the worker posts them into a TKanalBehu and never
+// waits for whoever reads it (ga/kanal_behu.h). So every wait of the
+// controlling thread here (a pause, a stop, the end) is a plain wait for the
+// worker, which cannot deadlock; the controlling thread reads the channel
+// when it likes.
 //
 // Threads. The worker starts in the constructor. The controls (Pauza,
-// Pokracuj, Restart, Stop, CekejNaKonec, OdpojPozorovatele and the
-// destructor) are for one controlling thread. The worker reports through
-// IPozorovatelBehu and never holds a lock while it does, so an observer may
-// hand its calls to the controlling thread and block until they are done
-// there. Every wait of the controlling thread therefore serves the observer:
-// it calls the observer's Obsluz every few milliseconds (and the optional
-// callback `mezitim`, where the window lets its events run), so no wait can
-// deadlock with a call handed over. Obsluz and mezitim must not throw.
+// Pokracuj, Restart, Stop, CekejNaKonec and the destructor) are for one
+// controlling thread. The destructor stops a worker still running exactly
+// as Stop does. The channel must outlive the search.
 //
-// Teardown. OdpojPozorovatele cuts the observer off: once it has returned,
-// no call of the worker reaches the observer. The destructor stops a worker
-// still running exactly as Stop does (serving the observer while the run
-// ends); an owner that is going away itself detaches first, so the ending
-// run draws and shows nothing.
-//
-// Failures. Whatever the worker throws (out of memory, an observer or an
-// engine that throws) ends the search, never the program: the controls go
-// back to idle (NastavKlid), the observer's UkazChybu shows the message,
-// Chyba() holds it, and the search is ended and done as after a failed
-// construction. An observer that throws again while being told is ignored.
+// Failures. Whatever the worker throws (out of memory, an engine that
+// throws) ends the search, never the program: the end of the search is
+// posted as after a failed construction (idle controls, the message, an
+// empty status) and Chyba() holds the message.
 //
 // No thread. When the system gives no thread for the worker, the search is
-// refused: the constructor returns a search that has ended without a call
-// to the observer, Spusteno() is false and Chyba() says why; the caller
-// shows that. The program and its data go on as before.
+// refused: the constructor returns a search that has ended without a
+// report (its channel closed), Spusteno() is false and Chyba() says why;
+// the caller shows that. The program and its data go on as before.
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -51,7 +45,7 @@
 #include "ga/motor.h"
 #include "ga/mutace.h"
 #include "ga/populace.h"
-#include "ga/pozorovatel.h"
+#include "ga/kanal_behu.h"
 #include "model/data.h"
 #include "model/nastaveni.h"
 
@@ -81,7 +75,6 @@ inline constexpr int kPokusuPrvnihoJedince = 200;
 
 struct TVolbyHledani {
     std::optional<std::uint64_t> Seminko;  // the clock when empty
-    bool TabulkyPrazdne = true;            // the grids show no timetable
     bool KonecBezKolizi = false;           // end at the first timetable without a clash
     // Besides every improvement, the status text of the generation under
     // way at most this often (0: every generation), so that its counter
@@ -92,27 +85,24 @@ struct TVolbyHledani {
 class TGA {
 public:
     // The real engine on a copy of the problem d, the settings n and the
-    // preparation p. test (the run report) may be null; it and the observer
+    // preparation p. test (the run report) may be null; it and the channel
     // must outlive the search.
-    TGA(const TData& d, const TNastaveni& n, const TPriprava& p, IPozorovatelBehu& pozorovatel,
-        TTest* test = nullptr, TVolbyHledani volby = {});
+    TGA(const TData& d, const TNastaveni& n, const TPriprava& p, TKanalBehu& kanal, TTest* test = nullptr,
+        TVolbyHledani volby = {});
     // Any engine (tests); it is the caller's to keep from reading live objects.
     TGA(const TData& d, const TNastaveni& n, const TPriprava& p, std::unique_ptr<IMotorGA> motor,
-        IPozorovatelBehu& pozorovatel, TTest* test = nullptr, bool tabulkyPrazdne = true,
-        bool konecBezKolizi = false, std::optional<std::chrono::milliseconds> hlaseniGeneraci = std::nullopt);
-    // A worker still running is stopped (as Stop) and waited for, serving
-    // the observer.
+        TKanalBehu& kanal, TTest* test = nullptr, bool konecBezKolizi = false,
+        std::optional<std::chrono::milliseconds> hlaseniGeneraci = std::nullopt);
+    // A worker still running is stopped (as Stop) and waited for.
     ~TGA();
 
     TGA(const TGA&) = delete;
     TGA& operator=(const TGA&) = delete;
 
-    using TObsluha = std::function<void()>;
-
     // Parks the worker at its next safe point (between two individuals of a
     // new population, between generations, in the display delay) and returns
     // once it is parked: true; false when the worker ended instead.
-    bool Pauza(const TObsluha& mezitim = {});
+    bool Pauza();
     void PozadejPauzu();           // the same without waiting
     bool Zaparkovano() const;
     void Pokracuj();               // Start while paused
@@ -121,20 +111,19 @@ public:
     // Stop. A parked worker is discarded: it runs no further step and calls
     // nothing. A running one is asked to end: it finishes its generation and
     // its end of run (drawing, status, info) and is waited for.
-    void Stop(const TObsluha& mezitim = {});
+    void Stop();
     void PozadejStop();            // the same without waiting
     bool Skonceno() const;         // the worker body has returned
     // Waits for the worker body to return by itself (and joins it).
-    void CekejNaKonec(const TObsluha& mezitim = {});
+    void CekejNaKonec();
     // Waits up to doba for the worker body to return; true if it has.
-    bool CekejNaKonec(std::chrono::milliseconds doba, const TObsluha& mezitim = {});
-    // From now on the worker's calls return at once without reaching the
-    // observer; returns once no call is inside it (serving it meanwhile).
-    void OdpojPozorovatele() { pozorovatel_.Odpoj(); }
+    bool CekejNaKonec(std::chrono::milliseconds doba);
 
-    // Display settings the window may change during a search.
+    // The display settings the window may change during a search. The
+    // worker draws each improvement while prubehReseni is on; with a delay,
+    // each drawing after the first of the search comes at least prodleva ms
+    // after the one before (the delay itself is taken once, at the start).
     void NastavZobrazeni(bool prubehReseni, std::int32_t prodleva, bool zobrazitInfo);
-    void NastavTabulkyPrazdne(bool prazdne);
 
     // False when no thread could be had for the worker (see above).
     bool Spusteno() const { return spusteno_; }
@@ -157,9 +146,8 @@ private:
     struct TZahozeno {};  // unwinds a discarded worker
     using TVyrobaMotoru = std::function<std::unique_ptr<IMotorGA>(const TVstupHledani&)>;
 
-    TGA(const TData& d, const TNastaveni& n, const TPriprava& p, const TVyrobaMotoru& motor,
-        IPozorovatelBehu& pozorovatel, TTest* test, bool tabulkyPrazdne, bool konecBezKolizi,
-        std::optional<std::chrono::milliseconds> hlaseniGeneraci);
+    TGA(const TData& d, const TNastaveni& n, const TPriprava& p, const TVyrobaMotoru& motor, TKanalBehu& kanal,
+        TTest* test, bool konecBezKolizi, std::optional<std::chrono::milliseconds> hlaseniGeneraci);
 
     void Telo();
     void Odmitni(const char* text);
@@ -169,13 +157,10 @@ private:
     void BezpecnyBod();
     void Parkuj(std::unique_lock<std::mutex>& zamek);
     void CekejProdlevu(std::chrono::steady_clock::time_point termin);
-    // Waits until hotovo (under the lock) or the deadline, serving the observer.
-    bool Cekej(const std::function<bool()>& hotovo, const TObsluha& mezitim,
-               std::optional<std::chrono::steady_clock::time_point> termin = std::nullopt);
 
     const TVstupHledani vstup_;
     std::unique_ptr<IMotorGA> motor_;
-    TOdpojitelnyPozorovatel pozorovatel_;
+    TKanalBehu& kanal_;
     TTest* test_;
     const bool konecBezKolizi_;
     const std::optional<std::chrono::milliseconds> hlaseniGeneraci_;
@@ -196,13 +181,13 @@ private:
     std::chrono::milliseconds dobaReseni_{0};
     std::string stav_;
     std::string chyba_;
-    bool klidHlasen_ = false;  // NastavKlid was called (worker only)
+    bool klidHlasen_ = false;  // Klid was posted (worker only)
+    bool nakresleno_ = false;  // a drawing was posted (worker only)
     bool spusteno_ = false;    // the worker's thread was created
 
     std::atomic<bool> prubehReseni_;
     std::atomic<std::int32_t> prodleva_;
     std::atomic<bool> zobrazitInfo_;
-    std::atomic<bool> tabulkyPrazdne_;
 
     std::atomic<bool> dokonceno_{false};
     std::atomic<bool> ukoncit_{false};

@@ -74,12 +74,11 @@ TVysledek TData::NactiVstup(const std::string& jmeno) {
     return *druh == TDruhVstupu::Ini ? NactiIni(jmeno) : NactiDat(jmeno);
 }
 
-TVysledek TData::UlozVstup(const std::string& jmeno, TOddily oddily, const std::function<void()>& poTride,
-                           TFunkceZapisu zapis) {
+TVysledek TData::UlozVstup(const std::string& jmeno, TOddily oddily, TFunkceZapisu zapis) {
     const auto druh = DruhVstupu(jmeno);
     if (!druh) return VysledekNeznamaPripona(jmeno);
     Vstup.Verze.Nastav(kVerzeFormatuVstupu);
-    TVysledek v = *druh == TDruhVstupu::Ini ? UlozIni(jmeno, oddily, poTride, zapis) : UlozDat(jmeno, zapis);
+    TVysledek v = *druh == TDruhVstupu::Ini ? UlozIni(jmeno, oddily, zapis) : UlozDat(jmeno, zapis);
     if (v) VstupUlozen = true;
     return v;
 }

@@ -84,21 +84,18 @@ public:
 
     // Writes the record as it is (TChyba::NelzeUlozit on failure, the old
     // file untouched). UlozIni rewrites the chosen sections key by key and
-    // keeps the file's other lines; poTride runs after each class section
-    // (the window lets its events run there).
+    // keeps the file's other lines.
     // zapis: see model/soubory.h.
     TVysledek UlozDat(const std::string& jmeno, TFunkceZapisu zapis = nullptr) const;
-    TVysledek UlozIni(const std::string& jmeno, TOddily oddily, const std::function<void()>& poTride = {},
-                      TFunkceZapisu zapis = nullptr) const;
+    TVysledek UlozIni(const std::string& jmeno, TOddily oddily, TFunkceZapisu zapis = nullptr) const;
     // What they write: the .dat bytes; the keys set in an .ini (its other
     // lines kept).
     std::string ObsahDat() const;
-    void ZapisIni(TIniSoubor& ini, TOddily oddily, const std::function<void()>& poTride = {}) const;
+    void ZapisIni(TIniSoubor& ini, TOddily oddily) const;
     // Stamps Verze "3.1", writes by the extension rule and sets VstupUlozen
     // on success. The caption and the message are the flow's (UlozVstup in
     // model/toky_vstupu.h).
-    TVysledek UlozVstup(const std::string& jmeno, TOddily oddily, const std::function<void()>& poTride = {},
-                        TFunkceZapisu zapis = nullptr);
+    TVysledek UlozVstup(const std::string& jmeno, TOddily oddily, TFunkceZapisu zapis = nullptr);
 };
 
 // The subject parser of the .ini reader: value of key Pr<s> (UTF-8, as the

@@ -165,8 +165,7 @@ TVysledek TData::CtiIni(const TIniSoubor& ini) {
     return {};
 }
 
-TVysledek TData::UlozIni(const std::string& jmeno, TOddily oddily, const std::function<void()>& poTride,
-                         TFunkceZapisu zapis) const {
+TVysledek TData::UlozIni(const std::string& jmeno, TOddily oddily, TFunkceZapisu zapis) const {
     const auto cesta = CestaZUtf8(jmeno);
     TIniSoubor ini;
     // An existing file that is not an INI text is not ours to overwrite
@@ -180,11 +179,11 @@ TVysledek TData::UlozIni(const std::string& jmeno, TOddily oddily, const std::fu
                                   std::string(kZpravaNelzeUlozit) + "\r\nSoubor: " + CistaCesta(cesta.string()) +
                                       "\r\nPříčina: soubor nelze přečíst jako text INI, přepsáním by se ztratil "
                                       "jeho obsah.\r\nZvolte jiné jméno souboru.");
-    ZapisIni(ini, oddily, poTride);
+    ZapisIni(ini, oddily);
     return ini.Uloz(cesta, zapis);
 }
 
-void TData::ZapisIni(TIniSoubor& ini, TOddily oddily, const std::function<void()>& poTride) const {
+void TData::ZapisIni(TIniSoubor& ini, TOddily oddily) const {
     const auto& v = Vstup;
     const int pocSk = std::min<int>(v.PocSk, kMaxSkupin);
     const int pocUc = std::min<int>(v.PocUc, kMaxUcitelu);
@@ -210,7 +209,6 @@ void TData::ZapisIni(TIniSoubor& ini, TOddily oddily, const std::function<void()
             ini.ZapisCislo(sek, "Sk", tr.Sk);
             for (int s = 1; s <= kPosledniSlot; ++s)
                 ini.ZapisText(sek, "Pr" + std::to_string(s), ZapisPredmet(tr.Predmet(s), s));
-            if (poTride) poTride();
         }
 }
 

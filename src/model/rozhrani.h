@@ -57,7 +57,6 @@ public:
     // A note shown beside the status text until the status changes; never
     // part of Stav(). A window without room for it drops it.
     virtual void NastavPoznamku(const std::string&) {}
-    virtual void ZpracujUdalosti() = 0;                    // let pending events run
 };
 
 // Do-nothing implementations for headless use: boxes answer OK / No, dialogs
@@ -81,7 +80,6 @@ public:
     void NastavTitulek(const std::string&) override {}
     void NastavBanner(const std::string&) override {}
     void NastavStav(const std::string&) override {}
-    void ZpracujUdalosti() override {}
 };
 
 // The interfaces one call of a flow talks through (open, save, export ...):

@@ -81,7 +81,7 @@ void NactiPriStartu(TData& d, TNastaveni& n, const TRozhrani& ui) {
 }
 
 bool UlozVstup(TData& d, const std::string& jmeno, TOddily oddily, const TRozhrani& ui) {
-    const TVysledek v = d.UlozVstup(jmeno, oddily, [&ui] { ui.O().ZpracujUdalosti(); }, ui.Zapis);
+    const TVysledek v = d.UlozVstup(jmeno, oddily, ui.Zapis);
     ui.O().NastavTitulek(Titulek(jmeno));
     return ui.Ohlas(v);
 }

@@ -8,8 +8,8 @@ TDokument::~TDokument() {
     if (rizeni_) rizeni_->Ukonci();
 }
 
-void TDokument::ZalozRizeni(IPozorovatelBehu& okno) {
-    rizeni_ = std::make_unique<TRizeniBehu>(data_, nastaveni_, rozvrhy_, okno);
+void TDokument::ZalozRizeni(IOknoBehu& okno) {
+    rizeni_ = std::make_unique<TRizeniBehu>(data_, nastaveni_, okno);
 }
 
 void TDokument::NastavStavBehu(TStavBehu s) {

@@ -61,7 +61,7 @@ public:
 
     // The run control: the one search over this problem and these settings.
     // It reports to `okno` (the window's run-report handlers, GUI thread).
-    void ZalozRizeni(IPozorovatelBehu& okno);
+    void ZalozRizeni(IOknoBehu& okno);
     TRizeniBehu& Rizeni() { return *rizeni_; }
     // The run state as the commands see it (and enable themselves by); the
     // window sets it as it carries a command out, the document announces it.

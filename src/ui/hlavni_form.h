@@ -12,7 +12,6 @@
 #include <memory>
 #include <optional>
 
-#include "ga/pozorovatel.h"
 #include "model/data.h"
 #include "model/navrh_ulozeni.h"
 #include "model/nastaveni.h"
@@ -57,7 +56,7 @@ struct TVolbyOkna {
     TFunkceZapisu Zapis = nullptr;         // how saves write: null is write(2), a test may fail it
 };
 
-class THlavniForm final : public QMainWindow, private IPozorovatelBehu {
+class THlavniForm final : public QMainWindow, private IOknoBehu {
     Q_OBJECT
 public:
     explicit THlavniForm(TVolbyOkna volby, QWidget* rodic = nullptr);
@@ -105,7 +104,7 @@ protected:
     bool event(QEvent* e) override;              // ShowHint
 
 private:
-    // IPozorovatelBehu, on the GUI thread (the run bridge hands the calls over).
+    // IOknoBehu: what the search reported, on the GUI thread.
     void UkazPrubeh(int procent) override;
     void UkazStav(const std::string& stav) override;
     void UkazChybu(const std::string& chyba) override;

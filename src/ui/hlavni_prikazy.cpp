@@ -53,14 +53,12 @@ void THlavniForm::NastavKlid() { NastavOvladani(TStavBehu::Klid); }
 
 void THlavniForm::ZobrazJedince(const TJedinec& j) {
     rozvrhy_.ZobrazRozvrhy(j.Rozvrh, *data_, nastaveni_);
-    rizeni_->NastavTabulkyPrazdne(rozvrhy_.Prazdne);
     ZrusPoznamkuUpravy();
     dok_->Oznam(TZmena::Rozvrhy);
 }
 
 void THlavniForm::SmazVse() {
     rozvrhy_.SmazRozvrhyVse(*data_);
-    rizeni_->NastavTabulkyPrazdne(rozvrhy_.Prazdne);
     ZrusPoznamkuUpravy();
     dok_->Oznam(TZmena::Rozvrhy);
 }
@@ -79,7 +77,6 @@ void THlavniForm::ZrusPoznamkuUpravy() {
 
 void THlavniForm::SmazTela() {
     rozvrhy_.SmazRozvrhy();
-    rizeni_->NastavTabulkyPrazdne(rozvrhy_.Prazdne);
     dok_->Oznam(TZmena::Rozvrhy);
 }
 
@@ -220,7 +217,6 @@ void THlavniForm::MS_ulozvstupjakoClick() {
 void THlavniForm::OtevriVystupBtnClick() {
     if (!DotazVystup()) return;
     if (OtevriVystup(rozvrhy_, nastaveni_.JmSoubVystup, *data_, nastaveni_, Rozhrani())) ZrusPoznamkuUpravy();
-    rizeni_->NastavTabulkyPrazdne(rozvrhy_.Prazdne);
     dok_->Oznam(TZmena::Rozvrhy);
 }
 

@@ -1,98 +1,63 @@
 #pragma once
-// The run observer of the window: every call the search makes on its worker
-// thread is carried out on the GUI thread. The end of a search (the final
-// drawing, error, information window, NastavKlid) waits until it is done.
-// The reports of a running search (progress, status, the current best) are
-// handed over as copies and carried out at most every kOdstupKresleni, the
-// latest one winning: the search never waits for the grids to be painted,
-// and the window is not repainted more than ten times a second.
-// Detached, every call (pending or new) returns at once and does nothing,
-// so a search can be ended while the window goes away.
+// The GUI thread's reader of a search's channel (ga/kanal_behu.h): it takes
+// the reports the worker posted and hands them, on the GUI thread, to a
+// delivery function. The running reports (progress, status, the current
+// best) are taken at most every kOdstupKresleni, the latest of each winning,
+// so the window is not repainted more than ten times a second; the end of
+// a search is taken as soon as it is posted.
 //
-// What a call carries crosses threads only through the bridge's own state,
-// under its mutex; the worker wakes the GUI thread through a pipe that the
-// GUI thread's event loop watches. No Qt object crosses threads (Qt's own
-// queue would hand its events over where the thread checkers cannot see),
-// and nothing of a call can outlive the bridge in a queue.
+// Woken through a pipe that a QSocketNotifier watches, not by a timer: the
+// event loop sleeps while nothing is posted (a parked search, a finished
+// one) and the end of a search is shown at once. The worker only writes a
+// byte into the pipe; no Qt object crosses threads (Qt's own queue would
+// hand its events over where the thread checkers cannot see).
 #include <QObject>
-#include <QSocketNotifier>
-#include <atomic>
+#include <QTimer>
 #include <chrono>
-#include <condition_variable>
-#include <cstdint>
-#include <deque>
 #include <functional>
-#include <memory>
-#include <mutex>
-#include <optional>
 
-#include "ga/pozorovatel.h"
+#include "ga/kanal_behu.h"
+
+class QSocketNotifier;
 
 namespace tabulon {
 
 inline constexpr std::chrono::milliseconds kOdstupKresleni{100};
 
-class TMostBehu final : public QObject, public IPozorovatelBehu {
+class TMostBehu final : public QObject {
     Q_OBJECT
 public:
-    // cil is called on the thread that makes the bridge (the GUI thread)
-    // only, and must outlive it.
-    explicit TMostBehu(IPozorovatelBehu& cil);
+    using TDoruceni = std::function<void(const TZaznamBehu&)>;
+
+    // Made on the GUI thread before the search starts (it sets the
+    // channel's wake-up); the channel must outlive it, and the search's
+    // worker must have ended before it goes.
+    TMostBehu(TKanalBehu& kanal, TDoruceni doruceni);
     ~TMostBehu() override;
 
-    void Odpoj();
-    bool Odpojen() const;
-    // GUI thread: carries out the reports still waiting, now.
+    // Carries out everything waiting, now.
     void Vyprazdni();
-    // GUI thread: forgets the waiting drawing (the grids were changed since).
-    void ZahodKresleni();
-
-    void UkazPrubeh(int procent) override;
-    void UkazStav(const std::string& stav) override;
-    void UkazChybu(const std::string& chyba) override;
-    void ZobrazPrvniho(const TJedinec& prvni) override;
-    void ZobrazNejlepsiho(const TJedinec& nejlepsi) override;
-    void UkazInfo() override;
-    void NastavKlid() override;
+    // Nothing waits and nothing is being carried out.
+    bool Vyprazdneno() const;
+    // A delivery is under way (a box it opened runs its own event loop).
+    bool Dorucuje() const { return dorucuje_; }
+    // From now on nothing more is carried out, not even the rest of a
+    // delivery under way.
+    void Odpoj() { odpojeno_ = true; }
 
 private:
-    // GUI thread, woken through the pipe: the calls handed over (in order),
-    // then the reports, when they were asked for.
     void Probuzeni();
-    void ProvedPrikazy();
-    void ProvedPlanovane();
-    // Worker: wakes the GUI thread.
-    void Probud();
+    void Doruc(bool hned);
 
-    struct TSdileny {
-        mutable std::mutex zamek;
-        std::condition_variable podminka;
-        bool odpojeno = false;
-        // Calls handed over, each waited for by the worker that made it.
-        std::deque<std::function<void()>> prikazy;
-        std::uint64_t vlozeno = 0;   // numbers of the calls handed over
-        std::uint64_t hotovo = 0;    // ... and of those carried out
-        std::uint64_t probiha = 0;   // the one being carried out now, 0: none
-        // Reports waiting for the GUI thread (latest wins).
-        std::optional<int> prubeh;
-        std::optional<std::string> stav;
-        std::unique_ptr<TJedinec> prvni;
-        std::unique_ptr<TJedinec> rezerva;  // the buffer reused for the next copy
-        bool naplanovano = false;
-        bool zpravy = false;  // the worker asked for the reports to be carried out
-    };
-    void Proved(const std::function<void()>& akce);
-    void Naplanuj(std::unique_lock<std::mutex>& z);
-    void ProvedCekajici(bool hned);
-
-    IPozorovatelBehu& cil_;
-    TSdileny s_;
+    TKanalBehu& kanal_;
+    TDoruceni doruceni_;
+    TDavkaBehu davka_;
     int roura_[2] = {-1, -1};  // read end, write end
     QSocketNotifier* budik_ = nullptr;
-    std::atomic<int> posledniProcent_{-1};
-    // Set by NastavKlid: the end of a search is reported call by call.
-    std::atomic<bool> konec_{false};
-    std::chrono::steady_clock::time_point posledniHlaseni_{};  // the last report carried out
+    QTimer odklad_;  // the next look, when the last one was too recent
+    std::chrono::steady_clock::time_point posledni_{};  // the last delivery of running reports
+    bool dorucuje_ = false;
+    bool odpojeno_ = false;
 };
 
 }  // namespace tabulon

@@ -213,6 +213,5 @@ void TQtOkno::NastavPoznamku(const std::string& poznamka) {
 
 std::string TQtOkno::Stav() const { return stavText_; }
 
-void TQtOkno::ZpracujUdalosti() { QCoreApplication::processEvents(); }
 
 }  // namespace tabulon

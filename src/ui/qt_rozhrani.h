@@ -78,7 +78,6 @@ public:
     void NastavStav(const std::string& text) override;
     std::string Stav() const override;
     void NastavPoznamku(const std::string& poznamka) override;
-    void ZpracujUdalosti() override;
 
 private:
     QPointer<QWidget> okno_;

@@ -1,19 +1,13 @@
 #include "ui/rizeni_behu.h"
 
-#include <QCoreApplication>
-
 #include "ga/stavove_texty.h"
 
 namespace tabulon {
 
-TRizeniBehu::TRizeniBehu(TData& d, TNastaveni& n, const TRozvrhy& rozvrhy, IPozorovatelBehu& okno, QObject* rodic)
-    : QObject(rodic), data_(d), nastaveni_(n), rozvrhy_(rozvrhy), okno_(okno) {}
+TRizeniBehu::TRizeniBehu(TData& d, TNastaveni& n, IOknoBehu& okno, QObject* rodic)
+    : QObject(rodic), data_(d), nastaveni_(n), okno_(okno) {}
 
 TRizeniBehu::~TRizeniBehu() { Ukonci(); }
-
-// The worker's calls wait for the GUI thread; so does whoever waits here.
-// User input stays queued: no command may run in the middle of another.
-void TRizeniBehu::Obsluz() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
 TStavBehu TRizeniBehu::Stav() const {
     if (!ga_) return TStavBehu::Klid;
@@ -21,23 +15,55 @@ TStavBehu TRizeniBehu::Stav() const {
     return pozastaveno_ ? TStavBehu::Pozastaveno : TStavBehu::Bezi;
 }
 
+bool TRizeniBehu::Dobehlo() const { return !ga_ || (ga_->Skonceno() && most_->Vyprazdneno()); }
+
+void TRizeniBehu::Doruc(const TZaznamBehu& z) {
+    switch (z.Druh) {
+        case THlaseni::Prubeh: okno_.UkazPrubeh(z.Procent); break;
+        case THlaseni::Stav: okno_.UkazStav(*z.Text); break;
+        case THlaseni::Chyba: okno_.UkazChybu(*z.Text); break;
+        case THlaseni::Prvni:
+            // Posted before the switch went off: the window shows no progress now.
+            if (nastaveni_.PrubehReseni) okno_.ZobrazPrvniho(*z.Jedinec);
+            break;
+        case THlaseni::Nejlepsi: okno_.ZobrazNejlepsiho(*z.Jedinec); break;
+        case THlaseni::Info: okno_.UkazInfo(); break;
+        case THlaseni::Klid: okno_.NastavKlid(); break;
+    }
+}
+
+void TRizeniBehu::Uvolni() {
+    ga_.reset();  // joins a worker still there: it never waits for this thread
+    if (most_ && most_->Dorucuje()) {
+        // Ended from inside a box a delivery opened: the delivery unwinds
+        // first, the bridge goes after it (it keeps the channel alive).
+        most_->Odpoj();
+        auto* most = most_.release();
+        QObject::connect(most, &QObject::destroyed, [kanal = kanal_] {});
+        most->deleteLater();
+    }
+    most_.reset();
+    kanal_.reset();
+    pozastaveno_ = false;
+}
+
 void TRizeniBehu::UvolniDokonceny() {
     if (!ga_ || !ga_->Dokonceno()) return;
-    ga_->CekejNaKonec(&TRizeniBehu::Obsluz);
-    ga_.reset();
-    most_.reset();
+    ga_->CekejNaKonec();
+    most_->Vyprazdni();
+    Uvolni();
 }
 
 bool TRizeniBehu::Spust() {
-    most_ = std::make_unique<TMostBehu>(okno_);
+    kanal_ = std::make_shared<TKanalBehu>(TRezimKanalu::Posledni);
+    most_ = std::make_unique<TMostBehu>(*kanal_, [this](const TZaznamBehu& z) { Doruc(z); });
     pozastaveno_ = false;
     // The generation counter moves as often as the bridge draws at most.
-    ga_ = std::make_unique<TGA>(data_, nastaveni_, priprava_, *most_, &test_,
-                                TVolbyHledani{seminko_, rozvrhy_.Prazdne, false, kOdstupKresleni});
+    ga_ = std::make_unique<TGA>(data_, nastaveni_, priprava_, *kanal_, &test_,
+                                TVolbyHledani{seminko_, false, kOdstupKresleni});
     if (!ga_->Spusteno()) {
         const std::string chyba = ga_->Chyba();
-        ga_.reset();
-        most_.reset();
+        Uvolni();
         okno_.UkazChybu(chyba);
         return false;
     }
@@ -46,9 +72,9 @@ bool TRizeniBehu::Spust() {
 
 bool TRizeniBehu::Pozastav() {
     if (!ga_ || pozastaveno_) return false;
-    if (!ga_->Pauza(&TRizeniBehu::Obsluz)) return false;
+    if (!ga_->Pauza()) return false;
     // Reports still on their way are older than what the window draws now.
-    if (most_) most_->Vyprazdni();
+    most_->Vyprazdni();
     pozastaveno_ = true;
     return true;
 }
@@ -61,18 +87,22 @@ void TRizeniBehu::Pokracuj() {
 
 void TRizeniBehu::Zastav() {
     if (!ga_) return;
-    if (most_) most_->ZahodKresleni();
+    kanal_->ZahodKresleni();
     if (pozastaveno_ && !ga_->Dokonceno()) {
         // The grids show Populace[1] since the pause; a better one becomes
-        // the result, else the search's best is drawn.
+        // the result, else the search's best is drawn. The parked worker
+        // is discarded and posts nothing more.
         if (!ga_->PrevezmiPrvniho()) okno_.ZobrazNejlepsiho(ga_->Nejlepsi());
         okno_.UkazStav(TextVysledku(ga_->Nejlepsi(), nastaveni_.VahaTezkych()));
         if (nastaveni_.ZobrazitInfo) okno_.UkazInfo();
+        ga_->Stop();
+    } else {
+        // The worker finishes its generation and its end of run; the
+        // window is shown that end before the command returns.
+        ga_->Stop();
+        most_->Vyprazdni();
     }
-    ga_->Stop(&TRizeniBehu::Obsluz);
-    ga_.reset();
-    most_.reset();
-    pozastaveno_ = false;
+    Uvolni();
 }
 
 void TRizeniBehu::Restartuj() {
@@ -81,13 +111,10 @@ void TRizeniBehu::Restartuj() {
 
 void TRizeniBehu::Ukonci() {
     if (!ga_) return;
-    // The bridge first: a call of the worker waiting for this thread returns at once.
-    if (most_) most_->Odpoj();
-    ga_->OdpojPozorovatele();
-    ga_->Stop(&TRizeniBehu::Obsluz);
-    ga_.reset();
-    most_.reset();
-    pozastaveno_ = false;
+    // Nothing more reaches the window, not even what waits already.
+    most_->Odpoj();
+    ga_->Stop();
+    Uvolni();
 }
 
 void TRizeniBehu::NastavZobrazeni() {
@@ -95,11 +122,7 @@ void TRizeniBehu::NastavZobrazeni() {
 }
 
 void TRizeniBehu::ZahodKresleni() {
-    if (most_) most_->ZahodKresleni();
-}
-
-void TRizeniBehu::NastavTabulkyPrazdne(bool prazdne) {
-    if (ga_) ga_->NastavTabulkyPrazdne(prazdne);
+    if (kanal_) kanal_->ZahodKresleni();
 }
 
 }  // namespace tabulon

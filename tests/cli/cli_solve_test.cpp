@@ -9,6 +9,7 @@
 #include "docasna_slozka.h"
 #include "spust_cli.h"
 #include "ulohy.h"
+#include "parametry_ga.h"
 
 namespace tabulon::testy {
 namespace {
@@ -49,10 +50,7 @@ std::string Uloha(const TDocasnaSlozka& tmp, const std::string& jmeno, int trid,
     }
     for (int t = 1; t <= trid; ++t) TUloha::Predmet(u.Trida(t, 1, "T" + std::to_string(t)), 1, 1, delka, hodin / delka);
     u.d.Vstup.Verze.Nastav("3.1");
-    u.d.Vstup.PrerusitPo = 0;
-    u.d.Vstup.PocOpak = 3;
-    u.d.Vstup.PocCyklu = 20;
-    u.d.Vstup.PocJed = 10;
+    TParametryGA{}.PrerusitPo(0).Behu(3).Generaci(20).Jedincu(10).Nastav(u.d.Vstup);
     u.d.Normalizuj();
     const std::string cesta = tmp / jmeno;
     EXPECT_TRUE(u.d.UlozDat(cesta).Ok());
@@ -112,9 +110,7 @@ TEST(CliSolve, OneTeacherForEveryClassReportsEveryClashAndExitsOne) {
         for (int s = 1; hodin > 0; ++s, hodin -= 14) TUloha::Predmet(tr, s, 1, 1, std::min(hodin, 14));
     }
     u.d.Vstup.Verze.Nastav("3.1");
-    u.d.Vstup.PocOpak = 2;
-    u.d.Vstup.PocCyklu = 3;
-    u.d.Vstup.PocJed = 4;
+    TParametryGA{}.Behu(2).Generaci(3).Jedincu(4).Nastav(u.d.Vstup);
     u.d.Normalizuj();
     const std::string cesta = tmp / "jeden_ucitel.dat";
     ASSERT_TRUE(u.d.UlozDat(cesta).Ok());

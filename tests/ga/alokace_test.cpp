@@ -15,6 +15,7 @@
 #include "ga/konstrukce.h"
 #include "ga/mutace.h"
 #include "ga/populace.h"
+#include "parametry_ga.h"
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 #define TABULON_POCITAT_ALOKACE 0
@@ -62,8 +63,7 @@ TEST(Generace, AllocatesNothing) {
     GTEST_SKIP() << "allocation counting is off under sanitizers";
 #else
     auto u = NahodnaUloha({.Skupin = 7, .Trid = 25, .Ucitelu = 50, .Dnu = 7, .Hodin = 14}, 2);
-    u->d.Vstup.PocJed = 200;
-    u->d.Vstup.PocElit = 3;
+    TParametryGA{}.Jedincu(200).Elit(3).Nastav(u->d.Vstup);
     u->Hotovo(2);
     auto p = std::make_unique<TPopulace>();
     for (int i = 1; i <= u->k->PocJed; ++i) {
@@ -88,26 +88,31 @@ TEST(Generace, AllocatesNothing) {
 }
 
 #if TABULON_POCITAT_ALOKACE
-// Counts from the first generation's progress to the end of the run series;
-// records nothing that would allocate.
-class TPocitadloBehu final : public IPozorovatelBehu {
+// Counts from the first generation's progress to the end of the run series.
+// It reads the channel on the worker itself, at each wake-up, so it sees
+// each report as it is posted, and records nothing that would allocate.
+class TPocitadloBehu {
 public:
-    std::atomic<int> zlepseni{0};
-    void UkazPrubeh(int) override {
-        if (!zacato_) {
-            zacato_ = true;
-            g_alokaci = 0;
-            g_pocitat = true;
-        }
+    TPocitadloBehu() {
+        kanal.NastavBudik([this] { Cti(); });
     }
-    void UkazStav(const std::string&) override {}
-    void UkazChybu(const std::string&) override {}
-    void ZobrazPrvniho(const TJedinec&) override { ++zlepseni; }
-    void ZobrazNejlepsiho(const TJedinec&) override {}
-    void UkazInfo() override {}
-    void NastavKlid() override { g_pocitat = false; }
+    TKanalBehu kanal{TRezimKanalu::Posledni};
+    std::atomic<int> zlepseni{0};
 
 private:
+    void Cti() {
+        if (!kanal.Vyber(davka_)) return;
+        davka_.ProKazdy([this](const TZaznamBehu& z) {
+            if (z.Druh == THlaseni::Prubeh && !zacato_) {
+                zacato_ = true;
+                g_alokaci = 0;
+                g_pocitat = true;
+            }
+            if (z.Druh == THlaseni::Prvni) ++zlepseni;
+            if (z.Druh == THlaseni::Klid) g_pocitat = false;
+        });
+    }
+    TDavkaBehu davka_;
     bool zacato_ = false;
 };
 #endif
@@ -117,10 +122,7 @@ TEST(Generace, TheRunsGenerationLoopAllocatesNothing) {
     GTEST_SKIP() << "allocation counting is off under sanitizers";
 #else
     auto u = NahodnaUloha({.Trid = 10, .Ucitelu = 14}, 5);
-    u->d.Vstup.PocOpak = 1;
-    u->d.Vstup.PocCyklu = 40;
-    u->d.Vstup.PocJed = 60;
-    u->d.Vstup.PrerusitPo = 0;
+    TParametryGA{}.Behu(1).Generaci(40).Jedincu(60).PrerusitPo(0).Nastav(u->d.Vstup);
     u->Hotovo(5);
     u->n.PrubehReseni = true;  // every improvement is drawn and reported
     for (const bool lokalni : {false, true}) {  // either method
@@ -128,7 +130,7 @@ TEST(Generace, TheRunsGenerationLoopAllocatesNothing) {
         TPocitadloBehu o;
         TTest test;
         {
-            TGA ga(u->d, u->n, u->p, o, &test, TVolbyHledani{3, true});
+            TGA ga(u->d, u->n, u->p, o.kanal, &test, TVolbyHledani{3});
             ga.CekejNaKonec();
         }
         EXPECT_GT(o.zlepseni.load(), 0) << lokalni;

@@ -15,6 +15,7 @@
 #include "ga/mutace.h"
 #include "ga/populace.h"
 #include "model/cp1250.h"
+#include "parametry_ga.h"
 
 namespace tabulon::testy {
 namespace {
@@ -346,11 +347,7 @@ TEST(Doslovne, GenerationsDrawAndBreedAsTheRulesSay) {
     for (std::size_t i = 0; i < std::size(kDruhy); ++i) {
         for (std::uint64_t seminko = 1; seminko <= 3; ++seminko) {
             auto u = NahodnaUloha(kDruhy[i], seminko);
-            u->d.Vstup.PocJed = 30;
-            u->d.Vstup.PocElit = static_cast<std::uint16_t>(1 + seminko % 3);
-            u->d.Vstup.PrvdMutKlasik = 60;
-            u->d.Vstup.PrvdMutDef = 50;
-            u->d.Vstup.PocCyklu = 12;
+            TParametryGA{}.Jedincu(30).Elit(1 + seminko % 3).MutKlasik(60).MutDef(50).Generaci(12).Nastav(u->d.Vstup);
             u->Hotovo(seminko);
             const TKontextGA& k = *u->k;
             auto a = std::make_unique<TPopulace>();

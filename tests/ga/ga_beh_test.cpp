@@ -1,4 +1,5 @@
-// A real TGA on its own thread, with a scripted engine and recording observers.
+// A real TGA on its own thread, with a scripted engine, posting into a
+// channel the test reads.
 // Every suite of the run driver is named BehGA...: scripts/test runs exactly
 // those again under ThreadSanitizer.
 #include "ga/ga.h"
@@ -16,6 +17,7 @@
 
 #include "ga/stavove_texty.h"
 #include "ga_skript.h"
+#include "parametry_ga.h"
 
 namespace tabulon::testy {
 namespace {
@@ -29,14 +31,11 @@ class BehGA : public ::testing::Test {
 protected:
     BehGA() : motorVlastni_(std::make_unique<TSkriptMotor>()), motor(*motorVlastni_) {
         auto& v = d.Vstup;
-        v.PocOpak = 1;
-        v.PocCyklu = 3;
-        v.PocJed = 4;
-        v.PrerusitPo = 0;
+        TParametryGA{}.Behu(1).Generaci(3).Jedincu(4).PrerusitPo(0).Nastav(v);
     }
 
-    TGA& Spust(IPozorovatelBehu& pozorovatel, bool tabulkyPrazdne = true) {
-        ga = std::make_unique<TGA>(d, n, priprava, std::move(motorVlastni_), pozorovatel, &test, tabulkyPrazdne);
+    TGA& Spust(TKanalBehu& kanal) {
+        ga = std::make_unique<TGA>(d, n, priprava, std::move(motorVlastni_), kanal, &test);
         return *ga;
     }
     TGA& Spust() { return Spust(o); }
@@ -87,14 +86,13 @@ TEST_F(BehGA, CallsComeInTheRunsOrderAndTheBestOfAllRunsIsShownAtTheEnd) {
 // The progress bar covers the whole search, and asked for it, the status
 // counts every generation, not only the improving ones.
 TEST_F(BehGA, ProgressCoversAllRunsAndTheStatusCountsEveryGeneration) {
-    d.Vstup.PocOpak = 2;
-    d.Vstup.PocCyklu = 4;
+    TParametryGA{}.Behu(2).Generaci(4).Nastav(d.Vstup);
     n.PrubehReseni = false;
     n.ZobrazitInfo = false;
     PocitejGenerace([this](TPopulace& p, TStavGenerace& s, int beh, int g) {
         if (beh == 1 && g == 2) motor.Zlepsi(p, s, 30, 10);
     });
-    ga = std::make_unique<TGA>(d, n, priprava, std::move(motorVlastni_), o, &test, true, false,
+    ga = std::make_unique<TGA>(d, n, priprava, std::move(motorVlastni_), o, &test, false,
                                std::chrono::milliseconds(0));
     ga->CekejNaKonec();
     std::vector<std::string> prubeh;
@@ -136,8 +134,7 @@ class Zastaveni : public BehGA, public ::testing::WithParamInterface<TPripadZast
 
 TEST_P(Zastaveni, ARunEndsAfterPrerusitPoGenerationsWithoutImprovement) {
     const auto& c = GetParam();
-    d.Vstup.PocCyklu = static_cast<std::uint16_t>(c.pocCyklu);
-    d.Vstup.PrerusitPo = static_cast<std::uint16_t>(c.prerusitPo);
+    TParametryGA{}.Generaci(c.pocCyklu).PrerusitPo(c.prerusitPo).Nastav(d.Vstup);
     PocitejGenerace([this, c](TPopulace& p, TStavGenerace& s, int, int g) {
         if (std::find(c.zlepseni.begin(), c.zlepseni.end(), g) != c.zlepseni.end())
             motor.Zlepsi(p, s, static_cast<std::uint16_t>(3000 - g), 2000);
@@ -158,8 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TPripadZastaveni{30, 1, {1}, 1}));
 
 TEST_F(BehGA, APerfectCandidateEndsTheSearchAfterItsGeneration) {
-    d.Vstup.PocOpak = 5;
-    d.Vstup.PocCyklu = 100;
+    TParametryGA{}.Behu(5).Generaci(100).Nastav(d.Vstup);
     PocitejGenerace([this](TPopulace& p, TStavGenerace& s, int, int g) {
         if (g == 7) motor.Zlepsi(p, s, 0, 0);
     });
@@ -172,9 +168,7 @@ TEST_F(BehGA, APerfectCandidateEndsTheSearchAfterItsGeneration) {
 }
 
 TEST_F(BehGA, AllTwoHundredFiftyFiveRunsAreRun) {
-    d.Vstup.PocOpak = 255;
-    d.Vstup.PocCyklu = 1;
-    d.Vstup.PocJed = 1;
+    TParametryGA{}.Behu(255).Generaci(1).Jedincu(1).Nastav(d.Vstup);
     PocitejGenerace();
     Spust().CekejNaKonec();
     EXPECT_EQ(generaciBehu.size(), 255u);
@@ -278,8 +272,7 @@ TEST_F(BehGA, FailedCandidatesAfterTheFirstAreCopiesOfTheirPredecessor) {
 // In a later run, individual 1 used to be rebuilt until it succeeded: an
 // endless loop when it never does. It now falls back to the previous best.
 TEST_F(BehGA, ALaterRunWhoseFirstCandidateNeverBuildsDoesNotHang) {
-    d.Vstup.PocOpak = 2;
-    d.Vstup.PocJed = 3;
+    TParametryGA{}.Behu(2).Jedincu(3).Nastav(d.Vstup);
     constexpr int poBehu1 = 1 + 3;  // Nejlepsi + run 1's population
     motor.Selze = [](int k) { return k > poBehu1; };
     PocitejGenerace([this](TPopulace& p, TStavGenerace& s, int beh, int g) {
@@ -297,8 +290,7 @@ TEST_F(BehGA, ALaterRunWhoseFirstCandidateNeverBuildsDoesNotHang) {
 }
 
 TEST_F(BehGA, ALaterRunRetriesItsFirstCandidateUntilOneBuilds) {
-    d.Vstup.PocOpak = 2;
-    d.Vstup.PocJed = 2;
+    TParametryGA{}.Behu(2).Jedincu(2).Nastav(d.Vstup);
     motor.Selze = [](int k) { return k >= 4 && k < 10; };  // run 2: 6 failures, then success
     PocitejGenerace([](TPopulace& p, TStavGenerace&, int beh, int g) {
         if (beh == 2 && g == 1) {
@@ -311,8 +303,7 @@ TEST_F(BehGA, ALaterRunRetriesItsFirstCandidateUntilOneBuilds) {
 
 // Prumery holds 1001 generations; a run may have 10000.
 TEST_F(BehGA, TheAveragesOfALongRunStopAtTheEndOfTheTable) {
-    d.Vstup.PocCyklu = 1500;
-    d.Vstup.PocJed = 4;
+    TParametryGA{}.Generaci(1500).Jedincu(4).Nastav(d.Vstup);
     PocitejGenerace([](TPopulace&, TStavGenerace& s, int, int g) { s.Soucet = 4 * g + 2; });
     Spust().CekejNaKonec();
     EXPECT_EQ(test.Prumery[0], kMaxPrumeru);
@@ -420,8 +411,7 @@ TEST_F(BehGA, StopOfAPausedSearchEndsItWithoutAnotherStepOrCall) {
 }
 
 TEST_F(BehGA, StopOfARunningSearchFinishesTheGenerationAndTheEndOfRun) {
-    d.Vstup.PocOpak = 5;
-    d.Vstup.PocCyklu = 10000;
+    TParametryGA{}.Behu(5).Generaci(10000).Nastav(d.Vstup);
     TZnameni gen3, pokracuj;
     PocitejGenerace([&](TPopulace& p, TStavGenerace& s, int beh, int g) {
         if (g == 2) motor.Zlepsi(p, s, 40, 0);
@@ -461,8 +451,7 @@ TEST_F(BehGA, PauseAndStopOfAFinishedSearchChangeNothing) {
 }
 
 TEST_F(BehGA, RestartRepeatsTheRunUnderItsNumber) {
-    d.Vstup.PocOpak = 3;
-    d.Vstup.PocCyklu = 20;
+    TParametryGA{}.Behu(3).Generaci(20).Nastav(d.Vstup);
     TGA* gaUk = nullptr;
     TZnameni beh3gen2;
     TZnameni pokracuj;
@@ -488,8 +477,7 @@ TEST_F(BehGA, RestartRepeatsTheRunUnderItsNumber) {
 }
 
 TEST_F(BehGA, RestartWhilePausedHappensAfterResuming) {
-    d.Vstup.PocOpak = 1;
-    d.Vstup.PocCyklu = 30;
+    TParametryGA{}.Behu(1).Generaci(30).Nastav(d.Vstup);
     TZnameni gen4, pokracuj;
     PocitejGenerace([&](TPopulace&, TStavGenerace&, int beh, int g) {
         if (beh == 1 && g == 4) {
@@ -509,8 +497,7 @@ TEST_F(BehGA, RestartWhilePausedHappensAfterResuming) {
 }
 
 TEST_F(BehGA, StopOfAPausedSearchMayTakeTheBetterCurrentBest) {
-    d.Vstup.PocOpak = 2;
-    d.Vstup.PocCyklu = 1000;
+    TParametryGA{}.Behu(2).Generaci(1000).Nastav(d.Vstup);
     TZnameni beh2, pokracuj;
     PocitejGenerace([&](TPopulace& p, TStavGenerace& s, int beh, int g) {
         if (beh == 1 && g == 1) motor.Zlepsi(p, s, 300, 100);
@@ -550,16 +537,14 @@ protected:
         PocitejGenerace([this](TPopulace& p, TStavGenerace& s, int, int g) {
             if (g <= 2) motor.Zlepsi(p, s, static_cast<std::uint16_t>(100 - g), 0);
         });
-        o.PoVolani = [this](const std::string& s) {
-            if (s == "Prubeh 40") uCekani.Dej();  // generation 2 is about to wait
-        };
     }
-    TZnameni uCekani;
+    // Generation 2 has reported its progress: it is about to wait.
+    void CekejNaCekani() { ASSERT_TRUE(o.CekejNa("Prubeh 40")); }
 };
 
-TEST_F(BehGAProdleva, TheFirstDrawingOnEmptyGridsComesAtOnceAndStopEndsTheWait) {
-    TGA& ga = Spust(o, /*tabulkyPrazdne=*/true);
-    uCekani.Cekej();
+TEST_F(BehGAProdleva, TheSearchsFirstDrawingComesAtOnceAndStopEndsTheWait) {
+    TGA& ga = Spust();
+    CekejNaCekani();
     ga.Stop();
     EXPECT_THAT(o.Zaznam(),
                 ElementsAre("Stav " + kVytvarim, "Prubeh 20", "Prvni 99",
@@ -571,22 +556,15 @@ TEST_F(BehGAProdleva, TheFirstDrawingOnEmptyGridsComesAtOnceAndStopEndsTheWait) 
                             "Info"));
 }
 
-TEST_F(BehGAProdleva, ADrawingOntoAShownTimetableWaitsAndPauseParksInTheWait) {
-    TZnameni gen1;
-    PocitejGenerace([&](TPopulace& p, TStavGenerace& s, int, int g) {
-        if (g == 1) motor.Zlepsi(p, s, 50, 0);
-    });
-    o.PoVolani = [&](const std::string& s) {
-        if (s == "Prubeh 20") gen1.Dej();
-    };
-    TGA& ga = Spust(o, /*tabulkyPrazdne=*/false);
-    gen1.Cekej();
+TEST_F(BehGAProdleva, ALaterDrawingWaitsAndPauseParksInTheWait) {
+    TGA& ga = Spust();
+    CekejNaCekani();
     ASSERT_TRUE(ga.Pauza());
     ga.Pokracuj();
     ASSERT_TRUE(ga.Pauza());
-    EXPECT_EQ(o.Zaznam().back(), "Prubeh 20");  // still waiting to draw
+    EXPECT_EQ(o.Zaznam().back(), "Prubeh 40");  // still waiting to draw
     ga.Stop();                                  // parked: discarded in the wait
-    EXPECT_EQ(o.Zaznam().back(), "Prubeh 20");
+    EXPECT_EQ(o.Zaznam().back(), "Prubeh 40");
     EXPECT_FALSE(ga.Dokonceno());
 }
 
@@ -596,7 +574,7 @@ TEST_F(BehGAProdleva, TurningTheDrawingOffDuringTheSearchSkipsTheWait) {
         if (g == 1) vypnuto.Cekej();
         if (g <= 2) motor.Zlepsi(p, s, static_cast<std::uint16_t>(100 - g), 0);
     });
-    TGA& ga = Spust(o, /*tabulkyPrazdne=*/false);
+    TGA& ga = Spust();
     ga.NastavZobrazeni(false, 3'600'000, false);
     vypnuto.Dej();
     ga.CekejNaKonec();
@@ -605,24 +583,7 @@ TEST_F(BehGAProdleva, TurningTheDrawingOffDuringTheSearchSkipsTheWait) {
     EXPECT_EQ(z.back(), "Stav  Nejlepší nalezené řešení   >>   Těžkých konfliktů: 0   |   Lehkých konfliktů: 98");
 }
 
-// ------------------------------------------- an observer that blocks on us
-
-TEST_F(BehGA, AnObserverThatHandsItsCallsToTheControllingThreadDoesNotDeadlock) {
-    d.Vstup.PocOpak = 3;
-    d.Vstup.PocCyklu = 200;
-    PocitejGenerace([this](TPopulace& p, TStavGenerace& s, int beh, int g) {
-        if (g % 7 == 0) motor.Zlepsi(p, s, static_cast<std::uint16_t>(4000 - 1000 * beh - g), 0);
-    });
-    TPredavac predavac;
-    TGA& ga = Spust(predavac);
-    const auto obsluz = [&] { predavac.Obsluz(); };
-    for (int i = 0; i < 5 && !ga.Skonceno(); ++i) {
-        ga.Pauza(obsluz);
-        ga.Pokracuj();
-    }
-    ga.Stop(obsluz);  // running: its end of run goes through the handover
-    EXPECT_EQ(predavac.Zaznam().back().rfind("Info", 0), 0u);
-}
+// ------------------------------------- a reader that does not keep up
 
 // Runs a scenario on a thread of its own, which is then the search's
 // controlling thread. One still running after a minute is deadlocked: its
@@ -637,45 +598,67 @@ void BezUvazneuti(const std::string& co, std::function<void()> scenar) {
     konec.get();
 }
 
-// Each way the controlling thread waits for the worker, without serving the
-// observer itself, while the worker waits in a call handed over to it.
+// The running reports a channel of the window's kind holds at most (the
+// latest progress, drawing and status), and the end of a search.
+constexpr std::size_t kBeziciHlaseni = 3;
+constexpr std::size_t kHlaseniKonce = 5;
+
+// Each way the controlling thread waits for the worker while nobody reads
+// the channel: the worker goes on regardless, and what it leaves waiting is
+// bounded, its end complete.
 struct TPripadCekani {
     const char* nazev;
     int pocCyklu;
     std::function<void(std::unique_ptr<TGA>&)> cekej;
-    std::string posledni;  // the last call carried out
+    bool konec;  // the search's end was posted
 };
 
 void PrintTo(const TPripadCekani& c, std::ostream* os) { *os << c.nazev; }
 
-class CekaniNaPredavace : public BehGA, public ::testing::WithParamInterface<TPripadCekani> {};
+class CekaniBezCteni : public BehGA, public ::testing::WithParamInterface<TPripadCekani> {};
 
-TEST_P(CekaniNaPredavace, WaitingServesTheCallsHandedOver) {
+TEST_P(CekaniBezCteni, TheWorkerIsNeverHeldByAReaderThatDoesNotRead) {
     const auto& c = GetParam();
-    d.Vstup.PocOpak = 3;
-    d.Vstup.PocCyklu = static_cast<std::uint16_t>(c.pocCyklu);
+    // A long search outlasts its scenario by far: nothing holds its worker.
+    TParametryGA{}.Behu(c.pocCyklu > 100 ? 255 : 3).Generaci(c.pocCyklu).Nastav(d.Vstup);
     PocitejGenerace([this](TPopulace& p, TStavGenerace& s, int beh, int g) {
-        if (g % 2 == 0) motor.Zlepsi(p, s, static_cast<std::uint16_t>(4000 - 100 * beh - g), 0);
+        if (g % 2 == 0) motor.Zlepsi(p, s, static_cast<std::uint16_t>(40000 - 100 * (beh % 100) - g / 2), 0);
     });
-    TPredavac predavac;
+    TZapisovac okno(TRezimKanalu::Posledni);
     BezUvazneuti(c.nazev, [&] {
-        Spust(predavac);
-        predavac.CekejNaPredani();
+        Spust(okno);
         c.cekej(ga);
         ga.reset();
     });
-    EXPECT_EQ(predavac.Zaznam().back(), c.posledni);
+    const auto z = okno.Zaznam();  // the first look, after the search has gone
+    const auto klid = std::find(z.begin(), z.end(), "Klid");
+    EXPECT_LE(static_cast<std::size_t>(klid - z.begin()), kBeziciHlaseni) << ::testing::PrintToString(z);
+    if (c.konec) {
+        ASSERT_EQ(z.end() - klid, static_cast<std::ptrdiff_t>(kHlaseniKonce)) << ::testing::PrintToString(z);
+        EXPECT_EQ(z.back(), "Info");
+    } else {
+        EXPECT_EQ(klid, z.end());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    BehGA, CekaniNaPredavace,
+    BehGA, CekaniBezCteni,
     ::testing::Values(
-        TPripadCekani{"destroying a running search", 10000, [](auto&) {}, "Info"},
-        TPripadCekani{"Stop", 10000, [](auto& ga) { ga->Stop(); }, "Info"},
-        TPripadCekani{"Pauza", 10000, [](auto& ga) { EXPECT_TRUE(ga->Pauza()); }, "Stav " + kVytvarim},
-        TPripadCekani{"CekejNaKonec", 5, [](auto& ga) { ga->CekejNaKonec(); }, "Info"},
+        TPripadCekani{"destroying a running search", 10000, [](auto&) {}, true},
+        TPripadCekani{"Stop", 10000, [](auto& ga) { ga->Stop(); }, true},
+        TPripadCekani{"Pauza", 10000, [](auto& ga) { EXPECT_TRUE(ga->Pauza()); }, false},
+        TPripadCekani{"Pause and resume", 10000,
+                      [](auto& ga) {
+                          for (int i = 0; i < 5; ++i) {
+                              EXPECT_TRUE(ga->Pauza());
+                              ga->Pokracuj();
+                          }
+                          ga->Stop();
+                      },
+                      true},
+        TPripadCekani{"CekejNaKonec", 5, [](auto& ga) { ga->CekejNaKonec(); }, true},
         TPripadCekani{"CekejNaKonec for a time", 5,
-                      [](auto& ga) { EXPECT_TRUE(ga->CekejNaKonec(std::chrono::hours(1))); }, "Info"}),
+                      [](auto& ga) { EXPECT_TRUE(ga->CekejNaKonec(std::chrono::hours(1))); }, true}),
     [](const auto& i) {
         std::string s = i.param.nazev;
         for (char& z : s)
@@ -683,28 +666,11 @@ INSTANTIATE_TEST_SUITE_P(
         return s;
     });
 
-// ------------------------------------------------ detaching the observer
-
-TEST_F(BehGA, AfterDetachingNoCallReachesTheObserverAndACallInProgressIsServed) {
-    d.Vstup.PocOpak = 255;
-    d.Vstup.PocCyklu = 10000;
-    PocitejGenerace();
-    TPredavac predavac;
-    BezUvazneuti("detaching from a call in progress", [&] {
-        Spust(predavac);
-        predavac.CekejNaPredani();  // the worker waits in its first call
-        ga->OdpojPozorovatele();
-        EXPECT_THAT(predavac.Zaznam(), ElementsAre("Stav " + kVytvarim));
-        ga->Stop();  // a running search: its end of run is told to nobody
-        EXPECT_TRUE(ga->Dokonceno());
-        ga.reset();
-    });
-    EXPECT_THAT(predavac.Zaznam(), ElementsAre("Stav " + kVytvarim));
-}
-
-TEST_F(BehGA, ADetachedSearchRunsToItsEndUnseen) {
-    d.Vstup.PocOpak = 2;
-    d.Vstup.PocCyklu = 20;
+// The window looks at the channel ten times a second at most: whatever the
+// search posts meanwhile, the end arrives whole and in order after the
+// latest running reports, and nothing is posted after the close.
+TEST_F(BehGA, ALateReaderGetsTheLatestRunningReportsThenTheWholeEndInOrder) {
+    TParametryGA{}.Behu(2).Generaci(20).Nastav(d.Vstup);
     TZnameni gen2, pokracuj;
     PocitejGenerace([&](TPopulace& p, TStavGenerace& s, int beh, int g) {
         if (beh == 1 && g == 2) {
@@ -713,27 +679,61 @@ TEST_F(BehGA, ADetachedSearchRunsToItsEndUnseen) {
         }
         if (beh == 2 && g == 5) motor.Zlepsi(p, s, 60, 0);
     });
-    TGA& ga = Spust();
+    TZapisovac okno(TRezimKanalu::Posledni);
+    TGA& ga = Spust(okno);
     gen2.Cekej();
-    ga.OdpojPozorovatele();
-    const auto z = o.Zaznam();
+    const auto predtim = okno.Zaznam();  // read once while running
     pokracuj.Dej();
     ga.CekejNaKonec();
-    EXPECT_EQ(o.Zaznam(), z);
+    EXPECT_TRUE(okno.Uzavren());
     EXPECT_THAT(generaciBehu, ElementsAre(20, 20));
-    EXPECT_TRUE(ga.Dokonceno());
     EXPECT_EQ(ga.Nejlepsi().Fit, 60);
+    auto z = okno.Zaznam();
+    z.erase(z.begin(), z.begin() + static_cast<std::ptrdiff_t>(predtim.size()));
+    EXPECT_THAT(z, ElementsAre("Prubeh 100", "Prvni 60",
+                               "Stav  2. běh   |   5. generace   |   Těžkých konfliktů: 0   |   Lehkých konfliktů: 60",
+                               "Klid", "Prubeh 0", "Nejlepsi 60",
+                               "Stav  Nejlepší nalezené řešení   >>   Těžkých konfliktů: 0   |   Lehkých konfliktů: 60",
+                               "Info"));
+}
+
+// The window going away while a search is parked or has left its end unread:
+// the search ends, the channel goes with its reports, nothing is read.
+TEST_F(BehGA, TeardownWithReportsStillQueuedEndsCleanly) {
+    for (const bool pauza : {false, true}) {
+        SCOPED_TRACE(pauza);
+        auto motor2 = std::make_unique<TSkriptMotor>();
+        TSkriptMotor& m = *motor2;
+        TZnameni bezi, pokracuj;
+        m.NaGeneraci = [&](TPopulace& p, TStavGenerace& s, int g) {
+            m.Zlepsi(p, s, static_cast<std::uint16_t>(4000 + g % 7), 0);
+            if (g == 3) {
+                bezi.Dej();
+                pokracuj.Cekej();
+            }
+        };
+        d.Vstup.PocCyklu = 10000;
+        auto okno = std::make_unique<TZapisovac>(TRezimKanalu::Posledni);
+        auto g = std::make_unique<TGA>(d, n, priprava, std::move(motor2), *okno);
+        bezi.Cekej();
+        if (pauza) g->PozadejPauzu();
+        pokracuj.Dej();
+        if (pauza) {
+            ASSERT_TRUE(g->Pauza());
+        }
+        EXPECT_TRUE(okno->Ceka());
+        g.reset();  // parked: discarded; running: asked to end
+        EXPECT_TRUE(okno->Uzavren());
+        EXPECT_EQ(okno->CekaKonec(), !pauza);
+        okno.reset();
+    }
 }
 
 // ------------------------------------------------- a fault on the worker
 
-struct TChybnyRozhovor {};  // what a faulty observer or engine throws
-
 struct TPripadVyjimky {
     const char* nazev;
-    bool predavac;                               // the observer hands its calls over
-    std::function<void(TSkriptMotor&)> motor;    // makes the engine throw
-    std::function<void(const std::string&)> poVolani;  // makes the observer throw
+    std::function<void(TSkriptMotor&)> motor;  // makes the engine throw
     std::vector<std::string> zaznam;
     std::string chyba;
 };
@@ -745,75 +745,41 @@ class VyjimkaVeVlakne : public BehGA, public ::testing::WithParamInterface<TPrip
 TEST_P(VyjimkaVeVlakne, EndsTheSearchReportedAndDone) {
     const auto& c = GetParam();
     PocitejGenerace();
-    if (c.motor) c.motor(motor);
-    TPredavac predavac;
-    TZapisovac& pozorovatel = c.predavac ? static_cast<TZapisovac&>(predavac) : o;
-    pozorovatel.PoVolani = c.poVolani;
+    c.motor(motor);
     BezUvazneuti(c.nazev, [&] {
-        TGA& g = Spust(pozorovatel);
+        TGA& g = Spust(o);
         g.CekejNaKonec();
         EXPECT_TRUE(g.Skonceno());
         EXPECT_TRUE(g.Dokonceno());
         EXPECT_EQ(g.Chyba(), c.chyba);
     });
-    EXPECT_EQ(pozorovatel.Zaznam(), c.zaznam);
+    EXPECT_EQ(o.Zaznam(), c.zaznam);
 }
-
-const std::string kKonecBezZlepseni = "Stav  Nejlepší nalezené řešení   >>   Těžkých konfliktů: 400";
 
 INSTANTIATE_TEST_SUITE_P(
     BehGA, VyjimkaVeVlakne,
     ::testing::Values(
-        TPripadVyjimky{"engine_in_a_generation", false,
+        TPripadVyjimky{"engine_in_a_generation",
                        [](TSkriptMotor& m) {
                            m.NaGeneraci = [](TPopulace&, TStavGenerace&, int g) {
                                if (g == 2) throw std::runtime_error("generace");
                            };
                        },
-                       {},
                        {"Stav " + kVytvarim, "Prubeh 33", "Klid", "Chyba " + std::string(kChybaHledani), "Stav "},
                        kChybaHledani},
-        TPripadVyjimky{"engine_out_of_memory", false,
+        TPripadVyjimky{"engine_out_of_memory",
                        [](TSkriptMotor& m) {
                            m.Selze = [](int k) -> bool {
                                if (k == 3) throw std::bad_alloc();
                                return false;
                            };
                        },
-                       {},
                        {"Stav " + kVytvarim, "Klid", "Chyba " + std::string(kChybaPametiHledani), "Stav "},
-                       kChybaPametiHledani},
-        TPripadVyjimky{"observer_once", false, {},
-                       [](const std::string& s) {
-                           if (s == "Prubeh 67") throw TChybnyRozhovor{};
-                       },
-                       {"Stav " + kVytvarim, "Prubeh 33", "Prubeh 67", "Klid", "Chyba " + std::string(kChybaHledani),
-                        "Stav "},
-                       kChybaHledani},
-        TPripadVyjimky{"observer_handing_over", true, {},
-                       [](const std::string& s) {
-                           if (s == "Prubeh 67") throw TChybnyRozhovor{};
-                       },
-                       {"Stav " + kVytvarim, "Prubeh 33", "Prubeh 67", "Klid", "Chyba " + std::string(kChybaHledani),
-                        "Stav "},
-                       kChybaHledani},
-        // Its error call throws too, and so does every other.
-        TPripadVyjimky{"observer_always", false, {}, [](const std::string&) { throw TChybnyRozhovor{}; },
-                       {"Stav " + kVytvarim, "Klid", "Chyba " + std::string(kChybaHledani), "Stav "},
-                       kChybaHledani},
-        // After the controls are idle: they are not set idle twice.
-        TPripadVyjimky{"observer_at_the_end", false, {},
-                       [](const std::string& s) {
-                           if (s == "Info") throw std::runtime_error("info");
-                       },
-                       {"Stav " + kVytvarim, "Prubeh 33", "Prubeh 67", "Prubeh 100", "Klid", "Prubeh 0",
-                        "Nejlepsi 5000", kKonecBezZlepseni, "Info", "Chyba " + std::string(kChybaHledani), "Stav "},
-                       kChybaHledani}),
+                       kChybaPametiHledani}),
     [](const auto& i) { return std::string(i.param.nazev); });
 
 TEST_F(BehGA, DestroyingARunningOrPausedSearchEndsItsWorker) {
-    d.Vstup.PocCyklu = 10000;
-    d.Vstup.PocOpak = 255;
+    TParametryGA{}.Generaci(10000).Behu(255).Nastav(d.Vstup);
     TZnameni bezi;
     PocitejGenerace([&](TPopulace&, TStavGenerace&, int, int g) {
         if (g == 2) bezi.Dej();

@@ -12,6 +12,7 @@
 #include "ga/hodnoceni.h"
 #include "ga/stavove_texty.h"
 #include "ga_skript.h"
+#include "parametry_ga.h"
 
 namespace tabulon::testy {
 namespace {
@@ -28,7 +29,7 @@ TPrubehHledani Hledej(TUloha& u, std::uint64_t seminko) {
     TTest test;
     TPrubehHledani v;
     {
-        TGA ga(u.d, u.n, u.p, o, &test, TVolbyHledani{seminko, true});
+        TGA ga(u.d, u.n, u.p, o, &test, TVolbyHledani{seminko});
         ga.CekejNaKonec();
         v.nejlepsi = ga.Nejlepsi();
     }
@@ -41,10 +42,7 @@ TEST(BehGARealny, TheSameSeedGivesTheSameSearch) {
     par.Trid = 5;
     par.Ucitelu = 6;
     auto u = NahodnaUloha(par, 4);
-    u->d.Vstup.PocOpak = 2;
-    u->d.Vstup.PocCyklu = 30;
-    u->d.Vstup.PocJed = 30;
-    u->d.Vstup.PrerusitPo = 0;
+    TParametryGA{}.Behu(2).Generaci(30).Jedincu(30).PrerusitPo(0).Nastav(u->d.Vstup);
     const auto a = Hledej(*u, 99);
     const auto b = Hledej(*u, 99);
     EXPECT_EQ(a.zaznam, b.zaznam);
@@ -67,17 +65,14 @@ TEST(BehGARealny, ProgressAndGenerationCounterMoveThroughEveryRunOfBothEngines) 
     par.Trid = 5;
     par.Ucitelu = 6;
     auto u = NahodnaUloha(par, 4);
-    u->d.Vstup.PocOpak = 3;
-    u->d.Vstup.PocCyklu = 12;
-    u->d.Vstup.PocJed = 20;
-    u->d.Vstup.PrerusitPo = 0;
+    TParametryGA{}.Behu(3).Generaci(12).Jedincu(20).PrerusitPo(0).Nastav(u->d.Vstup);
     for (const bool lokalni : {false, true}) {
         TNastaveni n = u->n;
         n.LokalniHledani = lokalni;
         n.PrubehReseni = false;
         TZapisovac o;
         {
-            TGA ga(u->d, n, u->p, o, nullptr, TVolbyHledani{5, true, false, std::chrono::milliseconds(0)});
+            TGA ga(u->d, n, u->p, o, nullptr, TVolbyHledani{5, false, std::chrono::milliseconds(0)});
             ga.CekejNaKonec();
         }
         std::vector<int> prubeh;
@@ -118,10 +113,7 @@ TEST(BehGARealny, TheCallersObjectsMayChangeAndGoWhileTheSearchRuns) {
     par.Ucitelu = 6;
     const auto uloha = [&] {
         auto u = NahodnaUloha(par, 4);
-        u->d.Vstup.PocOpak = 2;
-        u->d.Vstup.PocCyklu = 30;
-        u->d.Vstup.PocJed = 30;
-        u->d.Vstup.PrerusitPo = 0;
+        TParametryGA{}.Behu(2).Generaci(30).Jedincu(30).PrerusitPo(0).Nastav(u->d.Vstup);
         return u;
     };
     auto vzor = uloha();
@@ -130,10 +122,9 @@ TEST(BehGARealny, TheCallersObjectsMayChangeAndGoWhileTheSearchRuns) {
     auto u = uloha();
     TZapisovac o;
     TTest test;
-    TGA ga(u->d, u->n, u->p, o, &test, TVolbyHledani{7, true});
+    TGA ga(u->d, u->n, u->p, o, &test, TVolbyHledani{7});
     u->d.NovaData();
-    u->d.Vstup.PocOpak = 255;
-    u->d.Vstup.PocCyklu = 10000;
+    TParametryGA{}.Behu(255).Generaci(10000).Nastav(u->d.Vstup);
     u->d.PocHod = 1;
     u->n.StartFit = 0;
     u->n.VahaPenal1 = 1;
@@ -152,9 +143,7 @@ TEST(BehGARealny, AProblemWithoutPossibleConflictsEndsAfterTheFirstGeneration) {
     u.Skupina(1, 1, 5, 1, 6);
     TUloha::Predmet(u.Trida(1, 1), 1, 1, 1, 10);
     TUloha::Predmet(u.Trida(2, 1), 1, 2, 2, 5);
-    u.d.Vstup.PocOpak = 5;
-    u.d.Vstup.PocCyklu = 100;
-    u.d.Vstup.PocJed = 10;
+    TParametryGA{}.Behu(5).Generaci(100).Jedincu(10).Nastav(u.d.Vstup);
     u.Hotovo();
     const auto v = Hledej(u, 1);
     // Generation 1 of the search's 500 is 0 % of it.

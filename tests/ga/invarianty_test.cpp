@@ -12,6 +12,7 @@
 #include "ga/konstrukce.h"
 #include "ga/mutace.h"
 #include "ga/populace.h"
+#include "parametry_ga.h"
 
 namespace tabulon::testy {
 namespace {
@@ -73,10 +74,7 @@ TEST(Invarianty, HoldAfterEveryOperatorOnRandomProblems) {
     for (std::size_t i = 0; i < std::size(druhy); ++i) {
         for (std::uint64_t seminko = 1; seminko <= 3; ++seminko) {
             auto u = NahodnaUloha(druhy[i], seminko);
-            u->d.Vstup.PocJed = 24;
-            u->d.Vstup.PocElit = static_cast<std::uint16_t>(1 + seminko % 3);
-            u->d.Vstup.PrvdMutKlasik = 60;
-            u->d.Vstup.PrvdMutDef = 50;
+            TParametryGA{}.Jedincu(24).Elit(1 + seminko % 3).MutKlasik(60).MutDef(50).Nastav(u->d.Vstup);
             u->Hotovo(seminko);
             ProverGenerace(*u, 8, "problem " + std::to_string(i) + " seed " + std::to_string(seminko));
             if (HasFatalFailure()) return;
@@ -102,13 +100,8 @@ std::unique_ptr<TUloha> PevneMimoOkno() {
     TUloha::Predmet(a, 22, 1, 1, 1, 3, 8);
     TTrida& b = u->Trida(2, 2);
     TUloha::Predmet(b, 1, 1, 1, 40);
-    u->d.Vstup.PocJed = 20;
-    u->d.Vstup.PocElit = 1;
-    u->d.Vstup.PrvdMutDef = 30;
-    u->d.Vstup.PrvdMutKlasik = 50;
-    u->d.Vstup.PocCyklu = 10;
-    u->d.Vstup.PrvdMutHorni = 100;
-    u->d.Vstup.PrvdMutDolni = 100;
+    TParametryGA{}.Jedincu(20).Elit(1).MutDef(30).MutKlasik(50).Generaci(10).MutHorni(100).MutDolni(100)
+        .Nastav(u->d.Vstup);
     u->Hotovo(9);
     return u;
 }
@@ -139,10 +132,7 @@ TEST(Invarianty, HoldWithALunchHourOutsideTheGroupsHours) {
         TUloha::Predmet(tr, 2, t + 3, 1, 12);
         TUloha::Predmet(tr, 3, (t % 3) + 1, 1, 6);
     }
-    u->d.Vstup.PocJed = 16;
-    u->d.Vstup.PocElit = 2;
-    u->d.Vstup.PrvdMutKlasik = 50;
-    u->d.Vstup.PocCyklu = 10;
+    TParametryGA{}.Jedincu(16).Elit(2).MutKlasik(50).Generaci(10).Nastav(u->d.Vstup);
     u->Hotovo(4);
     ProverGenerace(*u, 10, "lunch outside the hours");
 }

@@ -17,6 +17,7 @@
 #include "ga/stavove_texty.h"
 #include "model/pole_vstupu.h"
 #include "pozorovatele.h"
+#include "parametry_ga.h"
 
 namespace tabulon::testy {
 namespace {
@@ -151,16 +152,8 @@ std::unique_ptr<TUloha> Ctverec() {
         for (int x = 1; x <= 6; ++x) TUloha::Predmet(tr, x, x, 1, 5);
     }
     auto& v = u->d.Vstup;
-    v.PocOpak = 1;
-    v.PocCyklu = 250;
-    v.PocJed = 100;
-    v.PocElit = 1;
-    v.PrerusitPo = 40;
-    v.PrvdKriz = 50;
-    v.PrvdMutHorni = 100;
-    v.PrvdMutDolni = 25;
-    v.PrvdMutDef = 50;
-    v.PrvdMutKlasik = 5;
+    TParametryGA{}.Behu(1).Generaci(250).Jedincu(100).Elit(1).PrerusitPo(40).Krizeni(50).MutHorni(100).MutDolni(25)
+        .MutDef(50).MutKlasik(5).Nastav(v);
     u->Hotovo();
     return u;
 }
@@ -168,7 +161,7 @@ std::unique_ptr<TUloha> Ctverec() {
 TJedinec Vyres(TUloha& u, bool lokalni, std::uint64_t seminko, TZapisovac& o, bool konecBezKolizi = false) {
     TNastaveni n = u.n;
     n.LokalniHledani = lokalni;
-    TGA ga(u.d, n, u.p, o, nullptr, TVolbyHledani{seminko, true, konecBezKolizi});
+    TGA ga(u.d, n, u.p, o, nullptr, TVolbyHledani{seminko, konecBezKolizi});
     ga.CekejNaKonec();
     return ga.Nejlepsi();
 }
@@ -233,8 +226,7 @@ std::unique_ptr<TUloha> DlouheHledani() {
     auto s = GenerujSkolu(TTvarSkoly{.Trid = 10, .Ucitelu = 12, .Dnu = 5, .Hodin = 8, .Zaplneni = 80}, 4);
     auto u = std::move(s.Uloha);
     for (int g = 1; g <= u->d.Vstup.PocSk; ++g) u->d.Vstup.Skupina(g).PripustMinHod = 14;
-    u->d.Vstup.PocCyklu = 10000;
-    u->d.Vstup.PocOpak = 3;
+    TParametryGA{}.Generaci(10000).Behu(3).Nastav(u->d.Vstup);
     u->Hotovo();
     return u;
 }
@@ -244,7 +236,7 @@ TEST(BehGALokalni, PauseParksTheSearchWithAValidBestAndStartResumesIt) {
     TNastaveni n = u->n;
     n.LokalniHledani = true;
     TZapisovac o;
-    TGA ga(u->d, n, u->p, o, nullptr, TVolbyHledani{1, true});
+    TGA ga(u->d, n, u->p, o, nullptr, TVolbyHledani{1});
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     ASSERT_TRUE(ga.Pauza());
     EXPECT_TRUE(ga.Zaparkovano());
@@ -273,7 +265,7 @@ TEST(BehGALokalni, RestartRunsTheRunAgainUnderItsNumber) {
     n.LokalniHledani = true;
     n.ZobrazitInfo = false;
     TZapisovac o;
-    TGA ga(u->d, n, u->p, o, nullptr, TVolbyHledani{2, true});
+    TGA ga(u->d, n, u->p, o, nullptr, TVolbyHledani{2});
     // Waits for what the search reports, not for a time: a slow build
     // (sanitizers, a loaded machine) must not change what is checked.
     const auto pocetStavu = [&o](const auto& podminka) {
@@ -321,9 +313,7 @@ TEST(BehGALokalni, WithTheDefaultSettingsPlantedSchoolsReachNoPenalty) {
 // budget of moves when the optimum is out of reach.
 TEST(BehGALokalni, ARunEndsWithItsBudgetNotWithTheStagnationLimit) {
     auto u = DlouheHledani();
-    u->d.Vstup.PocCyklu = 60;
-    u->d.Vstup.PocOpak = 1;
-    u->d.Vstup.PrerusitPo = 2;
+    TParametryGA{}.Generaci(60).Behu(1).PrerusitPo(2).Nastav(u->d.Vstup);
     u->Hotovo();
     TZapisovac o;
     const TJedinec j = Vyres(*u, true, 5, o);

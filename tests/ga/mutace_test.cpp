@@ -10,6 +10,7 @@
 #include "ga/bloky.h"
 #include "ga/hodnoceni.h"
 #include "ga/konstrukce.h"
+#include "parametry_ga.h"
 
 namespace tabulon::testy {
 namespace {
@@ -25,9 +26,7 @@ TEST(SpoctiPrvdOpravne, FallsInEqualRoundedStepsHalvesToEven) {
     };
     for (const auto& p : pripady) {
         TVstupniData v{};
-        v.PrvdMutHorni = static_cast<std::uint8_t>(p.horni);
-        v.PrvdMutDolni = static_cast<std::uint8_t>(p.dolni);
-        v.PocCyklu = static_cast<std::uint16_t>(p.cyklu);
+        TParametryGA{}.MutHorni(p.horni).MutDolni(p.dolni).Generaci(p.cyklu).Nastav(v);
         EXPECT_EQ(SpoctiPrvdOpravne(p.g, v), p.cekam) << p.horni << " " << p.dolni << " " << p.cyklu << " " << p.g;
     }
 }
@@ -43,8 +42,7 @@ std::unique_ptr<TUloha> Trida(int dnu = 5, bool prestavka = false, bool pevny = 
     const int bunek = dnu * (prestavka ? 5 : 6) - (pevny ? 1 : 0);
     for (int s = 1; s <= 6 && s * dnu <= bunek; ++s) TUloha::Predmet(tr, s, s, 1, dnu);
     if (pevny) TUloha::Predmet(tr, 21, 7, 1, 1, 1, 2);
-    u->d.Vstup.PocJed = 2;
-    u->d.Vstup.PocElit = 1;
+    TParametryGA{}.Jedincu(2).Elit(1).Nastav(u->d.Vstup);
     return u;
 }
 
@@ -259,9 +257,7 @@ TEST(Mutace, AnImprovementIsCopiedAtOnceAndLaterOnesCompareWithIt) {
     g.Penal1 = 1;
     g.PripustMaxHod = 0;
     TUloha::Predmet(u->Trida(1, 1), 1, 1, 1, 8);
-    u->d.Vstup.PocJed = 4;
-    u->d.Vstup.PocElit = 1;
-    u->d.Vstup.PrvdMutKlasik = 0;
+    TParametryGA{}.Jedincu(4).Elit(1).MutKlasik(0).Nastav(u->d.Vstup);
     u->Hotovo();
     auto p = std::make_unique<TPopulace>();
     auto lekci = [&](int pos, int n) {

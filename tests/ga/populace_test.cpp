@@ -11,6 +11,7 @@
 #include "ulohy.h"
 #include "ga/hodnoceni.h"
 #include "ga/konstrukce.h"
+#include "parametry_ga.h"
 
 namespace tabulon::testy {
 namespace {
@@ -24,9 +25,7 @@ std::unique_ptr<TUloha> Uloha(int trid, int jed, int elit, int kriz) {
     u->Ucitele(5);
     u->Skupina(1, 1, 2, 1, 4);
     for (int t = 1; t <= trid; ++t) TUloha::Predmet(u->Trida(t, 1), 1, t, 1, 2);
-    u->d.Vstup.PocJed = static_cast<std::uint16_t>(jed);
-    u->d.Vstup.PocElit = static_cast<std::uint16_t>(elit);
-    u->d.Vstup.PrvdKriz = static_cast<std::uint8_t>(kriz);
+    TParametryGA{}.Jedincu(jed).Elit(elit).Krizeni(kriz).Nastav(u->d.Vstup);
     u->Hotovo();
     return u;
 }

@@ -14,13 +14,13 @@
 namespace tabulon::testy {
 namespace {
 
-TEST(SpusteniHledani, WithoutAThreadTheSearchIsRefusedAndTheObserverNeverCalled) {
+TEST(SpusteniHledani, WithoutAThreadTheSearchIsRefusedAndNothingIsPosted) {
     auto u = NahodnaUloha({}, 1);
     u->d.Vstup.PocCyklu = 3;
     TZapisovac o;
     {
         TBezVlaken bezVlaken;
-        TGA ga(u->d, u->n, u->p, o, nullptr, TVolbyHledani{1, true});
+        TGA ga(u->d, u->n, u->p, o, nullptr, TVolbyHledani{1});
         EXPECT_FALSE(ga.Spusteno());
         EXPECT_EQ(ga.Chyba(), kChybaVlakna);
         EXPECT_TRUE(ga.Dokonceno());
@@ -30,12 +30,14 @@ TEST(SpusteniHledani, WithoutAThreadTheSearchIsRefusedAndTheObserverNeverCalled)
         ga.Stop();
     }
     EXPECT_TRUE(o.Zaznam().empty());
-    // With threads again the same search runs to its end.
-    TGA ga(u->d, u->n, u->p, o, nullptr, TVolbyHledani{1, true});
+    EXPECT_TRUE(o.Uzavren());
+    // With threads again the same search runs to its end (a channel is one search's).
+    TZapisovac o2;
+    TGA ga(u->d, u->n, u->p, o2, nullptr, TVolbyHledani{1});
     EXPECT_TRUE(ga.Spusteno());
     ga.CekejNaKonec();
     EXPECT_EQ(ga.Chyba(), "");
-    EXPECT_FALSE(o.Zaznam().empty());
+    EXPECT_FALSE(o2.Zaznam().empty());
 }
 
 TEST(SpusteniHledani, TheCommandLineToolExitsFourWithTheMessage) {

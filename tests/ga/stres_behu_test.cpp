@@ -1,8 +1,9 @@
 // The run driver under stress: thousands of random sequences of Start,
 // Pause, Start, Restart and Stop with random timing, on a small real problem,
-// with an observer that hands its calls to the controlling thread as the
-// window does. Run in the ThreadSanitizer pass too. A watchdog fails the
-// test rather than letting a deadlock hang the run.
+// posting into a channel of the window's kind that the controlling thread
+// reads now and then, as the window does, or stops reading. Run in the
+// ThreadSanitizer pass too. A watchdog fails the test rather than letting a
+// deadlock hang the run.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -30,30 +31,33 @@ TEST(BehGAStres, RandomControlSequencesNeverHangAndKeepTheObserversOrder) {
     for (int i = 0; i < testy::PocetSekvenci(2000); ++i) {
         testy::NahodnyBeh(*uloha, nahodne);
 
-        testy::TPredavac predavac;
-        const auto obsluz = [&] { predavac.Obsluz(); };
-        // The controlling thread is busy for a while, serving the worker
+        testy::TZapisovac okno(TRezimKanalu::Posledni);
+        bool odpojeno = false;  // the reader stopped reading
+        const auto obsluz = [&] {
+            if (!odpojeno) okno.Cti();
+        };
+        // The controlling thread is busy for a while, reading the channel
         // now and then as a window's event loop does.
         const auto chvile = [&](int mikrosekund) {
             const auto konec = Hodiny::now() + std::chrono::microseconds(mikrosekund);
             do {
-                predavac.Obsluz();
+                obsluz();
                 std::this_thread::yield();
             } while (Hodiny::now() < konec);
         };
 
-        auto ga = std::make_unique<TGA>(uloha->d, uloha->n, uloha->p, predavac, nullptr,
-                                        TVolbyHledani{static_cast<std::uint64_t>(i), nahodne(0, 1) == 1});
+        auto ga = std::make_unique<TGA>(uloha->d, uloha->n, uloha->p, okno, nullptr,
+                                        TVolbyHledani{static_cast<std::uint64_t>(i)});
         bool zaparkovano = false;
         bool zastaveno = false;
         bool stopZaparkovaneho = false;
-        bool odpojeno = false;
         std::size_t priOdpojeni = 0;
         const int kroku = nahodne(0, 8);
         for (int k = 0; k < kroku && !zastaveno; ++k) {
             switch (nahodne(0, 6)) {
                 case 0:
-                    zaparkovano = ga->Pauza(obsluz);
+                    zaparkovano = ga->Pauza();
+                    obsluz();
                     break;
                 case 1:
                     ga->Pokracuj();
@@ -64,15 +68,15 @@ TEST(BehGAStres, RandomControlSequencesNeverHangAndKeepTheObserversOrder) {
                     break;
                 case 3:
                     stopZaparkovaneho = zaparkovano;
-                    ga->Stop(obsluz);
+                    ga->Stop();
+                    obsluz();
                     zastaveno = true;
                     break;
                 case 4:
-                    // The window closing: its calls return at once from now on.
+                    // The window closing: it reads nothing more.
                     if (nahodne(0, 3) == 0) {
-                        ga->OdpojPozorovatele();
                         odpojeno = true;
-                        priOdpojeni = predavac.Pocet();
+                        priOdpojeni = okno.Precteno().size();
                     }
                     break;
                 default:
@@ -83,26 +87,29 @@ TEST(BehGAStres, RandomControlSequencesNeverHangAndKeepTheObserversOrder) {
         if (!zastaveno) {
             if (nahodne(0, 1) == 0) {
                 stopZaparkovaneho = zaparkovano;
-                ga->Stop(obsluz);
+                ga->Stop();
             } else {
                 ga->Pokracuj();
                 zaparkovano = false;
-                ga->CekejNaKonec(obsluz);
+                ga->CekejNaKonec();
             }
         }
         ASSERT_TRUE(ga->Skonceno()) << "sequence " << i;
+        ASSERT_TRUE(okno.Uzavren()) << "sequence " << i;
         obsluz();
-        const auto pocet = predavac.Pocet();
+        const auto pocet = okno.Precteno().size();
         ga.reset();
         obsluz();
-        EXPECT_EQ(predavac.Pocet(), pocet) << "a call after the worker ended, sequence " << i;
+        EXPECT_EQ(okno.Precteno().size(), pocet) << "a report after the worker ended, sequence " << i;
         if (odpojeno) {
-            EXPECT_EQ(pocet, priOdpojeni) << "a call after the observer was detached, sequence " << i;
+            EXPECT_EQ(pocet, priOdpojeni) << "a report read after the reader stopped, sequence " << i;
+        } else {
+            EXPECT_FALSE(okno.Ceka()) << "a report left unread, sequence " << i;
         }
-        // Only a search stopped while parked, or one whose observer was
-        // detached, ends without NastavKlid.
-        const auto chyba = PoradiVolani(predavac.Zaznam(), stopZaparkovaneho || odpojeno, odpojeno);
-        ASSERT_EQ(chyba, "") << "sequence " << i << (odpojeno ? ", observer detached" : "")
+        // Only a search stopped while parked, or one whose reader stopped
+        // reading, ends without NastavKlid.
+        const auto chyba = PoradiVolani(okno.Precteno(), stopZaparkovaneho || odpojeno, odpojeno);
+        ASSERT_EQ(chyba, "") << "sequence " << i << (odpojeno ? ", reader stopped" : "")
                              << (stopZaparkovaneho ? ", stopped while parked" : "");
         hlidac.Zije(i);
     }

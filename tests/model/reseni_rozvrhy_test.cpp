@@ -14,6 +14,7 @@
 #include "docasna_slozka.h"
 #include "rozvrhy_fixture.h"
 #include "spust_cli.h"
+#include "parametry_ga.h"
 
 namespace tabulon::testy {
 namespace {
@@ -31,24 +32,28 @@ std::string ObedyJakoPrazdne(std::string stranka) {
 }
 
 // The window's part in a search: every drawing goes into its grids, the
-// status texts into its status bar.
-class OknoBehu final : public IPozorovatelBehu {
+// status texts into its status bar. It keeps every report and reads them
+// when asked.
+class OknoBehu final {
 public:
     OknoBehu(TData& d, const TNastaveni& n) : d_(d), n_(n) {}
-    void UkazPrubeh(int) override {}
-    void UkazStav(const std::string& s) override { Okno.NastavStav(s); }
-    void UkazChybu(const std::string&) override {}
-    void ZobrazPrvniho(const TJedinec& j) override { Rozvrhy.ZobrazRozvrhy(j.Rozvrh, d_, n_); }
-    void ZobrazNejlepsiho(const TJedinec& j) override { Rozvrhy.ZobrazRozvrhy(j.Rozvrh, d_, n_); }
-    void UkazInfo() override {}
-    void NastavKlid() override {}
+    void Cti() {
+        if (!Kanal.Vyber(davka_)) return;
+        davka_.ProKazdy([this](const TZaznamBehu& z) {
+            if (z.Druh == THlaseni::Stav) Okno.NastavStav(*z.Text);
+            if (z.Druh == THlaseni::Prvni || z.Druh == THlaseni::Nejlepsi)
+                Rozvrhy.ZobrazRozvrhy(z.Jedinec->Rozvrh, d_, n_);
+        });
+    }
 
+    TKanalBehu Kanal{TRezimKanalu::Vse};
     TRozvrhy Rozvrhy;
     TFalesneOkno Okno;
 
 private:
     TData& d_;
     const TNastaveni& n_;
+    TDavkaBehu davka_;
 };
 
 TEST(ResenyVzor, DrawnAsTheWindowDrawsItAndReadBackFromItsFile) {
@@ -60,14 +65,14 @@ TEST(ResenyVzor, DrawnAsTheWindowDrawsItAndReadBackFromItsFile) {
         n.ZvyraznitKonf = n.ZvyraznitDef = zvyraznit;
         TData d;
         ASSERT_TRUE(d.NactiIni(kVzor).Ok());
-        d.Vstup.PocOpak = 2;
-        d.Vstup.PocCyklu = 15;
+        TParametryGA{}.Behu(2).Generaci(15).Nastav(d.Vstup);
         TPriprava p;
         SpoctiHodinyTrid(d, p);
         OknoBehu okno(d, n);
         {
-            TGA ga(d, n, p, okno, nullptr, TVolbyHledani{5, true});
+            TGA ga(d, n, p, okno.Kanal, nullptr, TVolbyHledani{5});
             ga.CekejNaKonec();
+            okno.Cti();
             ASSERT_EQ(ga.Chyba(), "");
             // The window's grids after many drawings are those of one
             // drawing of the best into cleared grids.

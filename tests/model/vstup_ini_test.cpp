@@ -63,7 +63,6 @@ TEST(VstupIni, RoundTripGivesTheSameProblem) {
     NaplnUkazku(a);
     ASSERT_TRUE(UlozVstup(a, tmp / "a.ini", TOddily::Vse(), {nullptr, nullptr, &okno}));
     EXPECT_EQ(okno.Titulek, "Tabulon 3.1 - a.ini");
-    EXPECT_EQ(okno.Udalosti, 2);  // once per class
 
     TData b;
     ASSERT_TRUE(b.NactiIni(tmp / "a.ini"));

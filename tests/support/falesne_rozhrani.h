@@ -82,12 +82,10 @@ public:
     void NastavBanner(const std::string& t) override { Banner = t; }
     void NastavStav(const std::string& t) override { StavText = t; }
     std::string Stav() const override { return StavText; }
-    void ZpracujUdalosti() override { ++Udalosti; }
 
     std::string Titulek;
     std::string Banner;
     std::string StavText;
-    int Udalosti = 0;  // how often pending events were let run
 };
 
 // All three, and the bundle a flow takes.

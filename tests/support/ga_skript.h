@@ -1,7 +1,7 @@
 #pragma once
 // Scripted stand-ins for driving a real TGA on its thread: an engine whose
 // candidates carry their figures in their chromosome, and a one-shot signal.
-// The observers are in support/pozorovatele.h.
+// The reader of its channel is in support/pozorovatele.h.
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>

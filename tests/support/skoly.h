@@ -18,6 +18,7 @@
 
 #include "ga/hodnoceni.h"
 #include "ulohy.h"
+#include "parametry_ga.h"
 
 namespace tabulon::testy {
 
@@ -53,16 +54,8 @@ inline TSkola GenerujSkolu(const TTvarSkoly& tvar, std::uint64_t seminko) {
     for (int x = 1; x <= tvar.Ucitelu; ++x) u.d.Vstup.Ucitel(x).Nastav("U" + std::to_string(x));
     auto& v = u.d.Vstup;
     v.Verze.Nastav("3.1");
-    v.PocOpak = 1;
-    v.PocCyklu = 250;
-    v.PocJed = 100;
-    v.PocElit = 1;
-    v.PrerusitPo = 0;
-    v.PrvdKriz = 50;
-    v.PrvdMutHorni = 100;
-    v.PrvdMutDolni = 25;
-    v.PrvdMutDef = 50;
-    v.PrvdMutKlasik = 5;
+    TParametryGA{}.Behu(1).Generaci(250).Jedincu(100).Elit(1).PrerusitPo(0).Krizeni(50).MutHorni(100).MutDolni(25)
+        .MutDef(50).MutKlasik(5).Nastav(v);
 
     // Groups: (lunch or not) x window offset.
     const int posuny = std::clamp(tvar.Posuny, 1, 3);

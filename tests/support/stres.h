@@ -1,7 +1,7 @@
 #pragma once
 // What the stress tests of the run driver share: a watchdog that fails the
-// run instead of letting a deadlock hang it, and the legal order of an
-// observer's calls.
+// run instead of letting a deadlock hang it, and the legal order of a
+// search's reports.
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "ulohy.h"
+#include "parametry_ga.h"
 
 namespace tabulon::testy {
 
@@ -26,8 +27,7 @@ inline std::unique_ptr<TUloha> UlohaStresu() {
     par.Dnu = 3;
     par.Hodin = 5;
     auto uloha = NahodnaUloha(par, 3);
-    uloha->d.Vstup.PocJed = 6;
-    uloha->d.Vstup.PocElit = 1;
+    TParametryGA{}.Jedincu(6).Elit(1).Nastav(uloha->d.Vstup);
     return uloha;
 }
 
@@ -35,9 +35,7 @@ inline std::unique_ptr<TUloha> UlohaStresu() {
 // between generations and the display switches, drawn by nahodne(od, po).
 inline void NahodnyBeh(TUloha& u, const std::function<int(int, int)>& nahodne) {
     auto& v = u.d.Vstup;
-    v.PocOpak = static_cast<std::uint8_t>(nahodne(1, 3));
-    v.PocCyklu = static_cast<std::uint16_t>(nahodne(1, 40));
-    v.PrerusitPo = static_cast<std::uint16_t>(nahodne(0, 6));
+    TParametryGA{}.Behu(nahodne(1, 3)).Generaci(nahodne(1, 40)).PrerusitPo(nahodne(0, 6)).Nastav(v);
     u.n.Prodleva = nahodne(0, 3) == 0 ? nahodne(0, 2) : 0;
     u.n.PrubehReseni = nahodne(0, 1) == 1;
     u.n.ZobrazitInfo = nahodne(0, 1) == 1;
@@ -85,14 +83,14 @@ private:
     std::thread vlakno_;
 };
 
-// The legal order of the observer's calls: during the runs only progress
+// The legal order of a search's reports: during the runs only progress
 // (0..100), status and drawings of the current best; NastavKlid at most
 // once, followed by the end of the search and nothing else: an error
 // (status, error box, empty status) or the result (progress 0, the best,
 // status, the information window when it is on).
-// mohlChybetKlid: the search was stopped while parked or its observer was
-// detached; odpojeno: the observer was detached, so the calls may stop
-// anywhere.
+// mohlChybetKlid: the search was stopped while parked or its reader stopped
+// reading; odpojeno: the reader stopped reading, so the reports read may
+// stop anywhere.
 inline std::string PoradiVolani(const std::vector<std::string>& z, bool mohlChybetKlid, bool odpojeno) {
     std::size_t i = 0;
     for (; i < z.size() && z[i] != "Klid"; ++i) {

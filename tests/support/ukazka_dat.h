@@ -5,6 +5,7 @@
 
 #include "model/zaznam_dat.h"
 #include "model/data.h"
+#include "parametry_ga.h"
 
 namespace tabulon::testy {
 
@@ -14,10 +15,7 @@ inline void NaplnUkazku(TData& d) {
     v.PocSk = 2;
     v.PocUc = 3;
     v.PocTr = 2;
-    v.PocJed = 120;
-    v.PocElit = 3;
-    v.PrerusitPo = 1000;
-    v.PrvdKriz = 70;
+    TParametryGA{}.Jedincu(120).Elit(3).PrerusitPo(1000).Krizeni(70).Nastav(v);
     auto& g2 = v.Skupina(2);
     g2 = v.Skupina(1);
     g2.Nazev.Nastav("Vyšší ročníky");

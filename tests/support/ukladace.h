@@ -26,7 +26,7 @@ struct TUkladac {
 inline std::vector<TUkladac> Ukladace(TData& d, const TNastaveni& n, const TRozvrhy& rozvrhy, const TRozhrani& ui) {
     return {
         {".dat", [&d, ui](const std::string& j) { return ui.Ohlas(d.UlozDat(j, ui.Zapis)); }},
-        {".ini", [&d, ui](const std::string& j) { return ui.Ohlas(d.UlozIni(j, TOddily::Vse(), {}, ui.Zapis)); }},
+        {".ini", [&d, ui](const std::string& j) { return ui.Ohlas(d.UlozIni(j, TOddily::Vse(), ui.Zapis)); }},
         {"timetable", [&d, &rozvrhy, ui](const std::string& j) { return ZapisVystup(rozvrhy, j, d, ui); }},
         {"web page", [&n, &rozvrhy, ui](const std::string& j) { return ExportHTML(rozvrhy, j, true, n, ui); }},
         {"config.ini", [&n, ui](const std::string& j) { return ui.Ohlas(UlozKonfig(n, j, ui.Zapis)); }},

@@ -13,6 +13,7 @@
 #include "ga/kontext.h"
 #include "ga/nahoda.h"
 #include "model/data.h"
+#include "parametry_ga.h"
 
 namespace tabulon::testy {
 
@@ -88,14 +89,8 @@ inline std::unique_ptr<TUloha> NahodnaUloha(const TParametry& par, std::uint64_t
     auto u = std::make_unique<TUloha>();
     TNahoda r(seminko * 7919 + 17);
     u->Ucitele(par.Ucitelu);
-    u->d.Vstup.PocJed = 60;
-    u->d.Vstup.PocElit = 3;
-    u->d.Vstup.PocCyklu = 100;
-    u->d.Vstup.PrvdKriz = 50;
-    u->d.Vstup.PrvdMutHorni = 100;
-    u->d.Vstup.PrvdMutDolni = 25;
-    u->d.Vstup.PrvdMutDef = 50;
-    u->d.Vstup.PrvdMutKlasik = 20;
+    TParametryGA{}.Jedincu(60).Elit(3).Generaci(100).Krizeni(50).MutHorni(100).MutDolni(25).MutDef(50).MutKlasik(20)
+        .Nastav(u->d.Vstup);
     for (int g = 1; g <= par.Skupin; ++g) {
         int zd = 1, kd = par.Dnu, zh = 1, kh = par.Hodin;
         if (par.RuzneOkna && g > 1) {

@@ -17,6 +17,7 @@
 #include "model/konfig.h"
 #include "okno_fixture.h"
 #include "ui/model_tabulky.h"
+#include "parametry_ga.h"
 
 namespace tabulon::testy {
 namespace {
@@ -314,9 +315,8 @@ TEST_F(VzhledTest, AFirstStartMaximisedRestoresToAWholeClassWeek) {
 TEST_F(VzhledTest, TheProgressBarCoversAllRunsOfTheSearch) {
     Otevri();
     KratkeHledani(60);
-    okno->Data().Vstup.PocOpak = 3;
-    okno->Data().Vstup.PrerusitPo = 0;  // every run goes through all its generations
-    okno->Data().Vstup.PocJed = 60;
+    // every run goes through all its generations
+    TParametryGA{}.Behu(3).PrerusitPo(0).Jedincu(60).Nastav(okno->Data().Vstup);
     auto* bar = okno->findChild<QProgressBar*>("UkPrubehu");
     QSignalSpy spy(bar, &QProgressBar::valueChanged);
     A("MG_start").trigger();

@@ -1,8 +1,8 @@
 // The window's run control and its bridge under stress: random sequences of
 // the window's commands (start, pause, resume, restart, stop, closing, the
 // display switches, a dropped drawing) with random timing, the GUI thread's
-// event loop serving the search in between. Every call must reach the
-// window's observer on the GUI thread, in a legal order, and none after the
+// event loop reading the search's channel in between. Every report must
+// reach the window on the GUI thread, in a legal order, and none after the
 // command that ended the search has returned. Run in the ThreadSanitizer
 // pass too; a watchdog fails the run instead of letting a deadlock hang it.
 #include <QCoreApplication>
@@ -15,16 +15,16 @@
 #include <chrono>
 #include <random>
 
-#include "pozorovatele.h"
 #include "stres.h"
 #include "ui/rizeni_behu.h"
+#include "zapisovac_okna.h"
 
 namespace tabulon::testy {
 namespace {
 
 using Hodiny = std::chrono::steady_clock;
 
-// What the test itself did, in the observer's record: the calls of one
+// What the test itself did, in the window's record: the calls of one
 // search lie between its "#Start" and its end marker.
 constexpr const char* kStart = "#Start";
 constexpr const char* kZastavPauzy = "#ZastavPauzy";  // Stop of a parked search
@@ -59,14 +59,13 @@ std::string VysledekZastaveni(const std::vector<std::string>& z) {
 TEST(BehGAMostStres, RandomWindowCommandsKeepTheObserversOrderOnTheGuiThread) {
     auto uloha = UlohaStresu();
 
-    TZapisovac okno;
+    TZapisovacOkna okno;
     std::atomic<int> ciziVlakno{0};
     QThread* gui = QCoreApplication::instance()->thread();
     okno.PoVolani = [&](const std::string&) {
         if (QThread::currentThread() != gui) ciziVlakno.fetch_add(1);
     };
 
-    TRozvrhy rozvrhy;
     THlidac hlidac(std::chrono::seconds(120));
     std::mt19937 rng(20261213);
     auto nahodne = [&](int od, int po) { return std::uniform_int_distribution<int>(od, po)(rng); };
@@ -79,7 +78,7 @@ TEST(BehGAMostStres, RandomWindowCommandsKeepTheObserversOrderOnTheGuiThread) {
         } while (Hodiny::now() < konec);
     };
 
-    TRizeniBehu rizeni(uloha->d, uloha->n, rozvrhy, okno);
+    TRizeniBehu rizeni(uloha->d, uloha->n, okno);
     std::vector<std::string> zaznam;  // markers and calls, in order
     std::size_t precteno = 0;
     auto prevezmi = [&] {
@@ -94,7 +93,6 @@ TEST(BehGAMostStres, RandomWindowCommandsKeepTheObserversOrderOnTheGuiThread) {
 
     for (int i = 0; i < PocetSekvenci(600); ++i) {
         NahodnyBeh(*uloha, nahodne);
-        rozvrhy.Prazdne = nahodne(0, 1) == 1;
         rizeni.Priprava() = uloha->p;
         rizeni.NastavSeminko(static_cast<std::uint64_t>(i));
 

@@ -19,6 +19,7 @@
 #include "falesne_rozhrani.h"
 #include "modalni.h"
 #include "ui/hlavni_form.h"
+#include "parametry_ga.h"
 
 namespace tabulon::testy {
 
@@ -66,10 +67,7 @@ protected:
     // are still running when the test acts on them.
     void KratkeHledani(int generaci = 15) {
         auto& v = okno->Data().Vstup;
-        v.PocOpak = 1;
-        v.PocCyklu = static_cast<std::uint16_t>(generaci);
-        v.PrerusitPo = static_cast<std::uint16_t>(generaci);
-        v.PocJed = generaci > 100 ? 300 : 20;
+        TParametryGA{}.Behu(1).Generaci(generaci).PrerusitPo(generaci).Jedincu(generaci > 100 ? 300 : 20).Nastav(v);
         if (v.PocElit > 20) v.PocElit = 2;
     }
     void ZobrazovatInfo() {
@@ -102,14 +100,9 @@ protected:
         return *b;
     }
     // Waits (spinning the event loop) until the search's worker has returned
-    // and the window has carried out all it asked for.
+    // and the window has been shown all it reported.
     bool CekejNaKonec(int ms = 60000) {
-        return QTest::qWaitFor(
-            [this] {
-                const TGA* ga = okno->Rizeni().Ga();
-                return ga == nullptr || ga->Skonceno();
-            },
-            ms);
+        return QTest::qWaitFor([this] { return okno->Rizeni().Dobehlo(); }, ms);
     }
     void Bez(bool TNastaveni::*pole) {
         okno->Nastaveni().*pole = false;
