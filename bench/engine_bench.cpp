@@ -51,7 +51,7 @@ TVzorky& Vzorky() {
         TVzorky x;
         const TKontextGA& k = *Uloha().k;
         for (int i = 0; i < kVzorku; ++i) {
-            SestavJedince(x.nahodne[static_cast<std::size_t>(i)], k);
+            (void)SestavJedince(x.nahodne[static_cast<std::size_t>(i)], k);
             TJedinec& b = x.bezKolizi[static_cast<std::size_t>(i)];
             b.Rozvrh = x.nahodne[static_cast<std::size_t>(i)].Rozvrh;
             for (int c = 1; c <= k.PocPoli; ++c) {
@@ -120,7 +120,7 @@ void BM_Generace(benchmark::State& st) {
     const TKontextGA& k = *u.k;
     auto p = std::make_unique<TPopulace>();
     for (int i = 1; i <= k.PocJed; ++i) {
-        SestavJedince(p->Populace[static_cast<std::size_t>(i)], k);
+        (void)SestavJedince(p->Populace[static_cast<std::size_t>(i)], k);
         Ohodnot(p->Populace[static_cast<std::size_t>(i)], k);
     }
     TStavGenerace s;

@@ -99,7 +99,7 @@ void BM_PrvniBezKolizi(benchmark::State& st) {
         TNahoda r(static_cast<std::uint64_t>(seminko));
         TLokalniHledani h(k, r);
         TJedinec j;
-        SestavJedince(j, k);
+        (void)SestavJedince(j, k);
         st.ResumeTiming();
         h.Zacni(j.Rozvrh, 50'000'000);
         h.Hledej(50'000'000);
@@ -119,7 +119,7 @@ void BM_KrokZihani(benchmark::State& st) {
     TNahoda r(1);
     TLokalniHledani h(k, r);
     TJedinec j;
-    SestavJedince(j, k);
+    (void)SestavJedince(j, k);
     h.Zacni(j.Rozvrh, 1LL << 40);
     h.Hledej(1LL << 40);  // to the first clash-free timetable
     const auto zac = h.Tahu();
@@ -170,7 +170,7 @@ TVysledek Lokalni(TSkola& s, int seminko, double sekundMekke) {
     TNahoda r(static_cast<std::uint64_t>(seminko));
     TLokalniHledani h(k, r);
     TJedinec j;
-    SestavJedince(j, k);
+    (void)SestavJedince(j, k);
     TVysledek v;
     std::int64_t rozpocet = 250 * kTahuNaGeneraci;
     if (sekundMekke > 0) rozpocet = static_cast<std::int64_t>(sekundMekke * 2.0e6);

@@ -255,8 +255,9 @@ void TGA::Hledej() {
 
     // The holder of the search's best is evaluated, so whatever is shown of
     // it is true; the comparisons still start from StartFit.
-    motor_->Sestav(nejlepsi_);
-    nejlepsi_.Chyba.clear();
+    // A failed construction is no matter here: the holder is compared from
+    // StartFit and overwritten by the first run's best.
+    (void)motor_->Sestav(nejlepsi_);
     motor_->Ohodnot(nejlepsi_);
     fitNejlepsiho_ = vstup_.Nastaveni.StartFit;
 
@@ -362,20 +363,18 @@ void TGA::VytvorPopulaci() {
 
     for (int i = 1; i <= pocJed; ++i) {
         TJedinec& x = pop[static_cast<std::size_t>(i)];
-        motor_->Sestav(x);
-        if (!x.Chyba.empty()) {
+        if (TVysledek sestaveno = motor_->Sestav(x); !sestaveno) {
             if (i > 1) {
                 x.Rozvrh = pop[static_cast<std::size_t>(i - 1)].Rozvrh;
             } else if (!populaceUzByla_) {
                 // The first population of the search: nothing to go on with.
-                chyba_ = x.Chyba;
+                chyba_ = sestaveno.Zprava();
                 return;
             } else {
-                for (int pokus = 1; pokus < kPokusuPrvnihoJedince && !x.Chyba.empty(); ++pokus)
-                    motor_->Sestav(x);
-                if (!x.Chyba.empty()) x.Rozvrh = zaloha_;
+                for (int pokus = 1; pokus < kPokusuPrvnihoJedince && !sestaveno; ++pokus)
+                    sestaveno = motor_->Sestav(x);
+                if (!sestaveno) x.Rozvrh = zaloha_;
             }
-            x.Chyba.clear();
         }
         motor_->Ohodnot(x);
         if (i == 1) prvniPlatny_ = true;

@@ -2,7 +2,6 @@
 // One candidate: a complete set of class timetables and its evaluation.
 #include <array>
 #include <cstdint>
-#include <string>
 
 #include "model/chromozom.h"
 
@@ -20,12 +19,10 @@ struct TJedinec {
     TSkore Tezke = 0;
     TSkore Lehke = 0;
     TSkore Fit = 0;
-    std::string Chyba;  // empty, or why the construction failed (UTF-8)
 };
 
 // kam := the timetable of `odkud` with the evaluation it carries (Konflikty,
 // Tezke, Lehke, Fit): evaluating the copy again would give the same figures.
-// Chyba is not copied, so the copy allocates nothing.
 inline void PrevezmiReseni(TJedinec& kam, const TJedinec& odkud) {
     kam.Rozvrh = odkud.Rozvrh;
     kam.Konflikty = odkud.Konflikty;

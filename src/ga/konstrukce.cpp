@@ -107,8 +107,7 @@ bool ZkusTridu(TRadek& radek, const TRadek& sablona, int t, const TPolozky& l, T
 
 }  // namespace
 
-void SestavJedince(TJedinec& j, const TKontextGA& k) {
-    j.Chyba.clear();
+TVysledek SestavJedince(TJedinec& j, const TKontextGA& k) {
     for (int t = 1; t <= kMaxTrid; ++t) {
         const auto& s = k.Priprava.ObsazeniTridy[static_cast<std::size_t>(t)];
         auto& r = j.Rozvrh[static_cast<std::size_t>(t)];
@@ -125,12 +124,9 @@ void SestavJedince(TJedinec& j, const TKontextGA& k) {
         bool hotovo = false;
         for (int pokus = 1; pokus <= k.PocPokusuTr && !hotovo; ++pokus)
             hotovo = ZkusTridu(radek, sablona, t, l, w, k);
-        if (!hotovo) {
-            j.Chyba = "Chyba! Pro tř. " + k.Data.Vstup.Trida(t).Nazev.Str() +
-                      " se nepodařilo sestavit rozvrh!";
-            return;
-        }
+        if (!hotovo) return VysledekNelzeSestavit(k.Data.Vstup.Trida(t).Nazev.Str());
     }
+    return {};
 }
 
 }  // namespace tabulon

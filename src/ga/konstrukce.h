@@ -4,9 +4,11 @@
 // lunch cells and fixed lessons of the preparation's template.
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "ga/jedinec.h"
 #include "ga/kontext.h"
+#include "model/vysledek.h"
 
 namespace tabulon {
 
@@ -30,7 +32,14 @@ void PripravPolozky(int t, const TKontextGA& k, TPolozky& l);
 // not above limit; 0 if none.
 int NejdelsiPolozka(const TPolozky& w, int zbyva, int limit);
 
-// Random construction: Rozvrh + Chyba; does not evaluate.
-void SestavJedince(TJedinec& j, const TKontextGA& k);
+// The construction gave up on the class named nazev (UTF-8).
+inline TVysledek VysledekNelzeSestavit(const std::string& nazev) {
+    return TVysledek::Selhani(TChyba::NelzeSestavit, "Chyba! Pro tř. " + nazev + " se nepodařilo sestavit rozvrh!");
+}
+
+// Random construction of Rozvrh; does not evaluate. A failure names the
+// class that could not be built; Rozvrh then holds a partial timetable.
+// Success allocates nothing.
+TVysledek SestavJedince(TJedinec& j, const TKontextGA& k);
 
 }  // namespace tabulon

@@ -240,7 +240,7 @@ TMotorLokalni::TMotorLokalni(const TData& d, const TNastaveni& n, const TPriprav
       kontext_(d, n, p, nahoda_),
       hledani_(std::make_unique<TLokalniHledani>(kontext_, nahoda_)) {}
 
-void TMotorLokalni::Sestav(TJedinec& j) { SestavJedince(j, kontext_); }
+TVysledek TMotorLokalni::Sestav(TJedinec& j) { return SestavJedince(j, kontext_); }
 
 void TMotorLokalni::Ohodnot(TJedinec& j) { tabulon::Ohodnot(j, kontext_); }
 

@@ -110,7 +110,7 @@ inline constexpr std::int64_t kTahuNaGeneraci = 4096;
 class TMotorLokalni final : public IMotorGA {
 public:
     TMotorLokalni(const TData& d, const TNastaveni& n, const TPriprava& p, std::uint64_t seminko);
-    void Sestav(TJedinec& j) override;
+    TVysledek Sestav(TJedinec& j) override;
     void Ohodnot(TJedinec& j) override;
     void Generace(TPopulace& p, TStavGenerace& s, int g) override;
     int Jedincu(int) const override { return 1; }

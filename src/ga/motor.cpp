@@ -9,7 +9,7 @@ namespace tabulon {
 TMotorGA::TMotorGA(const TData& d, const TNastaveni& n, const TPriprava& p, std::uint64_t seminko)
     : nahoda_(seminko), kontext_(d, n, p, nahoda_) {}
 
-void TMotorGA::Sestav(TJedinec& j) { SestavJedince(j, kontext_); }
+TVysledek TMotorGA::Sestav(TJedinec& j) { return SestavJedince(j, kontext_); }
 
 void TMotorGA::Ohodnot(TJedinec& j) { tabulon::Ohodnot(j, kontext_); }
 

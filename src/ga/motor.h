@@ -13,13 +13,14 @@
 #include "ga/populace.h"
 #include "model/data.h"
 #include "model/nastaveni.h"
+#include "model/vysledek.h"
 
 namespace tabulon {
 
 class IMotorGA {
 public:
     virtual ~IMotorGA() = default;
-    virtual void Sestav(TJedinec& j) = 0;   // Rozvrh + Chyba; no evaluation
+    virtual TVysledek Sestav(TJedinec& j) = 0;  // Rozvrh; no evaluation
     virtual void Ohodnot(TJedinec& j) = 0;
     virtual void Generace(TPopulace& p, TStavGenerace& s, int g) = 0;
     // The individuals a run builds, of the problem's PocJed.
@@ -37,7 +38,7 @@ public:
 class TMotorGA final : public IMotorGA {
 public:
     TMotorGA(const TData& d, const TNastaveni& n, const TPriprava& p, std::uint64_t seminko);
-    void Sestav(TJedinec& j) override;
+    TVysledek Sestav(TJedinec& j) override;
     void Ohodnot(TJedinec& j) override;
     void Generace(TPopulace& p, TStavGenerace& s, int g) override;
 

@@ -26,6 +26,7 @@ enum class TChyba : std::uint8_t {
     Odmitnuto,     // a check found what makes a run impossible
     Varovani,      // a check found what the user may accept: the text asks whether to go on
     SpatnyPrikaz,  // a command line the tool cannot follow
+    NelzeSestavit,  // a class's timetable could not be built around its fixed cells
 };
 
 class [[nodiscard]] TVysledek {

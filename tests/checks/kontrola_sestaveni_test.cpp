@@ -130,8 +130,7 @@ TEST(KontrolaSestaveni, RefusesExactlyWhatNoConstructionBuilds) {
         int postaveno = 0;
         for (int i = 0; i < 20; ++i) {
             TJedinec j;
-            SestavJedince(j, *u->k);
-            postaveno += j.Chyba.empty();
+            postaveno += SestavJedince(j, *u->k).Ok();
         }
         if (p.odmitnuto) {
             EXPECT_EQ(postaveno, 0) << p.nazev;

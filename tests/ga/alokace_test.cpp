@@ -67,8 +67,7 @@ TEST(Generace, AllocatesNothing) {
     u->Hotovo(2);
     auto p = std::make_unique<TPopulace>();
     for (int i = 1; i <= u->k->PocJed; ++i) {
-        SestavJedince(p->Populace[i], *u->k);
-        ASSERT_EQ(p->Populace[i].Chyba, "");
+        ASSERT_EQ(SestavJedince(p->Populace[i], *u->k).Zprava(), "");
         Ohodnot(p->Populace[i], *u->k);
     }
     TStavGenerace s;

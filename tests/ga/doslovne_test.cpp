@@ -35,8 +35,7 @@ struct TDoslovne {
     // ------------------------------------------------------- construction
     struct TPol { int slot, delka, zbyva, povol; };
 
-    void Sestav(TJedinec& j) {
-        j.Chyba.clear();
+    TVysledek Sestav(TJedinec& j) {
         for (int t = 1; t <= kMaxTrid; ++t)
             for (int c = 1; c <= kMaxPoli; ++c) j.Rozvrh[t][c] = static_cast<std::int8_t>(p.ObsazeniTridy[t][c]);
         for (int t = 1; t <= d.Vstup.PocTr; ++t) {
@@ -85,11 +84,11 @@ struct TDoslovne {
                 }
                 hotovo = !selhal;
             }
-            if (!hotovo) {
-                j.Chyba = "Chyba! Pro tř. " + d.Vstup.Trida(t).Nazev.Str() + " se nepodařilo sestavit rozvrh!";
-                return;
-            }
+            if (!hotovo)
+                return TVysledek::Selhani(TChyba::NelzeSestavit,
+                                          "Chyba! Pro tř. " + d.Vstup.Trida(t).Nazev.Str() + " se nepodařilo sestavit rozvrh!");
         }
+        return {};
     }
 
     // ---------------------------------------------------------- mutations
@@ -333,9 +332,9 @@ TEST(Doslovne, ConstructionDrawsAndBuildsAsTheRulesSay) {
             TDoslovne ref{u->d, u->p, *u->k, r2};
             for (int n = 0; n < 20; ++n) {
                 TJedinec a, b;
-                SestavJedince(a, *u->k);
-                ref.Sestav(b);
-                ASSERT_EQ(a.Chyba, b.Chyba) << i << " " << seminko;
+                const TVysledek va = SestavJedince(a, *u->k);
+                const TVysledek vb = ref.Sestav(b);
+                ASSERT_EQ(va.Zprava(), vb.Zprava()) << i << " " << seminko;
                 ASSERT_TRUE(a.Rozvrh == b.Rozvrh) << "problem " << i << " seed " << seminko << " candidate " << n;
                 ASSERT_EQ(u->r.Dalsi(), r2.Dalsi()) << "problem " << i << " seed " << seminko << " candidate " << n;
             }
@@ -352,7 +351,7 @@ TEST(Doslovne, GenerationsDrawAndBreedAsTheRulesSay) {
             const TKontextGA& k = *u->k;
             auto a = std::make_unique<TPopulace>();
             for (int j = 1; j <= k.PocJed; ++j) {
-                SestavJedince(a->Populace[j], k);
+                ASSERT_EQ(SestavJedince(a->Populace[j], k).Zprava(), "");
                 Ohodnot(a->Populace[j], k);
             }
             auto b = std::make_unique<TPopulace>(*a);

@@ -261,7 +261,6 @@ TEST_F(BehGA, FailedCandidatesAfterTheFirstAreCopiesOfTheirPredecessor) {
         if (g != 1) return;
         for (int i = 4; i <= 5; ++i) {
             EXPECT_EQ(p.Populace[i].Rozvrh, p.Populace[2].Rozvrh);
-            EXPECT_TRUE(p.Populace[i].Chyba.empty());
             EXPECT_EQ(p.Populace[i].Fit, 5000);
         }
     };

@@ -303,8 +303,7 @@ TEST(Ohodnot, MatchesThePairwiseDefinitionOnRandomCandidates) {
             u->Hotovo(seminko);
             for (int n = 0; n < 30; ++n) {
                 TJedinec j;
-                SestavJedince(j, *u->k);
-                ASSERT_EQ(j.Chyba, "");
+                ASSERT_EQ(SestavJedince(j, *u->k).Zprava(), "");
                 PorovnejSReferenci(j, *u, "problem " + std::to_string(i) + " seed " + std::to_string(seminko));
                 // Clash-free rows: keep only class 1 and blank the others'
                 // lessons, so the soft path runs too.

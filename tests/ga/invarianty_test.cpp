@@ -35,8 +35,7 @@ void ProverGenerace(TUloha& u, int generaci, const std::string& nazev) {
     const TKontextGA& k = *u.k;
     auto p = std::make_unique<TPopulace>();
     for (int i = 1; i <= k.PocJed; ++i) {
-        SestavJedince(p->Populace[i], k);
-        ASSERT_EQ(p->Populace[i].Chyba, "") << nazev;
+        ASSERT_EQ(SestavJedince(p->Populace[i], k).Zprava(), "") << nazev;
         Ohodnot(p->Populace[i], k);
     }
     Zkontroluj(*p, k, nazev + " construction");
@@ -111,7 +110,7 @@ TEST(Invarianty, AClashOnAFixedLessonOutsideTheWindowNeverSendsARepairThere) {
     ASSERT_EQ(u->p.ObsazeniTridy[1][3], 21);
     ASSERT_EQ(u->p.ObsazeniTridy[1][2 * 8 + 8], 22);
     TJedinec x;
-    SestavJedince(x, *u->k);
+    ASSERT_EQ(SestavJedince(x, *u->k).Zprava(), "");
     Ohodnot(x, *u->k);
     ASSERT_GT(x.Konflikty[1][1], 0) << "the fixture must clash on day 1";
     ProverGenerace(*u, 30, "fixed outside the window");
@@ -143,7 +142,7 @@ TEST(Invarianty, MutationsCalledOnAnyDayNeverWriteOutsideTheWindow) {
         const TKontextGA& k = *u->k;
         for (int n = 0; n < 10; ++n) {
             TJedinec x;
-            SestavJedince(x, k);
+            ASSERT_EQ(SestavJedince(x, k).Zprava(), "");
             Ohodnot(x, k);
             for (int c = 1; c <= k.PocTr; ++c) {
                 for (int d = 0; d <= kMaxDnu + 1; ++d) {

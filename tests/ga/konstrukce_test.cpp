@@ -22,8 +22,7 @@ TEST(SestavJedince, RandomProblemsKeepEveryClassIntact) {
             auto u = NahodnaUloha(druhy[i], seminko);
             for (int n = 0; n < 20; ++n) {
                 TJedinec j;
-                SestavJedince(j, *u->k);
-                ASSERT_EQ(j.Chyba, "") << "problem " << i << " seed " << seminko;
+                ASSERT_EQ(SestavJedince(j, *u->k).Zprava(), "") << "problem " << i << " seed " << seminko;
                 ASSERT_EQ(Poruseni(j, *u->k), "") << "problem " << i << " seed " << seminko;
                 EXPECT_EQ(j.Tezke, 0);
                 EXPECT_EQ(j.Lehke, 0);
@@ -50,8 +49,7 @@ TEST(SestavJedince, ClassWithoutSubjectsKeepsOnlyFreeLunchAndFixedCells) {
     TUloha::Predmet(tr, 21, 1, 1, 2, 2, 3);
     u->Hotovo();
     TJedinec j;
-    SestavJedince(j, *u->k);
-    ASSERT_EQ(j.Chyba, "");
+    ASSERT_EQ(SestavJedince(j, *u->k).Zprava(), "");
     for (int c = 1; c <= 30; ++c) {
         const int den = (c - 1) / 6 + 1, hod = (c - 1) % 6 + 1;
         const int cekam = hod == 5 ? -1 : (hod == 3 && (den == 2 || den == 3)) ? 21 : 0;
@@ -75,8 +73,7 @@ TEST(SestavJedince, FullWindowHasNoFreeHourAndDoublesAreNeverSplit) {
     ASSERT_EQ(u->p.VolnoTridy[1], 0);
     for (int n = 0; n < 200; ++n) {
         TJedinec j;
-        SestavJedince(j, *u->k);
-        ASSERT_EQ(j.Chyba, "");
+        ASSERT_EQ(SestavJedince(j, *u->k).Zprava(), "");
         ASSERT_EQ(Poruseni(j, *u->k), "");
         for (int den = 1; den <= 5; ++den) {
             const auto* r = &j.Rozvrh[1][(den - 1) * 6];
@@ -102,8 +99,9 @@ TEST(SestavJedince, FailureNamesTheClassAndLeavesLaterClassesAsTemplates) {
     u->Hotovo();
     ASSERT_EQ(u->p.VolnoTridy[2], 1);
     TJedinec j;
-    SestavJedince(j, *u->k);
-    EXPECT_EQ(j.Chyba, "Chyba! Pro tř. 2.B se nepodařilo sestavit rozvrh!");
+    const TVysledek v = SestavJedince(j, *u->k);
+    EXPECT_EQ(v.Druh(), TChyba::NelzeSestavit);
+    EXPECT_EQ(v.Zprava(), "Chyba! Pro tř. 2.B se nepodařilo sestavit rozvrh!");
     EXPECT_EQ(PoruseniTridy(j, 1, *u->k), "");
     for (int k = 1; k <= kMaxPoli; ++k) EXPECT_EQ(j.Rozvrh[3][k], static_cast<std::int8_t>(u->p.ObsazeniTridy[3][k]));
     // The failed class never wrote outside its window.
@@ -121,8 +119,7 @@ TEST(SestavJedince, CountsThatOverflowTheWindowFailInsteadOfWritingOutside) {
     u->Hotovo();
     u->p.VolnoTridy[1] = 20;
     TJedinec j;
-    SestavJedince(j, *u->k);
-    EXPECT_EQ(j.Chyba, "Chyba! Pro tř. X se nepodařilo sestavit rozvrh!");
+    EXPECT_EQ(SestavJedince(j, *u->k).Zprava(), "Chyba! Pro tř. X se nepodařilo sestavit rozvrh!");
     for (int k = 7; k <= kMaxPoli; ++k) EXPECT_EQ(j.Rozvrh[1][k], 0);
 }
 

@@ -71,8 +71,7 @@ TEST(LokalniHledani, ClearsTheClashesOfATightSchoolThenLowersTheSoftPenalty) {
         TNahoda r(seminko);
         TLokalniHledani h(k, r);
         TJedinec j;
-        SestavJedince(j, k);
-        ASSERT_TRUE(j.Chyba.empty());
+        ASSERT_TRUE(SestavJedince(j, k).Ok());
         h.Zacni(j.Rozvrh, 200000);
         ASSERT_GT(h.Stav().Kolize(), 0);
         h.Hledej(200000);
@@ -107,7 +106,7 @@ TEST(LokalniHledani, AnAnnealingThatEndsAmongClashesIsTakenBackToNoClash) {
         TNahoda r(seminko);
         TLokalniHledani h(k, r, par);
         TJedinec j;
-        SestavJedince(j, k);
+        ASSERT_EQ(SestavJedince(j, k).Zprava(), "");
         h.Zacni(j.Rozvrh, 20000);
         while (h.Faze() == FazeLokalni::Kolize) h.Hledej(20000);
         ASSERT_EQ(h.NejKolize(), 0);
@@ -124,7 +123,7 @@ TEST(LokalniHledani, TheSameSeedRepeatsTheRunMoveForMove) {
     auto s = GenerujSkolu(MalaTesna(), 5);
     const TKontextGA& k = *s.Uloha->k;
     TJedinec j;
-    SestavJedince(j, k);
+    ASSERT_EQ(SestavJedince(j, k).Zprava(), "");
     auto beh = [&](std::uint64_t seminko) {
         TNahoda r(seminko);
         TLokalniHledani h(k, r);

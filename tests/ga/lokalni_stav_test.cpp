@@ -106,8 +106,8 @@ TEST_P(TahyStavu, RandomMovesKeepTheCandidateValidAndTheFiguresExact) {
         }
         const TKontextGA& k = *u->k;
         TJedinec j;
-        SestavJedince(j, k);
-        ASSERT_TRUE(j.Chyba.empty()) << j.Chyba;
+        const TVysledek sestaveno = SestavJedince(j, k);
+        ASSERT_TRUE(sestaveno.Ok()) << sestaveno.Zprava();
         TStavLokalni s(k);
         s.Nacti(j.Rozvrh);
         PorovnejSCerstvym(s, k);

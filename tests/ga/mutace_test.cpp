@@ -103,8 +103,7 @@ TEST(NejhorsiVolnyDen, SkipsDaysWithFixedLessons) {
 // A constructed, evaluated individual of the problem.
 TJedinec Postav(const TUloha& u) {
     TJedinec x;
-    SestavJedince(x, *u.k);
-    EXPECT_EQ(x.Chyba, "");
+    EXPECT_EQ(SestavJedince(x, *u.k).Zprava(), "");
     Ohodnot(x, *u.k);
     return x;
 }

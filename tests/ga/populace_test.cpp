@@ -129,7 +129,7 @@ TEST(Krizeni, ChildrenAreEvaluated) {
     auto u = NahodnaUloha({}, 4);
     auto p = std::make_unique<TPopulace>();
     for (int i = 1; i <= u->k->PocJed; ++i) {
-        SestavJedince(p->Populace[i], *u->k);
+        ASSERT_EQ(SestavJedince(p->Populace[i], *u->k).Zprava(), "");
         p->Vyber[i] = p->Populace[i].Rozvrh;
     }
     Krizeni(*p, *u->k);

@@ -23,8 +23,7 @@ TEST(ZobrazRozvrhy, CandidatesOfRandomProblems) {
         auto u = NahodnaUloha(par, seminko);
         RozdelPopisky(u->n);
         TJedinec j;
-        SestavJedince(j, *u->k);
-        ASSERT_EQ(j.Chyba, "");
+        ASSERT_EQ(SestavJedince(j, *u->k).Zprava(), "");
         TRozvrhy g;
         g.ZobrazRozvrhy(j.Rozvrh, u->d, u->n);
 

@@ -12,6 +12,7 @@
 
 #include "pozorovatele.h"
 #include "ga/ga.h"
+#include "ga/konstrukce.h"
 
 namespace tabulon::testy {
 
@@ -38,16 +39,13 @@ public:
     std::atomic<int> Sestaveni{0};
     std::atomic<int> Generaci{0};
 
-    void Sestav(TJedinec& j) override {
+    TVysledek Sestav(TJedinec& j) override {
         const int n = ++Sestaveni;
         j.Rozvrh = TChromozom{};
-        if (Selze(n)) {
-            j.Chyba = "Chyba! Pro tř. 2.B se nepodařilo sestavit rozvrh!";
-            return;
-        }
-        j.Chyba.clear();
+        if (Selze(n)) return VysledekNelzeSestavit("2.B");
         Zakoduj(j.Rozvrh, StartovniFit, StartovniTezke);
         j.Rozvrh[2][1] = static_cast<std::int8_t>(n % 100);  // tells candidates apart
+        return {};
     }
     void Ohodnot(TJedinec& j) override {
         j.Fit = Cti16(j.Rozvrh, 1);

@@ -161,8 +161,8 @@ inline std::unique_ptr<TUloha> NahodnaUloha(const TParametry& par, std::uint64_t
         int spatna = 0;
         for (int n = 0; n < 30 && spatna == 0; ++n) {
             TJedinec j;
-            SestavJedince(j, *u->k);
-            if (!j.Chyba.empty()) spatna = std::stoi(j.Chyba.substr(j.Chyba.find(" T") + 2));
+            if (const TVysledek v = SestavJedince(j, *u->k); !v)
+                spatna = std::stoi(v.Zprava().substr(v.Zprava().find(" T") + 2));
         }
         if (spatna == 0) break;
         for (int s = 1; s <= kPosledniBezny; ++s) {
