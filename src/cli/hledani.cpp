@@ -6,6 +6,7 @@
 #include <cmath>
 #include <optional>
 #include <ostream>
+#include <utility>
 
 #include "cli/konzole.h"
 #include "ga/ga.h"
@@ -25,17 +26,17 @@ bool CeleCislo(const std::string& s, T& hodnota) {
     return !s.empty() && r.ec == std::errc() && r.ptr == s.data() + s.size();
 }
 
+TVysledek SpatnyPrikaz(std::string zprava) { return TVysledek::Selhani(TChyba::SpatnyPrikaz, std::move(zprava)); }
+
 // An option's value within the range of the problem file's field it replaces.
-bool CisloVRozsahu(const std::string& volba, const std::string& s, const TPoleVstupu& pole,
-                   std::optional<int>& cil, std::string& chyba) {
+TVysledek CisloVRozsahu(const std::string& volba, const std::string& s, const TPoleVstupu& pole,
+                        std::optional<int>& cil) {
     int n = 0;
-    if (!CeleCislo(s, n) || !pole.VRozsahu(n)) {
-        chyba = "Volba " + volba + " čeká celé číslo " + std::to_string(pole.Nejmene) + " až " +
-                std::to_string(pole.Nejvice) + ", ne \"" + CistyArgument(s) + "\".";
-        return false;
-    }
+    if (!CeleCislo(s, n) || !pole.VRozsahu(n))
+        return SpatnyPrikaz("Volba " + volba + " čeká celé číslo " + std::to_string(pole.Nejmene) + " až " +
+                            std::to_string(pole.Nejvice) + ", ne \"" + CistyArgument(s) + "\".");
     cil = n;
-    return true;
+    return {};
 }
 
 // The console as the reader of the search's channel, on the main thread
@@ -102,7 +103,7 @@ private:
 
 }  // namespace
 
-bool RozeberVolbySolve(const TArgumenty& a, TVolbySolve& v, std::string& chyba) {
+TVysledek RozeberVolbySolve(const TArgumenty& a, TVolbySolve& v) {
     bool maVstup = false;
     for (std::size_t i = 0; i < a.size(); ++i) {
         const std::string& x = a[i];
@@ -120,8 +121,7 @@ bool RozeberVolbySolve(const TArgumenty& a, TVolbySolve& v, std::string& chyba) 
         }
         if (x.starts_with("--")) {
             if (i + 1 >= a.size()) {
-                chyba = "Volbě " + CistyArgument(x) + " chybí hodnota.";
-                return false;
+                return SpatnyPrikaz("Volbě " + CistyArgument(x) + " chybí hodnota.");
             }
             const std::string& h = a[++i];
             if (x == "--config") {
@@ -129,20 +129,18 @@ bool RozeberVolbySolve(const TArgumenty& a, TVolbySolve& v, std::string& chyba) 
             } else if (x == "--seed") {
                 std::uint64_t s = 0;
                 if (!CeleCislo(h, s)) {
-                    chyba = "Volba --seed čeká nezáporné celé číslo, ne \"" + CistyArgument(h) + "\".";
-                    return false;
+                    return SpatnyPrikaz("Volba --seed čeká nezáporné celé číslo, ne \"" + CistyArgument(h) + "\".");
                 }
                 v.Seminko = s;
             } else if (x == "--runs") {
-                if (!CisloVRozsahu(x, h, PoleVolbyGa("PocOpak"), v.Behu, chyba)) return false;
+                if (TVysledek r = CisloVRozsahu(x, h, PoleVolbyGa("PocOpak"), v.Behu); !r) return r;
             } else if (x == "--generations") {
-                if (!CisloVRozsahu(x, h, PoleVolbyGa("PocCyklu"), v.Generaci, chyba)) return false;
+                if (TVysledek r = CisloVRozsahu(x, h, PoleVolbyGa("PocCyklu"), v.Generaci); !r) return r;
             } else if (x == "--population") {
-                if (!CisloVRozsahu(x, h, PoleVolbyGa("PocJed"), v.Jedincu, chyba)) return false;
+                if (TVysledek r = CisloVRozsahu(x, h, PoleVolbyGa("PocJed"), v.Jedincu); !r) return r;
             } else if (x == "--method") {
                 if (h != "ga" && h != "local") {
-                    chyba = "Volba --method čeká ga nebo local, ne \"" + CistyArgument(h) + "\".";
-                    return false;
+                    return SpatnyPrikaz("Volba --method čeká ga nebo local, ne \"" + CistyArgument(h) + "\".");
                 }
                 v.Lokalni = h == "local";
             } else if (x == "--txt") {
@@ -154,32 +152,27 @@ bool RozeberVolbySolve(const TArgumenty& a, TVolbySolve& v, std::string& chyba) 
                 const auto r = std::from_chars(h.data(), h.data() + h.size(), s);
                 if (h.empty() || r.ec != std::errc() || r.ptr != h.data() + h.size() || !std::isfinite(s) ||
                     s < 0 || s > 1e9) {
-                    chyba = "Volba --time-limit čeká počet sekund, ne \"" + CistyArgument(h) + "\".";
-                    return false;
+                    return SpatnyPrikaz("Volba --time-limit čeká počet sekund, ne \"" + CistyArgument(h) + "\".");
                 }
                 v.LimitSekund = s;
             } else {
-                chyba = kNeznamaVolba + CistyArgument(x);
-                return false;
+                return SpatnyPrikaz(kNeznamaVolba + CistyArgument(x));
             }
             continue;
         }
         if (maVstup) {
-            chyba = "Nadbytečný argument: " + CistyArgument(x);
-            return false;
+            return SpatnyPrikaz("Nadbytečný argument: " + CistyArgument(x));
         }
         v.Vstup = x;
         maVstup = true;
     }
     if (!maVstup) {
-        chyba = "Chybí vstupní soubor.";
-        return false;
+        return SpatnyPrikaz("Chybí vstupní soubor.");
     }
     if (v.Tisk && !v.Html) {
-        chyba = "Volba --plain patří k volbě --html.";
-        return false;
+        return SpatnyPrikaz("Volba --plain patří k volbě --html.");
     }
-    return true;
+    return {};
 }
 
 void PouzijVolby(const TVolbySolve& v, TVstupniData& vstup) {

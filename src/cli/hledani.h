@@ -10,6 +10,7 @@
 #include "ga/jedinec.h"
 #include "model/data.h"
 #include "model/nastaveni.h"
+#include "model/vysledek.h"
 
 namespace tabulon::cli {
 
@@ -30,9 +31,9 @@ struct TVolbySolve {
     bool Tisk = false;                // the page for printing (--plain)
 };
 
-// False, with the reason in `chyba`, on a missing IN, an unknown option, a
-// missing value or a value out of range.
-bool RozeberVolbySolve(const TArgumenty& a, TVolbySolve& v, std::string& chyba);
+// Fails (TChyba::SpatnyPrikaz, with the reason) on a missing IN, an unknown
+// option, a missing value or a value out of range.
+TVysledek RozeberVolbySolve(const TArgumenty& a, TVolbySolve& v);
 
 // The options' GA parameters replace the problem's (in memory only).
 void PouzijVolby(const TVolbySolve& v, TVstupniData& vstup);

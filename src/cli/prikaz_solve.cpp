@@ -59,9 +59,8 @@ bool UlozReseni(const TVolbySolve& volby, const TJedinec& nejlepsi, TData& d, co
 
 int PrikazSolve(const TArgumenty& a) {
     TVolbySolve volby;
-    std::string chyba;
-    if (!RozeberVolbySolve(a, volby, chyba)) {
-        std::cerr << chyba << '\n' << kPouzitiSolve;
+    if (const TVysledek v = RozeberVolbySolve(a, volby); !v) {
+        std::cerr << v.Zprava() << '\n' << kPouzitiSolve;
         return kSpatnyVstup;
     }
 

@@ -49,7 +49,8 @@ TVysledek NactiVystup(const std::string& jmeno, const TNastaveni& n, TNactenyVys
 
 // What the status bar says when timetables read from a file name other
 // classes or teachers than the open problem (the block headers in order);
-// empty when they match.
+// empty when they match. A note, not a failure: the timetables are shown
+// either way, and the empty text is what clears the note.
 std::string NesouladSDaty(const TRozvrhy& rozvrhy, const TData& d);
 
 // The flows below talk through ui for this one call and show their own
