@@ -36,8 +36,6 @@ const TJmeno kJmena[] = {
      [](TZaznamDat& z) -> TRetezecDat<25>& { return z.Tridy[0].Predmety[2].Nazev; }},
 };
 
-std::string Obraz(const TZaznamDat& z) { return std::string(reinterpret_cast<const char*>(&z), sizeof z); }
-
 TEST(NazvyUtf8, CzechNamesReadFromDatAndIniAreUtf8InMemory) {
     TDocasnaSlozka tmp;
     TData zdroj;
@@ -45,7 +43,7 @@ TEST(NazvyUtf8, CzechNamesReadFromDatAndIniAreUtf8InMemory) {
     zdroj.Vstup.Verze.Nastav("3.1");
     TZaznamDat z = ZaznamDat(zdroj.Vstup);
     for (const auto& j : kJmena) j.vZaznamu(z).Nastav(j.cp);
-    Zapis(tmp / "a.dat", Obraz(z));
+    Zapis(tmp / "a.dat", ObrazZaznamu(z));
 
     // The same names in an .ini text; a subject value carries its numbers.
     Zapis(tmp / "a.ini", std::string("[POCTY]\r\nVerze=3.1\r\nPocSk=1\r\nPocUc=1\r\nPocTr=1\r\n") +

@@ -31,8 +31,6 @@ void ZasumMimoPocty(TZaznamDat& z) {
     sum(z.Ucitele[0].Znaky.data() + z.Ucitele[0].Delka, 25 - z.Ucitele[0].Delka);
 }
 
-std::string Obraz(const TZaznamDat& z) { return std::string(reinterpret_cast<const char*>(&z), sizeof z); }
-
 TEST(VstupDat, WrittenFileIsTheRecordAndReadsBackToIdenticalBytes) {
     TDocasnaSlozka tmp;
     TData a;
@@ -41,13 +39,13 @@ TEST(VstupDat, WrittenFileIsTheRecordAndReadsBackToIdenticalBytes) {
     TZaznamDat zasumeny = ZaznamDat(a.Vstup);
     ZasumMimoPocty(zasumeny);
     // The noise reaches the program the one way it can: in a .dat file.
-    ASSERT_TRUE(a.CtiDat(Obraz(zasumeny)));
+    ASSERT_TRUE(a.CtiDat(ObrazZaznamu(zasumeny)));
     ASSERT_TRUE(a.UlozVstup(tmp / "a.dat", TOddily{false, false, false, false}));
     EXPECT_EQ(a.Vstup.Verze.Str(), "3.1");
     const auto soubor = Precti(tmp / "a.dat");
     ASSERT_EQ(soubor.size(), 23220u);
     EXPECT_EQ(soubor, Bajty(a.Vstup));
-    EXPECT_EQ(soubor, Obraz(zasumeny));
+    EXPECT_EQ(soubor, ObrazZaznamu(zasumeny));
 
     TData b;
     ASSERT_TRUE(b.NactiDat(tmp / "a.dat"));

@@ -9,6 +9,10 @@
 
 namespace tabulon::testy {
 
+// A record's bytes as a .dat file holds them, whatever the record holds:
+// tests write records the program would never make.
+inline std::string ObrazZaznamu(const TZaznamDat& z) { return std::string(reinterpret_cast<const char*>(&z), sizeof z); }
+
 inline void NaplnUkazku(TData& d) {
     d.NovaData();
     auto& v = d.Vstup;
