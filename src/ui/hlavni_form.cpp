@@ -132,9 +132,10 @@ void THlavniForm::Zvoleno(const TPrikaz& p, bool zaskrtnuto) {
             p.Proved();
         else
             nastaveni_.*p.Prepinac = zaskrtnuto;
-        vlastniPrepinac_ = true;
+        const bool bylo = bezPrekresleni_;
+        bezPrekresleni_ = true;
         dok_->Oznam(TZmena::Nastaveni);
-        vlastniPrepinac_ = false;
+        bezPrekresleni_ = bylo;
     } else if (p.Proved) {
         p.Proved();
     } else {

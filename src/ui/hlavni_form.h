@@ -176,9 +176,10 @@ private:
     bool zobrazeno_ = false;
     bool prvniVelikost_ = false;  // the size of the first start is still a guess
     bool konci_ = false;
-    // A menu switch is being stored: the window did what it needs itself,
-    // the announcement must not redraw a search's grids once more.
-    bool vlastniPrepinac_ = false;
+    // A menu switch is being stored (the window did what it needs itself) or
+    // the information window is open (the grids show the search's result):
+    // the settings' announcement must not redraw a search's grids.
+    bool bezPrekresleni_ = false;
 };
 
 }  // namespace tabulon

@@ -93,23 +93,14 @@ void THlavniForm::ZobrazPrvniho(const TJedinec& prvni) { ZobrazJedince(prvni); }
 void THlavniForm::ZobrazNejlepsiho(const TJedinec& nejlepsi) { ZobrazJedince(nejlepsi); }
 
 void THlavniForm::UkazInfo() {
-    const TGA* ga = rizeni_->Ga();
-    if (!ga) return;
-    TUdajeReseni u;
-    u.NejBeh = ga->NejBeh();
-    u.NejGen = ga->NejGen();
-    u.DobaReseni = ga->DobaReseni();
-    u.Tezke = ga->Nejlepsi().Tezke;
-    u.Lehke = ga->Nejlepsi().Lehke;
-    u.VahaTezkych = nastaveni_.VahaTezkych();
-    TInfoForm info(u,
-                   [this](bool nezobrazovat) {
-                       Akce("MZ_info")->setChecked(!nezobrazovat);
-                       nastaveni_.ZobrazitInfo = !nezobrazovat;
-                       rizeni_->NastavZobrazeni();
-                   },
-                   this);
+    if (!rizeni_->Ga()) return;
+    // Its "don't show again" reaches the menu's mark and the search through
+    // the document; the grids keep the result the search ended with.
+    const bool bylo = bezPrekresleni_;
+    bezPrekresleni_ = true;
+    TInfoForm info(*dok_, this);
     info.exec();
+    bezPrekresleni_ = bylo;
 }
 
 // ------------------------------------------------------------ prompts
@@ -252,7 +243,7 @@ TKontextDialogu THlavniForm::KontextDialogu() {
 void THlavniForm::ZmenaNastaveni() {
     NastavZnackyZobrazeni();
     rizeni_->NastavZobrazeni();
-    if (vlastniPrepinac_) return;
+    if (bezPrekresleni_) return;
     // A search's grids follow the display switches just stored: its best so
     // far drawn again, or its lesson cells cleared.
     const TStavBehu s = rizeni_->Stav();
