@@ -126,15 +126,13 @@ private:
     void Zmena(TZmeny co);
     // The display switches' check marks from the settings.
     void NastavZnackyZobrazeni();
-    // The run state, through the document; the enabling follows its announcement.
-    void NastavOvladani(TStavBehu stav);
+    // The enabling by the document's run state, as it announces it.
     void NastavOvladaniPodleBehu();
     void ZobrazJedince(const TJedinec& j);
     void SmazVse();
     void SmazTela();
     void RucniUprava();
     void ZrusPoznamkuUpravy();
-    void ObnovNapovedu(TStavBehu stav);
     void DorovnejTyden();
     void PanelViditelny(QToolBar* panel, const char* prepinac, bool TNastaveni::*pole);
     void MZ_prubeh_resClick();

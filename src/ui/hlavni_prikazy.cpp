@@ -24,10 +24,8 @@ constexpr const char* kDotazVystup = "Rozvrhy nejsou uloženy.\r\nChcete je nejp
 
 // ------------------------------------------------------------ controls
 
-// The run state goes through the document, which announces it; the
-// enabling follows the announcement (NastavOvladaniPodleBehu).
-void THlavniForm::NastavOvladani(TStavBehu stav) { dok_->NastavStavBehu(stav); }
-
+// The run state goes through the document (NastavStavBehu), which announces
+// it; the enabling follows the announcement here, the grids' hint in theirs.
 void THlavniForm::NastavOvladaniPodleBehu() {
     const TStavBehu stav = dok_->StavBehu();
     const TKdy kdy = stav == TStavBehu::Bezi          ? TKdy::Bezi
@@ -36,18 +34,9 @@ void THlavniForm::NastavOvladaniPodleBehu() {
     // A form's command stays off while the program has no such form; without
     // the wizard, "new" still asks its questions.
     for (const TPrikaz& p : prikazy_) Akce(p.Jmeno.c_str())->setEnabled(Povolen(p, kdy));
-    ObnovNapovedu(stav);
 }
 
-void THlavniForm::ObnovNapovedu(TStavBehu stav) {
-    // While a search runs the grids may stay empty on purpose (progress not shown).
-    const bool klid = stav == TStavBehu::Klid || stav == TStavBehu::Dokonceno;
-    const QString text = klid ? QString::fromUtf8(kNapovedaPrazdnychTabulek) : QString();
-    tab1_->NastavNapovedu(text);
-    tab2_->NastavNapovedu(text);
-}
-
-void THlavniForm::NastavKlid() { NastavOvladani(TStavBehu::Klid); }
+void THlavniForm::NastavKlid() { dok_->NastavStavBehu(TStavBehu::Klid); }
 
 // ------------------------------------------------------------ grids
 
@@ -144,7 +133,7 @@ void THlavniForm::StartBtnClick() {
     if (rizeni_->Stav() == TStavBehu::Pozastaveno) {
         if (!nastaveni_.PrubehReseni) SmazTela();
         rizeni_->Pokracuj();
-        NastavOvladani(TStavBehu::Bezi);
+        dok_->NastavStavBehu(TStavBehu::Bezi);
         return;
     }
     if (!DotazVystup()) return;
@@ -156,12 +145,12 @@ void THlavniForm::StartBtnClick() {
     }
     ukPrubehu_->setValue(0);
     if (!rizeni_->Spust()) return;
-    NastavOvladani(TStavBehu::Bezi);
+    dok_->NastavStavBehu(TStavBehu::Bezi);
 }
 
 void THlavniForm::PauzaBtnClick() {
     if (rizeni_->Stav() != TStavBehu::Bezi || !rizeni_->Pozastav()) return;
-    NastavOvladani(TStavBehu::Pozastaveno);
+    dok_->NastavStavBehu(TStavBehu::Pozastaveno);
     ZobrazJedince(rizeni_->Ga()->Prvni());
 }
 
