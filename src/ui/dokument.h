@@ -63,6 +63,7 @@ public:
     // It reports to `okno` (the window's run-report handlers, GUI thread).
     void ZalozRizeni(IOknoBehu& okno);
     TRizeniBehu& Rizeni() { return *rizeni_; }
+    const TRizeniBehu& Rizeni() const { return *rizeni_; }
     // The run state as the commands see it (and enable themselves by); the
     // window sets it as it carries a command out, the document announces it.
     TStavBehu StavBehu() const { return stavBehu_; }

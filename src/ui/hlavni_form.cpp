@@ -132,9 +132,10 @@ void THlavniForm::Zvoleno(const TPrikaz& p, bool zaskrtnuto) {
             p.Proved();
         else
             nastaveni_.*p.Prepinac = zaskrtnuto;
-        vlastniPrepinac_ = true;
+        const bool bylo = bezPrekresleni_;
+        bezPrekresleni_ = true;
         dok_->Oznam(TZmena::Nastaveni);
-        vlastniPrepinac_ = false;
+        bezPrekresleni_ = bylo;
     } else if (p.Proved) {
         p.Proved();
     } else {
@@ -244,8 +245,7 @@ void THlavniForm::VytvorObsah() {
     rozvrhyCtrl_->widget(0)->setObjectName(QStringLiteral("Tab1"));
     for (TTabulkaRozvrhu* t : {tab1_, tab2_}) {
         connect(&t->Model(), &TModelTabulky::RucniUprava, this, [this] { RucniUprava(); });
-        t->NastavNapovedu(QString::fromUtf8(kNapovedaPrazdnychTabulek));
-        t->SledujDokument(*dok_);
+        t->SledujDokument(*dok_, QString::fromUtf8(kNapovedaPrazdnychTabulek));
     }
     svisle->addWidget(rozvrhyCtrl_, 1);
     setCentralWidget(stred);
@@ -377,8 +377,13 @@ void THlavniForm::PanelViditelny(QToolBar* panel, const char* prepinac, bool TNa
     // Hiding the whole window (closing) is no choice of the user's.
     if (konci_) return;
     const bool viditelny = !panel->isHidden();
-    Akce(prepinac)->setChecked(viditelny);
+    if (nastaveni_.*pole == viditelny && Akce(prepinac)->isChecked() == viditelny) return;
+    // The mark follows the announcement; a search's grids stay as drawn.
     nastaveni_.*pole = viditelny;
+    const bool bylo = bezPrekresleni_;
+    bezPrekresleni_ = true;
+    dok_->Oznam(TZmena::Nastaveni);
+    bezPrekresleni_ = bylo;
 }
 
 void THlavniForm::Zmena(TZmeny co) {
@@ -388,9 +393,9 @@ void THlavniForm::Zmena(TZmeny co) {
     setWindowModified(dok_->Neulozeno().Neco());
 }
 
+// The search learns the switch from the announcement that follows (Zvoleno).
 void THlavniForm::MZ_prubeh_resClick() {
     nastaveni_.PrubehReseni = Akce("MZ_prubeh_res")->isChecked();
-    rizeni_->NastavZobrazeni();
     if (rizeni_->Stav() != TStavBehu::Bezi) return;
     if (nastaveni_.PrubehReseni)
         rizeni_->SPrvnim([this](const TJedinec& prvni) { ZobrazJedince(prvni); });

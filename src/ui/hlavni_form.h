@@ -126,15 +126,13 @@ private:
     void Zmena(TZmeny co);
     // The display switches' check marks from the settings.
     void NastavZnackyZobrazeni();
-    // The run state, through the document; the enabling follows its announcement.
-    void NastavOvladani(TStavBehu stav);
+    // The enabling by the document's run state, as it announces it.
     void NastavOvladaniPodleBehu();
     void ZobrazJedince(const TJedinec& j);
     void SmazVse();
     void SmazTela();
     void RucniUprava();
     void ZrusPoznamkuUpravy();
-    void ObnovNapovedu(TStavBehu stav);
     void DorovnejTyden();
     void PanelViditelny(QToolBar* panel, const char* prepinac, bool TNastaveni::*pole);
     void MZ_prubeh_resClick();
@@ -176,9 +174,10 @@ private:
     bool zobrazeno_ = false;
     bool prvniVelikost_ = false;  // the size of the first start is still a guess
     bool konci_ = false;
-    // A menu switch is being stored: the window did what it needs itself,
-    // the announcement must not redraw a search's grids once more.
-    bool vlastniPrepinac_ = false;
+    // A menu switch is being stored (the window did what it needs itself) or
+    // the information window is open (the grids show the search's result):
+    // the settings' announcement must not redraw a search's grids.
+    bool bezPrekresleni_ = false;
 };
 
 }  // namespace tabulon

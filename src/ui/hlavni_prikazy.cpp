@@ -24,10 +24,8 @@ constexpr const char* kDotazVystup = "Rozvrhy nejsou uloženy.\r\nChcete je nejp
 
 // ------------------------------------------------------------ controls
 
-// The run state goes through the document, which announces it; the
-// enabling follows the announcement (NastavOvladaniPodleBehu).
-void THlavniForm::NastavOvladani(TStavBehu stav) { dok_->NastavStavBehu(stav); }
-
+// The run state goes through the document (NastavStavBehu), which announces
+// it; the enabling follows the announcement here, the grids' hint in theirs.
 void THlavniForm::NastavOvladaniPodleBehu() {
     const TStavBehu stav = dok_->StavBehu();
     const TKdy kdy = stav == TStavBehu::Bezi          ? TKdy::Bezi
@@ -36,18 +34,9 @@ void THlavniForm::NastavOvladaniPodleBehu() {
     // A form's command stays off while the program has no such form; without
     // the wizard, "new" still asks its questions.
     for (const TPrikaz& p : prikazy_) Akce(p.Jmeno.c_str())->setEnabled(Povolen(p, kdy));
-    ObnovNapovedu(stav);
 }
 
-void THlavniForm::ObnovNapovedu(TStavBehu stav) {
-    // While a search runs the grids may stay empty on purpose (progress not shown).
-    const bool klid = stav == TStavBehu::Klid || stav == TStavBehu::Dokonceno;
-    const QString text = klid ? QString::fromUtf8(kNapovedaPrazdnychTabulek) : QString();
-    tab1_->NastavNapovedu(text);
-    tab2_->NastavNapovedu(text);
-}
-
-void THlavniForm::NastavKlid() { NastavOvladani(TStavBehu::Klid); }
+void THlavniForm::NastavKlid() { dok_->NastavStavBehu(TStavBehu::Klid); }
 
 // ------------------------------------------------------------ grids
 
@@ -93,23 +82,14 @@ void THlavniForm::ZobrazPrvniho(const TJedinec& prvni) { ZobrazJedince(prvni); }
 void THlavniForm::ZobrazNejlepsiho(const TJedinec& nejlepsi) { ZobrazJedince(nejlepsi); }
 
 void THlavniForm::UkazInfo() {
-    const TGA* ga = rizeni_->Ga();
-    if (!ga) return;
-    TUdajeReseni u;
-    u.NejBeh = ga->NejBeh();
-    u.NejGen = ga->NejGen();
-    u.DobaReseni = ga->DobaReseni();
-    u.Tezke = ga->Nejlepsi().Tezke;
-    u.Lehke = ga->Nejlepsi().Lehke;
-    u.VahaTezkych = nastaveni_.VahaTezkych();
-    TInfoForm info(u,
-                   [this](bool nezobrazovat) {
-                       Akce("MZ_info")->setChecked(!nezobrazovat);
-                       nastaveni_.ZobrazitInfo = !nezobrazovat;
-                       rizeni_->NastavZobrazeni();
-                   },
-                   this);
+    if (!rizeni_->Ga()) return;
+    // Its "don't show again" reaches the menu's mark and the search through
+    // the document; the grids keep the result the search ended with.
+    const bool bylo = bezPrekresleni_;
+    bezPrekresleni_ = true;
+    TInfoForm info(*dok_, this);
     info.exec();
+    bezPrekresleni_ = bylo;
 }
 
 // ------------------------------------------------------------ prompts
@@ -153,7 +133,7 @@ void THlavniForm::StartBtnClick() {
     if (rizeni_->Stav() == TStavBehu::Pozastaveno) {
         if (!nastaveni_.PrubehReseni) SmazTela();
         rizeni_->Pokracuj();
-        NastavOvladani(TStavBehu::Bezi);
+        dok_->NastavStavBehu(TStavBehu::Bezi);
         return;
     }
     if (!DotazVystup()) return;
@@ -165,12 +145,12 @@ void THlavniForm::StartBtnClick() {
     }
     ukPrubehu_->setValue(0);
     if (!rizeni_->Spust()) return;
-    NastavOvladani(TStavBehu::Bezi);
+    dok_->NastavStavBehu(TStavBehu::Bezi);
 }
 
 void THlavniForm::PauzaBtnClick() {
     if (rizeni_->Stav() != TStavBehu::Bezi || !rizeni_->Pozastav()) return;
-    NastavOvladani(TStavBehu::Pozastaveno);
+    dok_->NastavStavBehu(TStavBehu::Pozastaveno);
     ZobrazJedince(rizeni_->Ga()->Prvni());
 }
 
@@ -252,7 +232,7 @@ TKontextDialogu THlavniForm::KontextDialogu() {
 void THlavniForm::ZmenaNastaveni() {
     NastavZnackyZobrazeni();
     rizeni_->NastavZobrazeni();
-    if (vlastniPrepinac_) return;
+    if (bezPrekresleni_) return;
     // A search's grids follow the display switches just stored: its best so
     // far drawn again, or its lesson cells cleared.
     const TStavBehu s = rizeni_->Stav();

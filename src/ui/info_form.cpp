@@ -6,8 +6,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "ui/dokument.h"
 #include "ui/qt_rozhrani.h"
 #include "ui/titulek.h"
 
@@ -21,10 +23,39 @@ QString TextDoby(std::chrono::milliseconds doba) {
         .arg(s % 60, 2, 10, QLatin1Char('0'));
 }
 
-TInfoForm::TInfoForm(const TUdajeReseni& u, std::function<void(bool)> nezobrazovat, QWidget* rodic)
+TUdajeReseni UdajeReseni(const TDokument& dok) {
+    TUdajeReseni u;
+    u.VahaTezkych = dok.Nastaveni().VahaTezkych();
+    const TGA* ga = dok.BehNedokoncen() ? dok.Rizeni().Ga() : nullptr;
+    if (!ga) return u;
+    u.NejBeh = ga->NejBeh();
+    u.NejGen = ga->NejGen();
+    u.DobaReseni = ga->DobaReseni();
+    u.Tezke = ga->Nejlepsi().Tezke;
+    u.Lehke = ga->Nejlepsi().Lehke;
+    return u;
+}
+
+TInfoForm::TInfoForm(TDokument& dok, QWidget* rodic) : TInfoForm(UdajeReseni(dok), rodic) {
+    const auto zeNastaveni = [this, &dok] {
+        const QSignalBlocker ticho(box_);
+        box_->setChecked(!dok.Nastaveni().ZobrazitInfo);
+    };
+    zeNastaveni();
+    connect(box_, &QCheckBox::toggled, this, [&dok](bool zaskrtnuto) {
+        dok.Nastaveni().ZobrazitInfo = !zaskrtnuto;
+        dok.Oznam(TZmena::Nastaveni);
+    });
+    connect(&dok, &TDokument::Zmeneno, this, [this, &dok, zeNastaveni](TZmeny co) {
+        if (co & TZmena::Nastaveni) zeNastaveni();
+        // A search released meanwhile leaves the figures it had.
+        if (dok.BehNedokoncen()) Ukaz(UdajeReseni(dok));
+    });
+}
+
+TInfoForm::TInfoForm(const TUdajeReseni& u, QWidget* rodic)
     : QDialog(rodic, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                         Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      nezobrazovat_(std::move(nezobrazovat)) {
+                         Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("InfoForm"));
     setWindowTitle(QStringLiteral("Tabulon - informace"));
     setAutoFillBackground(true);
@@ -48,22 +79,22 @@ TInfoForm::TInfoForm(const TUdajeReseni& u, std::function<void(bool)> nezobrazov
     auto* mrizka = new QGridLayout;
     mrizka->setContentsMargins(24, 10, 24, 6);
     mrizka->setHorizontalSpacing(16);
-    const uint8_t vaha = u.VahaTezkych == 0 ? 1 : u.VahaTezkych;
     const struct {
         const char* popis;
         const char* jmeno;
-        QString hodnota;
+        QLabel** hodnota;
     } radky[] = {
-        {"Běh GA:", "Label6", QString::number(u.NejBeh) + QLatin1Char('.')},
-        {"Generace:", "Label7", QString::number(u.NejGen) + QLatin1Char('.')},
-        {"Doba trvání:", "Label11", TextDoby(u.DobaReseni)},
-        {"Těžkých konfliktů:", "Label8", QString::number(u.Tezke / vaha)},
-        {"Lehkých konfliktů:", "Label9", u.Tezke == 0 ? QString::number(u.Lehke) : QStringLiteral("-")},
+        {"Běh GA:", "Label6", &beh_},
+        {"Generace:", "Label7", &generace_},
+        {"Doba trvání:", "Label11", &doba_},
+        {"Těžkých konfliktů:", "Label8", &tezke_},
+        {"Lehkých konfliktů:", "Label9", &lehke_},
     };
     int r = 0;
     for (const auto& radek : radky) {
         auto* popis = new QLabel(QString::fromUtf8(radek.popis));
-        auto* hodnota = new QLabel(radek.hodnota);
+        auto* hodnota = new QLabel;
+        *radek.hodnota = hodnota;
         hodnota->setObjectName(QLatin1String(radek.jmeno));
         QFont fb = hodnota->font();
         fb.setBold(true);
@@ -73,21 +104,19 @@ TInfoForm::TInfoForm(const TUdajeReseni& u, std::function<void(bool)> nezobrazov
         ++r;
     }
     hlavni->addLayout(mrizka);
+    Ukaz(u);
 
     auto* cara = new QFrame;
     cara->setFrameShape(QFrame::HLine);
     cara->setFrameShadow(QFrame::Sunken);
     hlavni->addWidget(cara);
 
-    auto* box = new QCheckBox(QStringLiteral("&Příště toto okno již nezobrazovat"));
-    box->setObjectName(QStringLiteral("NezobrazBox"));
+    box_ = new QCheckBox(QStringLiteral("&Příště toto okno již nezobrazovat"));
+    box_->setObjectName(QStringLiteral("NezobrazBox"));
     auto* odsazeni = new QHBoxLayout;
     odsazeni->setContentsMargins(16, 4, 16, 8);
-    odsazeni->addWidget(box);
+    odsazeni->addWidget(box_);
     hlavni->addLayout(odsazeni);
-    connect(box, &QCheckBox::toggled, this, [this](bool zaskrtnuto) {
-        if (nezobrazovat_) nezobrazovat_(zaskrtnuto);
-    });
 
     auto* panel = new QFrame;
     panel->setObjectName(QStringLiteral("DolniPanel"));
@@ -110,6 +139,15 @@ TInfoForm::TInfoForm(const TUdajeReseni& u, std::function<void(bool)> nezobrazov
     setMinimumWidth(230);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     ZajistiSirkuTitulku(*this);
+}
+
+void TInfoForm::Ukaz(const TUdajeReseni& u) {
+    const uint8_t vaha = u.VahaTezkych == 0 ? 1 : u.VahaTezkych;
+    beh_->setText(QString::number(u.NejBeh) + QLatin1Char('.'));
+    generace_->setText(QString::number(u.NejGen) + QLatin1Char('.'));
+    doba_->setText(TextDoby(u.DobaReseni));
+    tezke_->setText(QString::number(u.Tezke / vaha));
+    lehke_->setText(u.Tezke == 0 ? QString::number(u.Lehke) : QStringLiteral("-"));
 }
 
 void TInfoForm::showEvent(QShowEvent* e) {

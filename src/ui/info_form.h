@@ -4,11 +4,13 @@
 #include <QDialog>
 #include <chrono>
 #include <cstdint>
-#include <functional>
 
 class QCheckBox;
+class QLabel;
 
 namespace tabulon {
+
+class TDokument;
 
 struct TUdajeReseni {
     int NejBeh = 0;
@@ -22,18 +24,32 @@ struct TUdajeReseni {
 // "H:MM:SS" of a duration, as the long time format writes a time of day.
 QString TextDoby(std::chrono::milliseconds doba);
 
+// The figures of the document's search (none: all zero).
+TUdajeReseni UdajeReseni(const TDokument& dok);
+
 class TInfoForm final : public QDialog {
     Q_OBJECT
 public:
-    // nezobrazovat: called with the check box's state whenever it changes.
-    TInfoForm(const TUdajeReseni& u, std::function<void(bool)> nezobrazovat, QWidget* rodic = nullptr);
+    // Over the document: the figures are its search's, and "don't show
+    // again" is its setting ZobrazitInfo, stored and announced there; both
+    // follow what the document announces while the window is open.
+    explicit TInfoForm(TDokument& dok, QWidget* rodic = nullptr);
+    // Fixed figures, the check box stored nowhere.
+    explicit TInfoForm(const TUdajeReseni& u, QWidget* rodic = nullptr);
 
 protected:
     void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
-    std::function<void(bool)> nezobrazovat_;
+    void Ukaz(const TUdajeReseni& u);
+
+    QCheckBox* box_ = nullptr;
+    QLabel* beh_ = nullptr;
+    QLabel* generace_ = nullptr;
+    QLabel* doba_ = nullptr;
+    QLabel* tezke_ = nullptr;
+    QLabel* lehke_ = nullptr;
 };
 
 }  // namespace tabulon

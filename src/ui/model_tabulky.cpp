@@ -266,8 +266,14 @@ void TTabulkaRozvrhu::NastavHodinUlohy(int hodin) {
     ObnovSloupce();
 }
 
-void TTabulkaRozvrhu::SledujDokument(const TDokument& dok) {
-    connect(&dok, &TDokument::Zmeneno, this, [this, &dok](TZmeny co) {
+void TTabulkaRozvrhu::SledujDokument(const TDokument& dok, const QString& napoveda) {
+    NastavNapovedu(napoveda);
+    connect(&dok, &TDokument::Zmeneno, this, [this, &dok, napoveda](TZmeny co) {
+        if (co & TZmena::Beh) {
+            // While a search runs the grids may stay empty on purpose (progress not shown).
+            const TStavBehu s = dok.StavBehu();
+            NastavNapovedu(s == TStavBehu::Klid || s == TStavBehu::Dokonceno ? napoveda : QString());
+        }
         const TNastaveni& n = dok.Nastaveni();
         if (co & TZmena::Nastaveni && (n.BunkaSirka != sirkaBunky_ || n.BunkaVyska != vyskaBunky_)) {
             sirkaBunky_ = n.BunkaSirka;

@@ -88,9 +88,10 @@ public:
     // The hint as it shows now (empty when the grid holds text).
     QString ZobrazenaNapoveda() const;
     // From now on the grid follows the document: its texts after any change,
-    // the problem's hours, and the cell size of the settings (applied only
-    // when it changed, so that columns the user widened keep their width).
-    void SledujDokument(const TDokument& dok);
+    // the problem's hours, the cell size of the settings (applied only when
+    // it changed, so that columns the user widened keep their width), and
+    // the hint, shown while no search runs (napoveda) and not while one does.
+    void SledujDokument(const TDokument& dok, const QString& napoveda);
 
 protected:
     // Delete empties the current cell, as an edit that stores an empty text.

@@ -39,8 +39,7 @@ std::vector<std::unique_ptr<QWidget>> VsechnaOkna(TKontextTestu& t) {
     okna.push_back(std::make_unique<TPruvodceForm>(t.K, bezBarev));
     okna.push_back(std::make_unique<TAboutForm>(nullptr));
     okna.push_back(std::make_unique<THelpForm>(nullptr));
-    okna.push_back(std::make_unique<TInfoForm>(TUdajeReseni{2, 17, std::chrono::milliseconds(65000), 0, 4, 1},
-                                               [](bool) {}));
+    okna.push_back(std::make_unique<TInfoForm>(TUdajeReseni{2, 17, std::chrono::milliseconds(65000), 0, 4, 1}));
     return okna;
 }
 

@@ -5,6 +5,7 @@
 #include <QProgressBar>
 
 #include <cstring>
+#include <vector>
 
 #include "bez_vlaken.h"
 #include "ga/ga.h"
@@ -276,6 +277,44 @@ TEST_F(BehTest, InformaceSeZaskrtnutymBoxemVypneDalsiZobrazeni) {
     ASSERT_TRUE(CekejNaKonec());
     QTest::qWait(100);
     EXPECT_EQ(zobrazeno, 1);
+}
+
+// "Don't show again" is the document's setting: the menu's mark follows the
+// information window's box through the document's announcement and the box
+// follows the menu, while a paused search being stopped keeps the grids it
+// drew (an announcement of the setting alone must not redraw them).
+TEST_F(BehTest, InfoChoiceReachesMenuMarkThroughDocument) {
+    KratkeHledani(5000);
+    A("MG_start").trigger();
+    QTest::qWait(300);
+    A("MG_pauza").trigger();
+    ASSERT_EQ(okno->Rizeni().Stav(), TStavBehu::Pozastaveno);
+    A("MZ_info").trigger();
+    ASSERT_TRUE(okno->Nastaveni().ZobrazitInfo);
+    std::vector<TZmeny> oznameno;
+    bool boxNaZacatku = true, znackaZaskrtnuto = true, znackaOdskrtnuto = false, boxPoMenu = false;
+    PriModalnim<TInfoForm>([&](TInfoForm* f) {
+        auto* box = f->findChild<QCheckBox*>("NezobrazBox");
+        boxNaZacatku = box->isChecked();
+        const auto spojeni = QObject::connect(&okno->Dokument(), &TDokument::Zmeneno,
+                                              [&](TZmeny co) { oznameno.push_back(co); });
+        box->setChecked(true);
+        znackaZaskrtnuto = A("MZ_info").isChecked();
+        box->setChecked(false);
+        znackaOdskrtnuto = A("MZ_info").isChecked();
+        A("MZ_info").trigger();
+        boxPoMenu = box->isChecked();
+        QObject::disconnect(spojeni);
+        f->accept();
+    });
+    A("MG_stop").trigger();
+    EXPECT_FALSE(boxNaZacatku);
+    EXPECT_FALSE(znackaZaskrtnuto);
+    EXPECT_TRUE(znackaOdskrtnuto);
+    EXPECT_TRUE(boxPoMenu);
+    EXPECT_FALSE(okno->Nastaveni().ZobrazitInfo);
+    EXPECT_FALSE(A("MZ_info").isChecked());
+    EXPECT_EQ(oznameno, (std::vector<TZmeny>(3, TZmena::Nastaveni)));
 }
 
 TEST(InfoForm, Udaje) {
