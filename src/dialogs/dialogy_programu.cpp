@@ -21,13 +21,7 @@ void Otevri(const TKontextDialogu& k) {
 
 TPrikaz Radek(const char* jmeno, const char* menu, const char* popis, const char* napoveda, QKeySequence zkratka,
               TKdyPovoleno povoleno, bool oddelovacPred, std::function<void(const TKontextDialogu&)> otevri) {
-    TPrikaz r;
-    r.Jmeno = jmeno;
-    r.Menu = menu;
-    r.Popis = QString::fromUtf8(popis);
-    r.Napoveda = QString::fromUtf8(napoveda);
-    r.Zkratka = zkratka;
-    r.Povoleno = povoleno;
+    TPrikaz r = NovyPrikaz(jmeno, menu, popis, napoveda, zkratka, povoleno);
     r.OddelovacPred = oddelovacPred;
     r.Otevri = std::move(otevri);
     return r;

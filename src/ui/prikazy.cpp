@@ -22,6 +22,18 @@ std::vector<TPrikaz> SlozPrikazy(std::vector<TPrikaz> okna, std::vector<TPrikaz>
     return okna;
 }
 
+TPrikaz NovyPrikaz(const char* jmeno, const char* menu, const char* popis, const char* napoveda,
+                   const QKeySequence& zkratka, TKdyPovoleno povoleno) {
+    TPrikaz p;
+    p.Jmeno = jmeno;
+    p.Menu = menu;
+    p.Popis = QString::fromUtf8(popis);
+    p.Napoveda = QString::fromUtf8(napoveda);
+    p.Zkratka = zkratka;
+    p.Povoleno = povoleno;
+    return p;
+}
+
 bool Povolen(const TPrikaz& p, TKdy stav) {
     if (!p.Proved && !p.Otevri && !p.Prepinac) return false;
     return p.Povoleno.testFlag(stav);
@@ -36,13 +48,7 @@ std::vector<TPrikaz> THlavniForm::PrikazyOkna() {
     std::vector<TPrikaz> r;
     const auto radek = [&r](const char* jmeno, const char* menu, const char* popis, const char* napoveda,
                             QKeySequence zkratka, TKdyPovoleno povoleno, std::function<void()> proved) -> TPrikaz& {
-        TPrikaz p;
-        p.Jmeno = jmeno;
-        p.Menu = menu;
-        p.Popis = QString::fromUtf8(popis);
-        p.Napoveda = QString::fromUtf8(napoveda);
-        p.Zkratka = zkratka;
-        p.Povoleno = povoleno;
+        TPrikaz p = NovyPrikaz(jmeno, menu, popis, napoveda, zkratka, povoleno);
         p.Proved = std::move(proved);
         return r.emplace_back(std::move(p));
     };

@@ -81,6 +81,11 @@ inline constexpr TMenuOkna kMenuOkna[] = {
 // end of its menu.
 std::vector<TPrikaz> SlozPrikazy(std::vector<TPrikaz> okna, std::vector<TPrikaz> dialogu);
 
+// A row with its name, menu, caption, hint (UTF-8), shortcut and run states;
+// the caller adds what it does.
+TPrikaz NovyPrikaz(const char* jmeno, const char* menu, const char* popis, const char* napoveda,
+                   const QKeySequence& zkratka, TKdyPovoleno povoleno);
+
 // Enabled in the run state `stav` (the run control's states, as TKdy).
 bool Povolen(const TPrikaz& p, TKdy stav);
 
